@@ -1,0 +1,46 @@
+// Turns pointer and keyboard events into UI handler calls and figure presses, and answers the
+// questions components ask about the UI under the pointer.
+#pragma once
+
+#include <vector>
+
+#include "engine/input.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class Engine;
+class Widget;
+class Object;
+class HoldButton;
+class TextInput;
+
+class EventSystem {
+ public:
+  explicit EventSystem(Engine& engine) : engine_(engine) {}
+
+  // Whether the pointer was over a raycast target at its last event.
+  bool IsPointerOverUi() const { return overUi_; }
+  // Raycast targets under a screen point, front to back, ending at the first blocking one.
+  std::vector<Widget*> RaycastAll(Vec2 screenPx) const;
+  // The nearest enabled pick volume under a screen point, or none.
+  Object* PickObject(Vec2 screenPx) const;
+
+  void Dispatch(const InputEvent& e);
+  // The scene is about to go: forget everything that points into it.
+  void Reset();
+
+  TextInput* FocusedInput() const { return focused_; }
+
+ private:
+  void PointerDown(Vec2 px);
+  void PointerUp(Vec2 px);
+
+  Engine& engine_;
+  bool overUi_ = false;
+  Object* pressed_ = nullptr;
+  HoldButton* held_ = nullptr;
+  TextInput* focused_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+// Keeps a scene's suspended routines and repeat timers, and resumes them between frames.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/routine.h"
+
+namespace engine {
+
+class Component;
+
+class Scheduler {
+ public:
+  Scheduler() = default;
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+  ~Scheduler() { Clear(); }
+
+  RoutineHandle Start(Component* owner, Routine routine);
+  // Resumes every routine whose wait is over, then fires due timers.
+  void Tick(float now, uint64_t frame);
+  // Destroys every routine without resuming it and drops every timer.
+  void Clear();
+
+  void Repeat(Component* owner, std::function<void()> fn, float first, float every);
+  void CancelRepeats(Component* owner);
+
+  size_t RoutineCount() const { return waiting_.size(); }
+
+  // Called by the awaiters while a routine suspends.
+  void WaitSeconds(Routine::Handle h, float seconds);
+  void WaitFrame(Routine::Handle h);
+  void WaitRoutine(Routine::Handle h, std::shared_ptr<RoutineState> awaited);
+
+ private:
+  enum class Kind { Seconds, Frame, Routine };
+  struct Entry {
+    Routine::Handle handle;
+    Kind kind;
+    float since;
+    float seconds;
+    uint64_t frame;
+    std::shared_ptr<RoutineState> awaited;
+  };
+  struct Timer {
+    Component* owner;
+    std::function<void()> fn;
+    float next;
+    float every;
+  };
+
+  bool Due(const Entry& e) const;
+  void Run(Routine::Handle h);
+
+  std::vector<Entry> waiting_;
+  std::vector<Timer> timers_;
+  float now_ = 0;
+  uint64_t frame_ = 0;
+  Routine::Handle starting_;
+};
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+// UI widgets on the canvas. A widget's rect is in canvas units relative to the nearest ancestor
+// widget's rect (or to the canvas); a world-anchored widget is placed relative to where its
+// object's world position appears on the canvas, so labels follow 3D figures. Widgets draw in
+// tree order: later objects lie in front.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/canvas.h"
+#include "engine/color.h"
+#include "engine/component.h"
+#include "engine/input.h"
+#include "engine/texture.h"
+
+namespace engine {
+
+class Widget : public Component {
+ public:
+  Rect rect;
+  bool worldAnchored = false;
+  // Receives raycasts; a blocking widget also hides every widget and figure behind it.
+  bool raycastTarget = false;
+  bool blocksRaycasts = false;
+
+  // The widget's rect on the canvas, with its ancestors' offsets (and the anchor) applied.
+  Rect CanvasRect() const;
+};
+
+// A region of an image shown by an Image widget. `name` is the image's resource name, if any.
+struct Sprite {
+  std::shared_ptr<Texture> texture;
+  std::string name;
+  int x = 0, y = 0, w = 0, h = 0;  // pixel rectangle, bottom-left origin
+  explicit operator bool() const { return texture != nullptr; }
+};
+
+class Image : public Widget {
+ public:
+  Color color;
+  Sprite sprite;
+  float fillAmount = 1;    // horizontal fill from the left, in [0, 1]
+  float cornerRadius = 0;  // canvas units
+};
+
+enum class TextAlign { Left, Center, Right };
+
+class Text : public Widget {
+ public:
+  std::string text;
+  float fontSize = 32;  // canvas units
+  Color color;
+  TextAlign align = TextAlign::Center;
+  bool bold = false;
+};
+
+// Needs a raycast target on its object (usually an Image); clicks when the pointer goes down
+// and comes up on it.
+class Button : public Component {
+ public:
+  std::function<void()> onClick;
+};
+
+// Reports the pointer going down on it and coming up again, wherever it comes up.
+class HoldButton : public Component {
+ public:
+  std::function<void()> onDown;
+  std::function<void()> onUp;
+};
+
+// Single-line text entry. A press focuses it; typed text and editing keys go to the focused input.
+// `view` shows the text (or the placeholder while empty).
+class TextInput : public Component {
+ public:
+  Text* view = nullptr;
+  std::string placeholder;
+  Color textColor{0.1f, 0.1f, 0.12f, 1};
+  Color placeholderColor{0.45f, 0.45f, 0.5f, 1};
+  size_t maxLength = 0;  // in code points; 0 is unlimited
+
+  const std::string& GetText() const { return text_; }
+  void SetText(std::string text);
+  size_t Caret() const { return caret_; }  // byte offset, at a code point boundary
+  bool Focused() const { return focused_; }
+  void SetFocused(bool f) { focused_ = f; }
+
+  void Insert(const std::string& utf8);
+  void Edit(Key key);
+
+  void Awake() override { Refresh(); }
+
+ private:
+  void Refresh();
+  std::string text_;
+  size_t caret_ = 0;
+  bool focused_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "skin_model/animators.h"
+
+#include "engine/engine.h"
+
+namespace Helper {
+
+void Floater::Awake() {
+  direction = UP;
+  minY = GetTransform().Position().y;
+  maxY = GetTransform().Position().y + maxDistance;
+}
+
+void Floater::Update() {
+  engine::Vec3 p = GetTransform().Position();
+  float y = p.y + floatSpeed * direction * GetEngine().Time().frameTime;
+  if (direction == UP && y > maxY) {
+    direction = DOWN;
+  } else if (direction == DOWN && y < minY) {
+    direction = UP;
+  } else {
+    GetTransform().SetPosition({p.x, y, p.z});
+  }
+}
+
+void Rotator::Update() {
+  float s = dirClockWise ? rotateSpeed : -rotateSpeed;
+  GetTransform().Rotate({0, s * GetEngine().Time().frameTime, 0});
+}
+
+}  // namespace Helper

@@ -1,0 +1,28 @@
+// The body of a player figure: twelve parts (both layers of head, body, arms and legs) and the
+// skin loading, which widens a legacy 64×32 skin to the 64×64 layout first.
+#pragma once
+
+#include <array>
+
+#include "engine/component.h"
+#include "skin_model/body_part.h"
+#include "skin_model/skin_image.h"
+
+class Body : public engine::Component {
+ public:
+  SkinImage emptySkinTemplate;
+  BodyPart *head = nullptr, *body = nullptr, *leftArm = nullptr, *rightArm = nullptr,
+           *leftLeg = nullptr, *rightLeg = nullptr;
+  BodyPart *head2 = nullptr, *body2 = nullptr, *leftArm2 = nullptr, *rightArm2 = nullptr,
+           *leftLeg2 = nullptr, *rightLeg2 = nullptr;
+
+  // The 64×64 skin last loaded: the caller's image, or the body's own converted copy.
+  SkinImage loadedSkin;
+  std::array<BodyPart*, 12> parts{};
+
+  void Awake() override;
+  void LoadSkin(const SkinImage& skin);
+
+ private:
+  SkinImage ConvertLegacySkin(const SkinImage& legacy) const;
+};

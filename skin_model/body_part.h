@@ -1,0 +1,19 @@
+// One cuboid of a player figure: six faces, loaded in a fixed order.
+#pragma once
+
+#include <array>
+
+#include "engine/component.h"
+#include "skin_model/surface.h"
+
+class BodyPart : public engine::Component {
+ public:
+  Surface *front = nullptr, *back = nullptr, *left = nullptr, *right = nullptr, *top = nullptr,
+          *bottom = nullptr;
+  std::array<Surface*, 6> faces{};
+
+  void Awake() override { faces = {front, back, left, right, top, bottom}; }
+  void Load(const SkinImage& skin) {
+    for (Surface* face : faces) face->Load(skin);
+  }
+};

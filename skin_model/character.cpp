@@ -1,0 +1,59 @@
+#include "skin_model/character.h"
+
+#include "engine/camera.h"
+#include "engine/engine.h"
+
+void Character::LoadSkinResource(const std::string& name) {
+  skinName = name;
+  std::string error;
+  SkinImage image = SkinImage::LoadResource(GetEngine().Resources(), name, &error);
+  if (image && !(image.Width() == 64 && (image.Height() == 64 || image.Height() == 32))) {
+    error = "it is " + std::to_string(image.Width()) + "×" + std::to_string(image.Height()) +
+            ", a skin is 64×64 or 64×32";
+    image = {};
+  }
+  if (!image) {
+    GetEngine().GetLog().Write("Image resource \"" + name + "\" not shown on figure \"" +
+                               GetObject().Path() + "\": " + error + " (assets in " +
+                               GetEngine().Resources().Root() + ")");
+    clickedHandler = nullptr;
+    ShowBody(false);
+    return;
+  }
+  ShowBody(true);
+  body->LoadSkin(image);
+}
+
+void Character::LoadSkin(const SkinImage& image) {
+  skinName = "";
+  ShowBody(true);
+  body->LoadSkin(image);
+}
+
+void Character::ShowBody(bool shown) {
+  hasSkin_ = shown;
+  body->GetObject().SetActive(shown);
+  if (auto* pick = GetObject().GetComponent<engine::BoxCollider>()) pick->enabled = shown;
+}
+
+void Character::RegisterClickedEvent(SkinClickedHandler handler, int skinId) {
+  clickedHandler = std::move(handler);
+  clickedSkinId = skinId;
+}
+
+void Character::ResetDefaultRotation() { GetTransform().SetEulerAngles({0, defaultRotation, 0}); }
+
+void Character::HandlePointerDown() {
+  if (GetEngine().Events().IsPointerOverUi()) return;
+  if (IsPointerOverUi()) return;
+  if (clickedHandler) {
+    clickedHandler(clickedSkinId);
+    return;
+  }
+  GetEngine().GetLog().Write("Clicked is not registered");
+}
+
+bool Character::IsPointerOverUi() const {
+  engine::Engine& e = GetEngine();
+  return !e.Events().RaycastAll(e.GetInput().PointerPosition()).empty();
+}

@@ -1,0 +1,39 @@
+// One displayed player figure: loads a skin onto its body, by resource name or as an image, and
+// turns a press on its pick volume into a call of the registered handler with its skin id.
+// Presses with UI in front of the figure are ignored.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/component.h"
+#include "skin_model/body.h"
+
+using SkinClickedHandler = std::function<void(int)>;
+
+class Character : public engine::Component {
+ public:
+  Body* body = nullptr;
+  float defaultRotation = 0;
+
+  std::string skinName;
+  SkinClickedHandler clickedHandler;
+  int clickedSkinId = 0;
+
+  // A name without a usable image leaves the figure empty: body and pick volume off, handler
+  // cleared, one log line. The next load that finds its image shows the body again.
+  void LoadSkinResource(const std::string& name);
+  void LoadSkin(const SkinImage& image);
+  void RegisterClickedEvent(SkinClickedHandler handler, int skinId);
+  void ResetDefaultRotation();
+  void HandlePointerDown();
+  // Whether the last load put a skin on the figure.
+  bool HasSkin() const { return hasSkin_; }
+
+  void OnPointerDown() override { HandlePointerDown(); }
+
+ private:
+  bool IsPointerOverUi() const;
+  void ShowBody(bool shown);
+  bool hasSkin_ = false;
+};

@@ -1,0 +1,26 @@
+// One face of a body part: cuts its rectangle out of a 64×64 skin into an image of its own, which
+// its renderer's material shows.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/mesh_renderer.h"
+#include "skin_model/skin_image.h"
+
+class Surface : public engine::Component {
+ public:
+  // Set by the scene: the face's rectangle in the skin, bottom-left origin.
+  int x = 0, y = 0, width = 1, height = 1;
+
+  engine::MeshRenderer* faceRenderer = nullptr;
+  std::array<float, 4> region{};
+  SkinImage faceImage;
+
+  void Awake() override;
+  void Load(const SkinImage& skin);
+
+ private:
+  std::vector<Color32> colours_;  // reused by every load
+};
