@@ -5,7 +5,8 @@
 namespace engine {
 
 void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
-  if (auto* audio = GetEngine().GetServices().audio) audio->PlayOneShot(clip.name, volume * volumeScale);
+  if (auto* audio = GetEngine().GetServices().audio)
+    audio->PlayOneShot(clip.name, volume * volumeScale);
 }
 
 }  // namespace engine

@@ -36,7 +36,8 @@ float BoxCollider::Intersect(const Ray& ray) const {
   const Transform& t = GetTransform();
   Vec3 o = t.InverseTransformPoint(ray.origin) - center;
   Vec3 d = t.InverseTransformDirection(ray.direction);
-  float o3[3] = {o.x, o.y, o.z}, d3[3] = {d.x, d.y, d.z}, h3[3] = {size.x / 2, size.y / 2, size.z / 2};
+  float o3[3] = {o.x, o.y, o.z}, d3[3] = {d.x, d.y, d.z},
+        h3[3] = {size.x / 2, size.y / 2, size.z / 2};
   float tNear = 0, tFar = 1e30f;
   for (int i = 0; i < 3; ++i) {
     if (std::fabs(d3[i]) < 1e-12f) {

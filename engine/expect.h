@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define PW_EXPECT(cond, ...)                                         \
-  do {                                                               \
-    if (!(cond)) {                                                   \
-      std::fprintf(stderr, "precondition failed: " __VA_ARGS__);     \
+#define PW_EXPECT(cond, ...)                                             \
+  do {                                                                   \
+    if (!(cond)) {                                                       \
+      std::fprintf(stderr, "precondition failed: " __VA_ARGS__);         \
       std::fprintf(stderr, " (%s:%d: %s)\n", __FILE__, __LINE__, #cond); \
-      std::abort();                                                  \
-    }                                                                \
+      std::abort();                                                      \
+    }                                                                    \
   } while (0)

@@ -17,7 +17,8 @@ class Log {
   const std::vector<std::string>& Lines() const { return lines_; }
   // Lines written since the previous call.
   std::vector<std::string> TakeNew() {
-    std::vector<std::string> fresh(lines_.begin() + static_cast<std::ptrdiff_t>(read_), lines_.end());
+    std::vector<std::string> fresh(lines_.begin() + static_cast<std::ptrdiff_t>(read_),
+                                   lines_.end());
     read_ = lines_.size();
     return fresh;
   }

@@ -46,7 +46,8 @@ std::vector<uint8_t> EncodePng(const Texture& image) {
   stbi_write_png_to_func(
       [](void* ctx, void* data, int size) {
         auto* bytes = static_cast<std::vector<uint8_t>*>(ctx);
-        bytes->insert(bytes->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+        bytes->insert(bytes->end(), static_cast<uint8_t*>(data),
+                      static_cast<uint8_t*>(data) + size);
       },
       &out, w, h, 4, topDown.data(), w * 4);
   return out;

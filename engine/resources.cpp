@@ -24,8 +24,10 @@ const ImageLookup& ResourceStore::Image(std::string_view name) {
   } else {
     std::string why;
     lookup.image = DecodePng(bytes, why);
-    if (lookup.image) lookup.image->SetFilter(FilterMode::Point);
-    else lookup.error = "not a readable PNG (" + why + ")";
+    if (lookup.image)
+      lookup.image->SetFilter(FilterMode::Point);
+    else
+      lookup.error = "not a readable PNG (" + why + ")";
   }
   return images_.emplace(std::string(name), std::move(lookup)).first->second;
 }

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void Wait::await_suspend(Routine::Handle h) const { h.promise().scheduler->WaitSeconds(h, seconds); }
+void Wait::await_suspend(Routine::Handle h) const {
+  h.promise().scheduler->WaitSeconds(h, seconds);
+}
 void NextFrame::await_suspend(Routine::Handle h) const { h.promise().scheduler->WaitFrame(h); }
 void RoutineAwaiter::await_suspend(Routine::Handle h) const {
   h.promise().scheduler->WaitRoutine(h, awaited);

@@ -1,7 +1,7 @@
 #include "skin_model/body.h"
 
 void Body::Awake() {
-  parts = {head, body, leftArm, rightArm, leftLeg, rightLeg,
+  parts = {head,  body,  leftArm,  rightArm,  leftLeg,  rightLeg,
            head2, body2, leftArm2, rightArm2, leftLeg2, rightLeg2};
 }
 

@@ -1,0 +1,85 @@
+// Catalog paging in the grid, and the single-skin viewer.
+#include "engine/engine.h"
+#include "main_screen/scene_main_manager.h"
+
+void SceneMainManager::LoadPage() {
+  for (int i = 0; i < charactersPerPage; ++i) {
+    Character* figure = characters[i];
+    int id = pageIndex * charactersPerPage + i;
+    figure->LoadSkinResource(SkinResourceName(id));
+    // Past the catalog end the figure is empty: no handler, no label, so a tap opens nothing.
+    if (figure->HasSkin())
+      figure->RegisterClickedEvent([this](int skinId) { ShowSkin(skinId); }, id);
+    if (auto* label = figure->GetObject().GetComponentInChildren<engine::Text>())
+      label->text = figure->HasSkin() ? SkinNumberText(id) : "";
+  }
+}
+
+void SceneMainManager::ButtonNextPressed() {
+  if (pageIndex < skinCount / charactersPerPage) {
+    ++pageIndex;
+    LoadPage();
+    PlayClickSound();
+  }
+}
+
+void SceneMainManager::ButtonPreviousPressed() {
+  if (pageIndex > 0) {
+    --pageIndex;
+    LoadPage();
+    PlayClickSound();
+  }
+}
+
+void SceneMainManager::ButtonFirstPressed() {
+  pageIndex = 0;
+  LoadPage();
+  PlayClickSound();
+}
+
+void SceneMainManager::ButtonShufflePressed() {
+  // Never one of the two highest pages; an empty range means page 0.
+  int end = skinCount / charactersPerPage - 1;
+  pageIndex = end > 0 ? GetEngine().GetServices().random->Range(0, end) : 0;
+  LoadPage();
+  PlayClickSound();
+}
+
+void SceneMainManager::ButtonHomePressed() {
+  ShowIndex();
+  PlayClickSound();
+}
+
+void SceneMainManager::ShowSkin(int id) {
+  grid->SetPosition({0, -2.39f, 0});
+  plane->SetPosition({0, -2.4f, 0});
+  panelIndex->SetActive(false);
+  panelShow->SetActive(true);
+  for (Character* figure : characters) figure->GetObject().SetActive(false);
+  characterShow->GetObject().SetActive(true);
+  characterShow->LoadSkinResource(SkinResourceName(id));
+  currentSkinId = id;
+  if (auto* label = characterShow->GetObject().GetComponentInChildren<engine::Text>())
+    label->text = SkinNumberText(id);
+  showBodyTransform->SetEulerAngles({0, 45, 0});
+  PlayClickSound();
+}
+
+void SceneMainManager::ShowIndex() {
+  grid->SetPosition({0, 0.1f, 0});
+  plane->SetPosition({0, 0, 0});
+  panelIndex->SetActive(true);
+  panelShow->SetActive(false);
+  for (Character* figure : characters) figure->GetObject().SetActive(true);
+  characterShow->GetObject().SetActive(false);
+}
+
+SkinImage SceneMainManager::CurrentSkinImage() {
+  SkinImage source =
+      SkinImage::LoadResource(GetEngine().Resources(), SkinResourceName(currentSkinId));
+  if (!source) return {};
+  SkinImage copy = SkinImage::Create(source.Width(), source.Height());
+  copy.SetPointFiltering();
+  copy.WriteAll(source.ReadAll());
+  return copy;
+}

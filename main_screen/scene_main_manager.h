@@ -1,0 +1,107 @@
+// Controller of the main screen: the catalog grid and its paging, the single-skin viewer, the
+// sound setting, and the start-up of the screen. Flows live in files named for them
+// (paging_viewer.cpp, sound.cpp).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio_source.h"
+#include "engine/component.h"
+#include "engine/object.h"
+#include "engine/widgets.h"
+#include "skin_model/character.h"
+
+// Components of the screen that its other flows bring along.
+class PanelAlert;
+class PanelWaiting;
+class PanelGuidelineIOS;
+class PanelFavorite;
+class FavoriteManager;
+class Fader;
+class BannerView;
+class InterstitialAd;
+
+class SceneMainManager : public engine::Component {
+ public:
+  static constexpr int SKIN_COUNT = 2021;
+  static constexpr float FADE_OUT_SPEED = 2.3f;
+  static constexpr float SPIN_SPEED = 147;
+  static constexpr int REVIEW_FREQ = 3;
+  static constexpr float SOUND_VOL = 0.25f;
+  static constexpr const char* KEY_SOUND_IS_ON = "sound_is_on";
+
+  // Set by the scene.
+  std::vector<Character*> characters;
+  Character* characterShow = nullptr;
+  engine::Object* panelIndex = nullptr;
+  engine::Object* panelShow = nullptr;
+  engine::Object* panelSave = nullptr;
+  engine::Object* panelSaveAndroid = nullptr;
+  engine::Object* panelSaveIOS = nullptr;
+  engine::Object* panelAbout = nullptr;
+  engine::Object* panelMore = nullptr;
+  engine::Object* panelRate = nullptr;
+  engine::Object* panelReportSkin = nullptr;
+  engine::Object* panelExit = nullptr;
+  PanelAlert* panelAlert = nullptr;
+  PanelWaiting* panelWaiting = nullptr;
+  PanelGuidelineIOS* panelGuidelineIOS = nullptr;
+  PanelFavorite* panelFavorite = nullptr;
+  engine::Transform* plane = nullptr;
+  engine::Transform* grid = nullptr;
+  engine::Text* currentSoundText = nullptr;
+  Fader* fader = nullptr;
+  engine::AudioClip soundClick{"click"};
+  engine::AudioClip soundSuccess{"success"};
+  engine::TextInput* reportReasonsInput = nullptr;
+  FavoriteManager* favoriteManager = nullptr;
+
+  // Set by the controller.
+  engine::AudioSource* audioSource = nullptr;
+  BannerView* bannerView = nullptr;
+  int charactersPerPage = 0;
+  int pageIndex = 0;
+  int skinCount = 0;
+  engine::Transform* showBodyTransform = nullptr;
+  bool rotatingRight = false;
+  bool rotatingLeft = false;
+  int currentSkinId = 0;
+  std::string gameFolderPath = "games/com.mojang/minecraftpe";
+  InterstitialAd* saveInterstitial = nullptr;
+  InterstitialAd* exitInterstitial = nullptr;
+  float lastAdTime = 0;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  // Catalog paging and the viewer.
+  void LoadPage();
+  void ShowSkin(int id);
+  void ShowIndex();
+  // A fresh copy of the current catalog skin in its stored layout; the caller owns it.
+  SkinImage CurrentSkinImage();
+  void ButtonNextPressed();
+  void ButtonPreviousPressed();
+  void ButtonFirstPressed();
+  void ButtonShufflePressed();
+  void ButtonHomePressed();
+  void ButtonRotateLeftHold() { rotatingLeft = true; }
+  void ButtonRotateLeftUnhold() { rotatingLeft = false; }
+  void ButtonRotateRightHold() { rotatingRight = true; }
+  void ButtonRotateRightUnhold() { rotatingRight = false; }
+
+  // Sound.
+  bool IsSoundOn();
+  void ToggleSound();
+  void ButtonSoundClicked();
+  void PlayClickSound();
+  void PlaySuccessSound();
+
+  static std::string SkinResourceName(int id) { return "Skins/" + std::to_string(id); }
+  static std::string SkinNumberText(int id) { return "# " + std::to_string(id + 1); }
+
+ private:
+  void ShowSoundSetting();
+};

@@ -1,0 +1,22 @@
+// Builds a player figure: the figure object with its Character and pick volume, the body with
+// twelve cuboid parts of six textured faces each, and a label that follows the figure on screen.
+#pragma once
+
+#include <string>
+
+#include "engine/object.h"
+#include "skin_model/character.h"
+
+namespace scenes {
+
+struct FigureStyle {
+  float height = 2;        // world units from feet to the top of the head
+  float labelSize = 30;    // canvas units
+  float labelOffset = 12;  // canvas units below the feet
+};
+
+// The figure is named `name`; its body "body" and its label "label".
+Character& BuildFigure(engine::Object& parent, const std::string& name, const SkinImage& emptySkin,
+                       const FigureStyle& style = {});
+
+}  // namespace scenes

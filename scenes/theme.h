@@ -1,0 +1,21 @@
+// The colours and sizes every screen shares, so the screens read as one app.
+#pragma once
+
+#include "engine/color.h"
+
+namespace scenes::theme {
+
+inline constexpr engine::Color SKY{0.55f, 0.76f, 0.93f, 1};
+inline constexpr engine::Color GRASS{0.42f, 0.68f, 0.32f, 1};
+inline constexpr engine::Color STONE{0.63f, 0.6f, 0.56f, 1};
+inline constexpr engine::Color BAR{0.13f, 0.16f, 0.21f, 0.94f};
+inline constexpr engine::Color BUTTON{0.98f, 0.73f, 0.22f, 1};
+inline constexpr engine::Color BUTTON_QUIET{0.27f, 0.32f, 0.4f, 1};
+inline constexpr engine::Color INK{0.12f, 0.12f, 0.14f, 1};
+inline constexpr engine::Color WHITE{1, 1, 1, 1};
+
+inline constexpr float RADIUS = 22;
+inline constexpr float TITLE_BAR_HEIGHT = 112;
+inline constexpr float BOTTOM_BAR_HEIGHT = 150;
+
+}  // namespace scenes::theme
