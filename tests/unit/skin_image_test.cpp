@@ -1,0 +1,101 @@
+// SkinImage blocks and PNG coding, and the image resource store.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/log.h"
+#include "engine/png.h"
+#include "skin_model/skin_image.h"
+
+namespace {
+
+Color32 Px(int i) { return {static_cast<uint8_t>(i), static_cast<uint8_t>(i >> 8), 7, 255}; }
+
+SkinImage Numbered(int w, int h) {
+  SkinImage image = SkinImage::Create(w, h);
+  std::vector<Color32> all;
+  for (int i = 0; i < w * h; ++i) all.push_back(Px(i));
+  image.WriteAll(all);
+  return image;
+}
+
+TEST(SkinImage, BlocksTravelBottomRowFirstFromTheBottomLeftOrigin) {
+  SkinImage image = Numbered(4, 3);  // pixel (x, y) holds Px(y * 4 + x)
+  EXPECT_EQ(image.ReadBlock(1, 1, 2, 2), (std::vector<Color32>{Px(5), Px(6), Px(9), Px(10)}));
+  image.WriteBlock(2, 0, 2, 1, std::vector<Color32>{Px(100), Px(101)});
+  EXPECT_EQ(image.ReadBlock(0, 0, 4, 1), (std::vector<Color32>{Px(0), Px(1), Px(100), Px(101)}));
+  // A read followed by a write of the same size copies exactly, alpha included.
+  SkinImage other = SkinImage::Create(2, 2);
+  std::vector<Color32> clear{{1, 2, 3, 0}, {4, 5, 6, 128}, {7, 8, 9, 255}, {0, 0, 0, 1}};
+  other.WriteAll(clear);
+  EXPECT_EQ(other.ReadAll(), clear);
+}
+
+TEST(SkinImage, PngRoundTripKeepsOrientationAndAlpha) {
+  SkinImage image = Numbered(64, 32);
+  image.WriteBlock(0, 0, 1, 1, std::vector<Color32>{{9, 9, 9, 0}});
+  std::vector<uint8_t> png = image.EncodePng();
+  std::string error;
+  auto decoded = engine::DecodePng(
+      std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), error);
+  ASSERT_TRUE(decoded) << error;
+  EXPECT_EQ(decoded->Width(), 64);
+  EXPECT_EQ(decoded->Height(), 32);
+  EXPECT_EQ(decoded->Pixels(), image.Texture()->Pixels());
+}
+
+TEST(SkinImage, CopiesOfAHandleShareThePixels) {
+  SkinImage a = Numbered(2, 2);
+  SkinImage b = a;
+  EXPECT_TRUE(a.SameImage(b));
+  b.WriteBlock(0, 0, 1, 1, std::vector<Color32>{{1, 1, 1, 1}});
+  EXPECT_EQ(a.ReadBlock(0, 0, 1, 1)[0], (Color32{1, 1, 1, 1}));
+  EXPECT_FALSE(SkinImage());
+}
+
+TEST(SkinImageDeathTest, ABlockOutsideTheImageStopsWithAMessage) {
+  SkinImage image = SkinImage::Create(8, 8);
+  EXPECT_DEATH(image.ReadBlock(4, 4, 8, 8), "ReadBlock block \\(4, 4, 8, 8\\)");
+  EXPECT_DEATH(image.WriteBlock(0, 0, 2, 2, std::vector<Color32>(3)), "WriteBlock");
+}
+
+class ResourceStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = std::filesystem::path(::testing::TempDir()) / ("pw-res-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Skins");
+    SkinImage good = Numbered(64, 64);
+    Write("Skins/1.png", good.EncodePng());
+    std::string junk = "\x89PNG\r\n\x1a\nthis is not really a png";
+    Write("Skins/2.png", std::vector<uint8_t>(junk.begin(), junk.end()));
+    Write("Skins/3.png", {});
+  }
+  void TearDown() override { std::filesystem::remove_all(root); }
+  void Write(const std::string& name, const std::vector<uint8_t>& bytes) {
+    std::ofstream(root / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  }
+  std::filesystem::path root;
+};
+
+TEST_F(ResourceStoreTest, DecodesOnceAndServesTheSameImage) {
+  engine::ResourceStore store(root.string());
+  SkinImage first = SkinImage::LoadResource(store, "Skins/1");
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first.PointFiltering());
+  EXPECT_TRUE(first.SameImage(SkinImage::LoadResource(store, "Skins/1")));
+}
+
+TEST_F(ResourceStoreTest, MissingAndUndecodableNamesGiveNoImageAndAReason) {
+  engine::ResourceStore store(root.string());
+  for (const char* name : {"Skins/0", "Skins/2", "Skins/3"}) {
+    std::string error;
+    EXPECT_FALSE(SkinImage::LoadResource(store, name, &error)) << name;
+    EXPECT_FALSE(error.empty()) << name;
+  }
+}
+
+}  // namespace
