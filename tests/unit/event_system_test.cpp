@@ -1,0 +1,134 @@
+// UI hit-testing and dispatch, the canvas fit, and text entry.
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/widgets.h"
+#include "platform/test/test_services.h"
+
+namespace {
+
+struct UiScene : ::testing::Test {
+  testing_services::TestEngine te{"/nonexistent"};
+  engine::Engine& e = te.engine;
+  engine::Object* root = nullptr;
+  std::vector<std::string> calls;
+
+  UiScene() {
+    e.RegisterScene("Ui", [this](engine::Scene& s) { root = &s.CreateObject("root"); });
+    e.LoadSceneNow("Ui");
+    e.GetCanvas().SetScreenSize(720, 1280);
+  }
+  engine::Image& Add(const std::string& name, engine::Rect r, engine::Object* parent = nullptr) {
+    auto& image = (parent ? *parent : *root).AddChild(name).AddComponent<engine::Image>();
+    image.rect = r;
+    image.raycastTarget = true;
+    return image;
+  }
+  engine::Button& ButtonOn(engine::Image& image) {
+    auto& b = image.GetObject().AddComponent<engine::Button>();
+    b.onClick = [this, &image] { calls.push_back(image.GetObject().Name()); };
+    return b;
+  }
+  std::vector<std::string> Hits(engine::Vec2 p) {
+    std::vector<std::string> names;
+    for (engine::Widget* w : e.Events().RaycastAll(p)) names.push_back(w->GetObject().Name());
+    return names;
+  }
+  void Tap(engine::Vec2 p) {
+    e.GetInput().PointerDown(p);
+    e.GetInput().PointerUp(p);
+    te.Frames(1);
+  }
+};
+
+TEST_F(UiScene, HitsRunFrontToBackSkippingInactiveAndStoppingAtABlockingPanel) {
+  Add("back", {0, 0, 400, 400});
+  engine::Image& panel = Add("panel", {50, 50, 300, 300});
+  Add("onPanel", {10, 10, 100, 100}, &panel.GetObject());  // rect relative to the panel
+  Add("front", {0, 0, 100, 100});
+  EXPECT_EQ(Hits({70, 70}), (std::vector<std::string>{"front", "onPanel", "panel", "back"}));
+  EXPECT_EQ(Hits({150, 150}), (std::vector<std::string>{"onPanel", "panel", "back"}));
+  EXPECT_EQ(Hits({500, 500}), std::vector<std::string>{});
+
+  panel.blocksRaycasts = true;
+  EXPECT_EQ(Hits({150, 150}), (std::vector<std::string>{"onPanel", "panel"}));
+  panel.GetObject().SetActive(false);
+  EXPECT_EQ(Hits({150, 150}), std::vector<std::string>{"back"}) << "children go with the panel";
+}
+
+TEST_F(UiScene, AButtonClicksWhenPressedAndReleasedOnItOnly) {
+  ButtonOn(Add("a", {0, 0, 100, 100}));
+  ButtonOn(Add("b", {200, 0, 100, 100}));
+  Add("cover", {180, 0, 40, 100});  // covers part of b and has no button
+  Tap({50, 50});
+  Tap({210, 50});
+  e.GetInput().PointerDown({50, 50});
+  e.GetInput().PointerUp({250, 50});
+  te.Frames(1);
+  EXPECT_EQ(calls, std::vector<std::string>{"a"});
+  EXPECT_TRUE(e.Events().IsPointerOverUi());
+  e.GetInput().PointerMoved({600, 600});
+  te.Frames(1);
+  EXPECT_FALSE(e.Events().IsPointerOverUi());
+}
+
+TEST_F(UiScene, HoldButtonsReportDownAndUpInPairsWhereverTheUpLands) {
+  auto& hold = Add("hold", {0, 0, 100, 100}).GetObject().AddComponent<engine::HoldButton>();
+  hold.onDown = [this] { calls.push_back("down"); };
+  hold.onUp = [this] { calls.push_back("up"); };
+  e.GetInput().PointerDown({50, 50});
+  te.Frames(1);
+  e.GetInput().PointerUp({500, 500});
+  te.Frames(1);
+  e.GetInput().PointerUp({50, 50});  // a stray up is not a second release
+  te.Frames(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"down", "up"}));
+}
+
+TEST_F(UiScene, PressesReachTheCanvasThroughTheLetterbox) {
+  ButtonOn(Add("corner", {0, 0, 72, 128}));
+  // A landscape screen twice as wide as the canvas fits: scale 0.5, bars of 540 px each side.
+  e.GetCanvas().SetScreenSize(1440, 640);
+  EXPECT_FLOAT_EQ(e.GetCanvas().Scale(), 0.5f);
+  engine::Rect v = e.GetCanvas().Viewport();
+  EXPECT_FLOAT_EQ(v.x, 540);
+  EXPECT_FLOAT_EQ(v.w, 360);
+  Tap({530, 10});  // in the bar
+  EXPECT_TRUE(calls.empty());
+  Tap({545, 10});
+  EXPECT_EQ(calls, std::vector<std::string>{"corner"});
+  engine::Vec2 back = e.GetCanvas().ScreenToCanvas(e.GetCanvas().CanvasToScreen({100, 200}));
+  EXPECT_NEAR(back.x, 100, 1e-3);
+  EXPECT_NEAR(back.y, 200, 1e-3);
+}
+
+TEST_F(UiScene, TextInputTakesFocusOnPressAndEditsByCodePoint) {
+  engine::Image& field = Add("field", {0, 0, 400, 80});
+  auto& view = root->AddChild("view").AddComponent<engine::Text>();
+  auto& input = field.GetObject().AddComponent<engine::TextInput>();
+  input.view = &view;
+  input.placeholder = "Why?";
+  input.maxLength = 6;
+  e.GetInput().TextEntered("ignored");  // nothing focused yet
+  Tap({10, 10});
+  ASSERT_TRUE(input.Focused());
+  e.GetInput().TextEntered("añ€");
+  e.GetInput().KeyDown(engine::Key::Left);
+  e.GetInput().KeyDown(engine::Key::Backspace);  // removes ñ, a two-byte code point
+  e.GetInput().TextEntered("b\ncdefgh");         // control characters dropped, cut at 6
+  te.Frames(1);
+  EXPECT_EQ(input.GetText(), "abcde€");
+  EXPECT_EQ(view.text, "abcde€");
+  e.GetInput().KeyDown(engine::Key::End);
+  for (int i = 0; i < 10; ++i) e.GetInput().KeyDown(engine::Key::Backspace);
+  te.Frames(1);
+  EXPECT_EQ(input.GetText(), "");
+  EXPECT_EQ(view.text, "Why?") << "the placeholder shows while empty";
+  Tap({600, 600});
+  EXPECT_FALSE(input.Focused());
+  e.GetInput().TextEntered("x");
+  te.Frames(1);
+  EXPECT_EQ(input.GetText(), "");
+}
+
+}  // namespace
