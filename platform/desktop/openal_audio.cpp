@@ -1,0 +1,204 @@
+#include "platform/desktop/openal_audio.h"
+
+#include <AL/alext.h>
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/desktop/clip_synth.h"
+
+namespace desktop {
+namespace {
+
+struct ClipRecipe {
+  const char* name;
+  std::vector<int16_t> (*synthesize)(int sampleRate);
+};
+constexpr ClipRecipe CLIPS[] = {{"click", SynthesizeClick}, {"success", SynthesizeSuccess}};
+
+bool IsKnownClip(const std::string& name) {
+  return std::any_of(std::begin(CLIPS), std::end(CLIPS),
+                     [&](const ClipRecipe& c) { return name == c.name; });
+}
+
+bool Exists(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0;
+}
+
+// ALSA names playback streams pcmC<card>D<device>p.
+bool HasAlsaPlaybackNode() {
+  DIR* dir = opendir("/dev/snd");
+  if (!dir) return false;
+  bool found = false;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    found = found || (name.rfind("pcmC", 0) == 0 && name.back() == 'p');
+  }
+  closedir(dir);
+  return found;
+}
+
+// openal-soft chooses its backend once, at its first call, from ALSOFT_DRIVERS: after a failed
+// open it cannot be sent to the null driver any more. So the absence of every output that its
+// backends could use is judged up front.
+bool SoundOutputPresent() {
+  if (std::getenv("PULSE_SERVER")) return true;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime && Exists(std::string(runtime) + "/pulse/native")) return true;
+  return Exists("/run/pulse/native") || Exists("/dev/dsp") || HasAlsaPlaybackNode();
+}
+
+bool IsPlaying(ALuint source) {
+  ALint state = AL_INITIAL;
+  alGetSourcei(source, AL_SOURCE_STATE, &state);
+  return state == AL_PLAYING;
+}
+
+const ALCint LOOPBACK_ATTRIBUTES[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                      ALC_MONO_SOFT,
+                                      ALC_FORMAT_TYPE_SOFT,
+                                      ALC_SHORT_SOFT,
+                                      ALC_FREQUENCY,
+                                      OpenAlAudio::SAMPLE_RATE,
+                                      0};
+
+}  // namespace
+
+OpenAlAudio::OpenAlAudio(engine::Log& log) : OpenAlAudio(log, false) {}
+
+std::unique_ptr<OpenAlAudio> OpenAlAudio::CreateLoopback(engine::Log& log) {
+  return std::unique_ptr<OpenAlAudio>(new OpenAlAudio(log, true));
+}
+
+OpenAlAudio::OpenAlAudio(engine::Log& log, bool loopback) : log_(log), loopback_(loopback) {
+  device_ = loopback ? OpenLoopbackDevice() : OpenDefaultDevice();
+  if (!device_) return;
+  if (!CreateContext(loopback ? LOOPBACK_ATTRIBUTES : nullptr) || !CreateClipsAndVoices()) Close();
+}
+
+OpenAlAudio::~OpenAlAudio() { Close(); }
+
+ALCdevice* OpenAlAudio::OpenDefaultDevice() {
+  if (!std::getenv("ALSOFT_DRIVERS") && !SoundOutputPresent()) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    log_.Write(
+        "audio: no sound output found (no ALSA or OSS playback device, no PulseAudio server); "
+        "using OpenAL's null driver, so nothing will be heard");
+  }
+  ALCdevice* device = alcOpenDevice(nullptr);
+  if (!device) {
+    log_.Write(
+        "audio: could not open OpenAL's default output device; sound is off. Check the sound "
+        "card, or choose an OpenAL backend with ALSOFT_DRIVERS");
+  }
+  return device;
+}
+
+ALCdevice* OpenAlAudio::OpenLoopbackDevice() {
+  auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+      alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+  ALCdevice* device =
+      alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") && open ? open(nullptr) : nullptr;
+  if (!device) log_.Write("audio: this OpenAL has no ALC_SOFT_loopback device; sound is off");
+  return device;
+}
+
+bool OpenAlAudio::CreateContext(const ALCint* attributes) {
+  context_ = alcCreateContext(device_, attributes);
+  if (!context_) {
+    const ALCenum error = alcGetError(device_);
+    log_.Write("audio: could not create an OpenAL context (" +
+               std::string(alcGetString(device_, error)) + "); sound is off");
+    return false;
+  }
+  return MakeCurrent();
+}
+
+bool OpenAlAudio::CreateClipsAndVoices() {
+  alGetError();
+  for (const ClipRecipe& recipe : CLIPS) {
+    const std::vector<int16_t> samples = recipe.synthesize(SAMPLE_RATE);
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(int16_t)), SAMPLE_RATE);
+    clips_[recipe.name] = buffer;
+  }
+  alGenSources(VOICES, voices_.data());
+  // UI sounds sit on the listener: no distance attenuation, no panning.
+  for (ALuint voice : voices_) {
+    alSourcei(voice, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(voice, AL_POSITION, 0.f, 0.f, 0.f);
+    alSourcef(voice, AL_ROLLOFF_FACTOR, 0.f);
+  }
+  const ALenum error = alGetError();
+  if (error == AL_NO_ERROR) return true;
+  log_.Write("audio: could not create the clip buffers and voices (" +
+             std::string(alGetString(error)) + "); sound is off");
+  return false;
+}
+
+// Several devices may live in one process (tests), and OpenAL has one current context.
+bool OpenAlAudio::MakeCurrent() {
+  if (!context_) return false;
+  return alcGetCurrentContext() == context_ || alcMakeContextCurrent(context_) == ALC_TRUE;
+}
+
+void OpenAlAudio::PlayOneShot(const std::string& clip, float volumeScale) {
+  if (!IsKnownClip(clip)) {
+    log_.Write("audio: no clip named \"" + clip + "\" (the clips are click and success)");
+    return;
+  }
+  if (!MakeCurrent()) return;
+  const ALuint voice = FreeVoice();
+  if (voice == 0) {
+    log_.Write("audio: all " + std::to_string(VOICES) + " voices are busy; \"" + clip +
+               "\" was not played");
+    return;
+  }
+  const float gain = std::isfinite(volumeScale) ? std::max(0.f, volumeScale) : 0.f;
+  alSourcei(voice, AL_BUFFER, static_cast<ALint>(clips_.at(clip)));
+  alSourcef(voice, AL_GAIN, gain);
+  alSourcePlay(voice);
+}
+
+// A playing voice is never taken over, so a one-shot always plays to its end.
+ALuint OpenAlAudio::FreeVoice() {
+  auto idle = std::find_if_not(voices_.begin(), voices_.end(), IsPlaying);
+  return idle == voices_.end() ? 0 : *idle;
+}
+
+int OpenAlAudio::PlayingVoices() {
+  if (!MakeCurrent()) return 0;
+  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), IsPlaying));
+}
+
+std::vector<int16_t> OpenAlAudio::Render(int frames) {
+  if (!loopback_ || frames <= 0 || !MakeCurrent()) return {};
+  auto render =
+      reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device_, "alcRenderSamplesSOFT"));
+  if (!render) return {};
+  std::vector<int16_t> samples(static_cast<size_t>(frames));
+  render(device_, samples.data(), frames);
+  return samples;
+}
+
+void OpenAlAudio::Close() {
+  if (MakeCurrent()) {
+    if (voices_[0] != 0) alDeleteSources(VOICES, voices_.data());
+    for (auto& [name, buffer] : clips_) alDeleteBuffers(1, &buffer);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+  }
+  if (device_) alcCloseDevice(device_);
+  context_ = nullptr;
+  device_ = nullptr;
+  clips_.clear();
+  voices_.fill(0);
+}
+
+}  // namespace desktop
