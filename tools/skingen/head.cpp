@@ -24,7 +24,30 @@ Rgba SideSkin(const Look& look, const Texel& t) {
   return SkinAt(look, t, shadowed ? -2 : -1);
 }
 
+// Plating instead of a face: a dark visor band behind the eyes, seams, vents at the back.
+Rgba RobotPlate(const Look& look, const Texel& t) {
+  const Ramp& plate = look.skin;
+  const bool lid = t.face == Face::TOP || t.face == Face::BOTTOM;
+  if (lid)
+    return plate.At(FormShade(t) + ((t.x == 0 || t.x == 7 || t.y == 0 || t.y == 7) ? -1 : 0));
+  if (IsFront(t) && t.y >= 3 && t.y <= 5) return plate.At(t.y == 4 ? -3 : -2);
+  if (IsBack(t) && t.y >= 2 && t.y <= 6 && t.y % 2 == 0 && t.x >= 2 && t.x <= 5)
+    return plate.At(-3);
+  const bool bolt =
+      IsSide(t.face) && (t.fromFront == 3 || t.fromFront == 4) && (t.y == 3 || t.y == 4);
+  if (bolt) return plate.At(t.y == 3 ? 2 : -2);
+  int shade = FormShade(t) + (t.y == 0 ? 1 : 0) + (t.y == 7 ? -1 : 0);
+  if (IsSide(t.face) && t.fromFront == 0) shade -= 1;
+  return plate.At(shade);
+}
+
 Rgba HeadTexel(const Look& look, const Texel& t) {
+  if (look.archetype == Archetype::ROBOT) {
+    if (IsFront(t)) {
+      if (auto feature = FaceFeatureAt(look, t.x, t.y)) return *feature;
+    }
+    return RobotPlate(look, t);
+  }
   if (HairCovers(look, t)) return HairAt(look, t);
   if (t.face == Face::FRONT) {
     if (auto feature = FaceFeatureAt(look, t.x, t.y)) return *feature;

@@ -181,7 +181,8 @@ Rgba ArmOverlayTexel(const Look& look, const Texel& t) {
                           : Cloth(o.sleeveFabric, t, LimbShade(t) + 1);
   }
   const bool jacketCuff = o.jacket && o.jacketSleeves && look.archetype != Archetype::SUIT;
-  if ((jacketCuff || look.archetype == Archetype::HOODIE) && t.y == end - 1) return Cuff(look, t);
+  if (jacketCuff && t.y == end - 1) return Cloth(o.sleeveFabric, t, 1);
+  if (look.archetype == Archetype::HOODIE && t.y == end - 1) return Cuff(look, t);
   if (look.archetype == Archetype::EXPLORER && o.sleeves == Sleeves::ELBOW && t.y == end - 1) {
     return Cloth(o.sleeveFabric, t, 2);
   }

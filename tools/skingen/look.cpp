@@ -42,7 +42,6 @@ Archetype PickArchetype(Rng& rng) {
 }
 
 Ramp PickSkin(Rng& rng, Archetype archetype) {
-  if (archetype == Archetype::ROBOT) return MakeRamp(rng.Pick(Metals()));
   if (archetype == Archetype::ZOMBIE) {
     constexpr std::array<Rgb, 3> greens{{{104, 156, 88}, {92, 140, 96}, {126, 160, 100}}};
     return MakeSkinRamp(rng.Pick(std::span<const Rgb>(greens)));
@@ -237,6 +236,9 @@ Look RollLook(uint64_t seed, bool legacy) {
   look.face = RollFace(rng, look.archetype);
   look.hairStyle = RollHair(rng, look.archetype);
   look.outfit = RollOutfit(rng, look.archetype);
+  // A robot's "skin" is its head and hand plating, so it must match the body plating.
+  if (look.archetype == Archetype::ROBOT)
+    look.skin = MakeRamp(Mix(BaseOf(look.outfit.top.ramp), {255, 255, 255}, 20));
   look.headwear = PickHeadwear(rng, look.archetype);
   look.hat = PickHatFabric(rng, look);
   look.hatTrim = PickHatTrim(rng, look);

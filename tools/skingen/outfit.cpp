@@ -241,7 +241,7 @@ Outfit Explorer(Rng& rng) {
 
 Outfit Robot(Rng& rng) {
   Outfit o;
-  const Rgb metal = From(rng, Metals());
+  const Rgb metal = Jitter(rng, From(rng, Metals()), 10);
   o.top = Textured(metal, Texture::PLATE);
   constexpr std::array<Rgb, 4> glows{
       {{80, 230, 250}, {250, 80, 80}, {120, 250, 120}, {250, 200, 60}}};
@@ -250,7 +250,9 @@ Outfit Robot(Rng& rng) {
   o.print = Print::PANEL;
   o.tucked = false;
   o.sleeves = Sleeves::LONG;
-  o.sleeveFabric = Plain(Mix(metal, {30, 30, 40}, 60));
+  // Half the robots get painted limbs, which reads as a toy rather than a grey block.
+  o.sleeveFabric = rng.Chance(50) ? Plain(Mix(From(rng, Brights()), metal, 90))
+                                  : Plain(Mix(metal, {30, 30, 40}, 60));
   o.gloves = true;
   o.gloveFabric = Plain(Mix(metal, {30, 30, 40}, 110));
   o.legs = LegStyle::TROUSERS;

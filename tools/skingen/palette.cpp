@@ -125,17 +125,21 @@ uint8_t Channel(int value) { return static_cast<uint8_t>(std::clamp(value, 0, 25
 
 Rgba ToRgba(Rgb c) { return {Channel(c.r), Channel(c.g), Channel(c.b), 255}; }
 
-// Small, per-skin variation so two people picking the same table entry still differ.
+}  // namespace
+
+Rgba Ramp::At(int shade) const {
+  return tones[static_cast<size_t>(std::clamp(shade, -RAMP_STEPS, RAMP_STEPS) + RAMP_STEPS)];
+}
+
 Rgb Jitter(Rng& rng, Rgb c, int amount) {
   const int shift = rng.Range(-amount, amount);
   return {c.r + shift + rng.Range(-2, 2), c.g + shift + rng.Range(-2, 2),
           c.b + shift + rng.Range(-2, 2)};
 }
 
-}  // namespace
-
-Rgba Ramp::At(int shade) const {
-  return tones[static_cast<size_t>(std::clamp(shade, -RAMP_STEPS, RAMP_STEPS) + RAMP_STEPS)];
+Rgb BaseOf(const Ramp& ramp) {
+  const Rgba c = ramp.At(0);
+  return {c.r, c.g, c.b};
 }
 
 Rgb Mix(Rgb a, Rgb b, int weightOfB256) {

@@ -31,6 +31,9 @@ Ramp MakeSkinRamp(Rgb base);
 Ramp MakeRampWith(Rgb base, Rgb shadowTint, Rgb lightTint);
 
 Rgb Mix(Rgb a, Rgb b, int weightOfB256);
+// Small per-skin variation so two skins drawing the same table entry still differ.
+Rgb Jitter(Rng& rng, Rgb c, int amount);
+Rgb BaseOf(const Ramp& ramp);
 
 Rgb PickSkinTone(Rng& rng);
 Rgb PickHairColour(Rng& rng);

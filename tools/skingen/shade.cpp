@@ -7,7 +7,7 @@ int TextureShade(Texture texture, int column, int row) {
     case Texture::PLAIN:
       return 0;
     case Texture::KNIT:
-      return (column % 2 == 1 && row % 2 == 0) ? -1 : 0;
+      return (row % 4 == 3 && column % 2 == 0) ? -1 : 0;
     case Texture::DENIM:
       return (column + row) % 4 == 0 ? 1 : 0;
     case Texture::CHAINMAIL:

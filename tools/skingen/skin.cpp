@@ -15,6 +15,10 @@ constexpr uint64_t LAYOUT_SALT = 0x6C65676163795F31ULL;
 constexpr uint64_t LOOK_SALT = 0x736B696E6C6F6F6BULL;
 constexpr int LEGACY_PERCENT = 20;
 
+// splitmix64 streams seeded with neighbouring states overlap (id n+1 would replay id n shifted
+// by one draw), so each id's seed is scrambled first.
+uint64_t LookSeed(int id) { return Rng(LOOK_SALT ^ static_cast<uint64_t>(id)).Next(); }
+
 void PaintModernLayers(Image& image, const Look& look) {
   MirrorCuboid(image, RIGHT_ARM.base, LEFT_ARM.base);
   MirrorCuboid(image, RIGHT_LEG.base, LEFT_LEG.base);
@@ -34,7 +38,7 @@ bool IsLegacySkin(int id) {
 
 Image GenerateSkin(int id) {
   const bool legacy = IsLegacySkin(id);
-  const Look look = RollLook(LOOK_SALT + static_cast<uint64_t>(id) * 0x9E3779B97F4A7C15ULL, legacy);
+  const Look look = RollLook(LookSeed(id), legacy);
   Image image(SKIN_WIDTH, legacy ? LEGACY_HEIGHT : SKIN_HEIGHT);
   PaintHead(image, look);
   PaintHeadOverlay(image, look);
