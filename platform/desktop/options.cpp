@@ -1,0 +1,168 @@
+// Command-line parsing for the desktop and headless front ends.
+//  - flags: --headless, --drive, --help (-h)
+//  - values, as "--opt VALUE" or "--opt=VALUE": --screenshot, --script, --data-dir, --assets,
+//    --size WxH
+//  - mistakes: unknown option, missing or empty value, bad size, stray argument, options that
+//    do not go together
+#include "platform/desktop/options.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <charconv>
+#include <climits>
+#include <functional>
+#include <string_view>
+
+#include "platform/desktop/data_dir.h"
+
+namespace desktop {
+
+namespace {
+
+struct OptionSpec {
+  std::string_view name;
+  std::string_view value;  // empty for a flag
+  std::string_view help;
+  // Stores the value (or sets the flag); returns an error message or "".
+  std::function<std::string(AppOptions&, const std::string&)> apply;
+};
+
+bool ParseSide(std::string_view text, int& out) {
+  int v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || v < 1 || v > MAX_SIDE) return false;
+  out = v;
+  return true;
+}
+
+std::string ApplySize(AppOptions& o, const std::string& value) {
+  size_t x = value.find('x');
+  int w = 0, h = 0;
+  if (x == std::string::npos || !ParseSide(std::string_view(value).substr(0, x), w) ||
+      !ParseSide(std::string_view(value).substr(x + 1), h))
+    return "--size \"" + value + "\" is not WIDTHxHEIGHT in pixels, each 1 to " +
+           std::to_string(MAX_SIDE) + " (for example --size 450x800)";
+  o.width = w;
+  o.height = h;
+  return "";
+}
+
+std::function<std::string(AppOptions&, const std::string&)> Store(std::string AppOptions::*field) {
+  return [field](AppOptions& o, const std::string& v) {
+    o.*field = v;
+    return std::string();
+  };
+}
+
+std::function<std::string(AppOptions&, const std::string&)> Flag(bool AppOptions::*field) {
+  return [field](AppOptions& o, const std::string&) {
+    o.*field = true;
+    return std::string();
+  };
+}
+
+const std::array<OptionSpec, 9>& Specs() {
+  static const std::array<OptionSpec, 9> specs = {{
+      {"--headless", "", "no window: virtual clock, offscreen rendering (alone: demo screenshots)",
+       Flag(&AppOptions::headless)},
+      {"--drive", "", "headless; read drive commands on stdin, answer JSON lines on stdout",
+       Flag(&AppOptions::drive)},
+      {"--screenshot", "PATH", "headless; run --script if given, then write a PNG of the screen",
+       Store(&AppOptions::screenshotPath)},
+      {"--script", "FILE", "drive commands to run before --screenshot, one a line",
+       Store(&AppOptions::scriptPath)},
+      {"--data-dir", "DIR", "where every file the program writes goes (default XDG data folder)",
+       Store(&AppOptions::dataDir)},
+      {"--assets", "DIR", "the asset folder (default: assets beside the program)",
+       Store(&AppOptions::assetsDir)},
+      {"--size", "WxH", "window / framebuffer size in pixels (default 450x800)", ApplySize},
+      {"--help", "", "show this help and exit", Flag(&AppOptions::help)},
+      {"-h", "", "same as --help", Flag(&AppOptions::help)},
+  }};
+  return specs;
+}
+
+const OptionSpec* FindSpec(std::string_view name) {
+  for (const OptionSpec& s : Specs())
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+std::string CheckCombination(AppOptions& o) {
+  if (o.drive && !o.screenshotPath.empty())
+    return "--drive and --screenshot do not go together; in a drive session send "
+           "\"screenshot PATH\" instead";
+  if (!o.scriptPath.empty() && o.screenshotPath.empty())
+    return "--script needs --screenshot PATH (to drive the program from stdin, use --drive)";
+  if (o.drive || !o.screenshotPath.empty()) o.headless = true;
+  return "";
+}
+
+// Applies the option at args[i]; moves i past a separate value.
+std::string ApplyOne(const std::vector<std::string>& args, size_t& i, AppOptions& o) {
+  const std::string& arg = args[i];
+  size_t eq = arg.find('=');
+  std::string name = arg.substr(0, eq);
+  const OptionSpec* spec = arg.rfind("-", 0) == 0 ? FindSpec(name) : nullptr;
+  if (!spec) {
+    if (arg.rfind("-", 0) == 0)
+      return "unknown option \"" + name + "\"; see pebblewick --help for the options";
+    return "unexpected argument \"" + arg + "\"; every value follows its option (see --help)";
+  }
+  if (spec->value.empty()) {
+    if (eq != std::string::npos) return std::string(spec->name) + " takes no value";
+    return spec->apply(o, "");
+  }
+  std::string value;
+  if (eq != std::string::npos) {
+    value = arg.substr(eq + 1);
+  } else if (i + 1 < args.size()) {
+    value = args[++i];
+  } else {
+    return std::string(spec->name) + " needs a value: " + std::string(spec->name) + " " +
+           std::string(spec->value);
+  }
+  if (value.empty())
+    return std::string(spec->name) + " needs a non-empty " + std::string(spec->value);
+  return spec->apply(o, value);
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+  ParsedOptions parsed;
+  for (size_t i = 0; i < args.size(); ++i) {
+    parsed.error = ApplyOne(args, i, parsed.options);
+    if (!parsed.error.empty()) return parsed;
+  }
+  if (!parsed.options.help) parsed.error = CheckCombination(parsed.options);
+  return parsed;
+}
+
+std::string HelpText() {
+  std::string text = "usage: pebblewick [options]\n";
+  for (const OptionSpec& s : Specs()) {
+    std::string left = "  " + std::string(s.name);
+    if (!s.value.empty()) left += " " + std::string(s.value);
+    left.resize(std::max<size_t>(left.size() + 1, 22), ' ');
+    text += left + std::string(s.help) + "\n";
+  }
+  return text;
+}
+
+std::string ExecutableDir() {
+  std::array<char, PATH_MAX> buf{};
+  ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+  if (n <= 0) return ".";
+  std::string path(buf.data(), static_cast<size_t>(n));
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos || slash == 0 ? "/" : path.substr(0, slash);
+}
+
+void ResolveDefaults(AppOptions& options) {
+  if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+  if (options.assetsDir.empty()) options.assetsDir = ExecutableDir() + "/assets";
+}
+
+}  // namespace desktop

@@ -1,0 +1,41 @@
+// Command-line options of the pebblewick program.
+//  - every option as a plain field with its default, so front ends and tests can write
+//    AppOptions{.headless = true}
+//  - parsing with one clear message per mistake (the caller exits 2 on it)
+//  - the --help text, one line per option
+//  - defaults that need the machine: the data folder and the assets beside the executable
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+struct AppOptions {
+  bool headless = false;
+  bool drive = false;
+  bool help = false;
+  std::string screenshotPath;
+  std::string scriptPath;
+  std::string dataDir;    // empty until ResolveDefaults: DefaultDataDir()
+  std::string assetsDir;  // empty until ResolveDefaults: "assets" beside the executable
+  int width = 450;        // window / framebuffer size in pixels
+  int height = 800;
+};
+
+struct ParsedOptions {
+  AppOptions options;
+  std::string error;  // empty when the arguments were good
+};
+
+inline constexpr int MAX_SIDE = 8192;
+
+// `args` are the arguments after the program name.
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+std::string HelpText();
+// Fills the folders the user did not give.
+void ResolveDefaults(AppOptions& options);
+// The folder holding the running executable, found through /proc/self/exe; "." if unknown.
+std::string ExecutableDir();
+
+}  // namespace desktop
