@@ -1,0 +1,40 @@
+// The app's two fonts (regular and bold, from the assets) and a glyph atlas for each pixel size
+// they are drawn at; sizes not drawn for a while are dropped when too many pile up (a window
+// being resized passes through many).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "engine/resources.h"
+#include "render/font_face.h"
+#include "render/glyph_atlas.h"
+
+namespace render {
+
+class FontCache {
+ public:
+  static constexpr const char* REGULAR_FONT = "fonts/DejaVuSans.ttf";
+  static constexpr const char* BOLD_FONT = "fonts/DejaVuSans-Bold.ttf";
+
+  explicit FontCache(engine::ResourceStore& assets);
+
+  // Null when the font could not be loaded. A missing bold font falls back to the regular one.
+  GlyphAtlas* Atlas(bool bold, int pixelSize);
+  void Upload(FrameStats& stats);
+  void EndFrame();
+
+ private:
+  struct Entry {
+    std::unique_ptr<GlyphAtlas> atlas;
+    uint64_t lastUsed = 0;
+  };
+
+  FontFace regular_, bold_;
+  std::map<std::pair<bool, int>, Entry> atlases_;
+  uint64_t frame_ = 0;
+};
+
+}  // namespace render

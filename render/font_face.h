@@ -1,0 +1,44 @@
+// One TrueType font as stb_truetype reads it: the file's bytes kept alive beside the parsed
+// tables, glyph lookup, metrics and rasterising at any pixel size.
+#pragma once
+
+#include <stb/stb_truetype.h>
+
+#include <string>
+#include <vector>
+
+namespace render {
+
+struct GlyphBitmap {
+  int left = 0, top = 0;  // offset of the bitmap from the pen on the baseline, y down
+  int width = 0, height = 0;
+  std::vector<unsigned char> coverage;  // top row first
+};
+
+class FontFace {
+ public:
+  FontFace() = default;
+  // The parsed tables point into the bytes, so a face stays where it was loaded.
+  FontFace(const FontFace&) = delete;
+  FontFace& operator=(const FontFace&) = delete;
+
+  // False when the bytes are not a font stb_truetype can read.
+  bool Load(std::string bytes);
+  bool Loaded() const { return loaded_; }
+
+  // 0 (the font's "missing" box) when the font has no glyph for it.
+  int GlyphIndex(char32_t codePoint) const;
+  // Pixels per font unit that make the em `pixelSize` pixels tall.
+  float Scale(int pixelSize) const;
+  void VerticalMetrics(float scale, float& ascent, float& descent, float& lineGap) const;
+  float Advance(int glyph, float scale) const;
+  float Kerning(int left, int right, float scale) const;
+  GlyphBitmap Rasterise(int glyph, float scale) const;
+
+ private:
+  std::string bytes_;
+  stbtt_fontinfo info_{};
+  bool loaded_ = false;
+};
+
+}  // namespace render

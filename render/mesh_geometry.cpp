@@ -1,0 +1,73 @@
+// AppendQuad / AppendCube: two triangles per face, normal from the transformed edges (so any
+// scale is right), light per face; the cube's faces are quads turned outwards.
+#include "render/mesh_geometry.h"
+
+#include <algorithm>
+#include <array>
+
+namespace render {
+
+namespace {
+
+constexpr float AMBIENT = 0.6f;
+constexpr float KEY_LIGHT = 0.4f;
+const engine::Vec3 TOWARDS_LIGHT = engine::Normalize({-0.35f, 0.8f, -0.5f});
+
+uint8_t Channel(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+
+std::array<engine::Mat4, 6> CubeFaces() {
+  struct Face {
+    engine::Vec3 offset, euler;
+  };
+  constexpr Face FACES[6] = {{{0, 0, -0.5f}, {0, 0, 0}},  {{0, 0, 0.5f}, {0, 180, 0}},
+                             {{0.5f, 0, 0}, {0, -90, 0}}, {{-0.5f, 0, 0}, {0, 90, 0}},
+                             {{0, 0.5f, 0}, {90, 0, 0}},  {{0, -0.5f, 0}, {-90, 0, 0}}};
+  std::array<engine::Mat4, 6> out;
+  for (int i = 0; i < 6; ++i)
+    out[i] = engine::Mat4::Trs(FACES[i].offset, engine::Quat::FromEuler(FACES[i].euler), {1, 1, 1});
+  return out;
+}
+
+}  // namespace
+
+float FaceLight(engine::Vec3 n) {
+  return std::min(1.f, AMBIENT + KEY_LIGHT * std::max(0.f, engine::Dot(n, TOWARDS_LIGHT)));
+}
+
+void AppendQuad(std::vector<MeshVertex>& out, const engine::Mat4& world, const UvRect& uv,
+                engine::Color color) {
+  engine::Vec3 normal = engine::Normalize(
+      engine::Cross(world.TransformDirection({1, 0, 0}), world.TransformDirection({0, 1, 0})));
+  float light = FaceLight(normal * -1.f);
+  uint8_t r = Channel(color.r * light), g = Channel(color.g * light), b = Channel(color.b * light);
+  const std::array<MeshVertex, 4> corners = {{
+      {-0.5f, -0.5f, 0, uv.u0, uv.v0, r, g, b, 255},
+      {0.5f, -0.5f, 0, uv.u1, uv.v0, r, g, b, 255},
+      {0.5f, 0.5f, 0, uv.u1, uv.v1, r, g, b, 255},
+      {-0.5f, 0.5f, 0, uv.u0, uv.v1, r, g, b, 255},
+  }};
+  for (int index : {0, 1, 2, 0, 2, 3}) {
+    MeshVertex v = corners[index];
+    engine::Vec3 p = world.TransformPoint({v.x, v.y, v.z});
+    v.x = p.x;
+    v.y = p.y;
+    v.z = p.z;
+    out.push_back(v);
+  }
+}
+
+void AppendCube(std::vector<MeshVertex>& out, const engine::Mat4& world, const UvRect& uv,
+                engine::Color color) {
+  static const std::array<engine::Mat4, 6> FACES = CubeFaces();
+  for (const engine::Mat4& face : FACES) AppendQuad(out, world * face, uv, color);
+}
+
+void AppendMesh(std::vector<MeshVertex>& out, bool cube, const engine::Mat4& world,
+                const UvRect& uv, engine::Color color) {
+  if (cube)
+    AppendCube(out, world, uv, color);
+  else
+    AppendQuad(out, world, uv, color);
+}
+
+}  // namespace render

@@ -1,0 +1,147 @@
+// MeshPass:
+// - gathers renderers in tree order, by batch (the figure's body object) or loose
+// - one FigureBatch per batch object; forgotten when its images are gone or it sat idle
+// - all triangles of the frame in one buffer upload, then one draw per (texture, layer)
+// - opaque draws ignore texel alpha; cut-out draws discard texels under half alpha
+#include "render/mesh_pass.h"
+
+#include <cstddef>
+
+#include "engine/object.h"
+#include "render/shader_sources.h"
+
+namespace render {
+
+namespace {
+
+constexpr float OPAQUE_CUTOFF = -1.f;  // never discards
+constexpr float CUTOUT_CUTOFF = 0.5f;
+constexpr uint64_t IDLE_FRAMES = 600;
+
+void VertexAttribute(GLuint index, GLint size, GLenum type, GLboolean normalized, size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, size, type, normalized, sizeof(MeshVertex),
+                        reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+MeshPass::MeshPass() : program_(MESH_VERTEX_SHADER, MESH_FRAGMENT_SHADER, "mesh") {
+  viewProjection_ = program_.Uniform("uViewProjection");
+  alphaCutoff_ = program_.Uniform("uAlphaCutoff");
+  textureUnit_ = program_.Uniform("uTexture");
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  VertexAttribute(0, 3, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, x));
+  VertexAttribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, u));
+  VertexAttribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(MeshVertex, r));
+  glBindVertexArray(0);
+}
+
+MeshPass::~MeshPass() {
+  glDeleteBuffers(1, &vbo_);
+  glDeleteVertexArrays(1, &vao_);
+}
+
+void MeshPass::Draw(const engine::Scene& scene, const engine::Camera& camera,
+                    TextureCache& textures, GLuint white, FrameStats& stats) {
+  ++frame_;
+  vertices_.clear();
+  draws_.clear();
+  Collect(scene);
+  BuildFigures(stats);
+  BuildLoose(textures, white, stats);
+  Submit(camera.ViewProjection(), stats);
+  ForgetIdleFigures();
+}
+
+void MeshPass::Collect(const engine::Scene& scene) {
+  batchOrder_.clear();
+  for (auto& [batch, faces] : batchFaces_) {
+    faces.opaque.clear();
+    faces.cutout.clear();
+  }
+  loose_.clear();
+  scene.ForEachObject([&](engine::Object& o) {
+    if (!o.ActiveInHierarchy()) return;
+    for (auto& c : o.Components()) {
+      auto* r = dynamic_cast<const engine::MeshRenderer*>(c.get());
+      if (!r || !r->enabled) continue;
+      if (!r->batch) {
+        loose_.push_back(r);
+        continue;
+      }
+      FigureFaces& faces = batchFaces_[r->batch];
+      if (faces.opaque.empty() && faces.cutout.empty()) batchOrder_.push_back(r->batch);
+      (r->material.cutout ? faces.cutout : faces.opaque).push_back(r);
+    }
+  });
+}
+
+void MeshPass::BuildFigures(FrameStats& stats) {
+  for (const engine::Object* batch : batchOrder_) {
+    FigureBatch& figure = figures_[batch];
+    figure.lastUsed = frame_;
+    opaque_.clear();
+    cutout_.clear();
+    figure.Build(batchFaces_[batch], opaque_, cutout_, stats);
+    AddDraw(figure.Texture(), false, true, opaque_);
+    AddDraw(figure.Texture(), true, true, cutout_);
+    ++stats.figures;
+  }
+}
+
+void MeshPass::BuildLoose(TextureCache& textures, GLuint white, FrameStats& stats) {
+  for (LooseGroup& g : looseGroups_) g.vertices.clear();
+  for (const engine::MeshRenderer* r : loose_) {
+    const auto& image = r->material.mainTexture;
+    GLuint texture = image ? textures.Get(image, stats) : white;
+    LooseGroup* group = nullptr;
+    for (LooseGroup& g : looseGroups_)
+      if (g.texture == texture && g.cutout == r->material.cutout) group = &g;
+    if (!group) group = &looseGroups_.emplace_back(LooseGroup{texture, r->material.cutout, {}});
+    AppendMesh(group->vertices, r->mesh == engine::Mesh::Cube, r->GetTransform().LocalToWorld(),
+               UvRect{}, r->material.color);
+  }
+  for (const LooseGroup& g : looseGroups_) AddDraw(g.texture, g.cutout, false, g.vertices);
+  std::erase_if(looseGroups_, [](const LooseGroup& g) { return g.vertices.empty(); });
+}
+
+void MeshPass::AddDraw(GLuint texture, bool cutout, bool figure,
+                       const std::vector<MeshVertex>& vertices) {
+  if (vertices.empty()) return;
+  draws_.push_back({texture, cutout, figure, static_cast<GLint>(vertices_.size()),
+                    static_cast<GLsizei>(vertices.size())});
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+}
+
+void MeshPass::Submit(const engine::Mat4& viewProjection, FrameStats& stats) {
+  if (draws_.empty() || !program_.Valid()) return;
+  program_.Use();
+  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, viewProjection.m);
+  glUniform1i(textureUnit_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(MeshVertex)),
+               vertices_.data(), GL_STREAM_DRAW);
+  for (const DrawCall& d : draws_) {
+    glBindTexture(GL_TEXTURE_2D, d.texture);
+    glUniform1f(alphaCutoff_, d.cutout ? CUTOUT_CUTOFF : OPAQUE_CUTOFF);
+    glDrawArrays(GL_TRIANGLES, d.first, d.count);
+    ++stats.drawCalls;
+    if (d.figure) ++stats.figureDrawCalls;
+  }
+  glBindVertexArray(0);
+}
+
+void MeshPass::ForgetIdleFigures() {
+  std::erase_if(figures_, [&](const auto& entry) {
+    return entry.second.Expired() || frame_ - entry.second.lastUsed > IDLE_FRAMES;
+  });
+  std::erase_if(batchFaces_, [&](const auto& entry) { return !figures_.count(entry.first); });
+}
+
+}  // namespace render

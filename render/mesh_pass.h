@@ -1,0 +1,65 @@
+// The 3D part of a frame: every mesh renderer that is enabled and active in the hierarchy. Faces
+// that share a batch (a figure) are drawn together from one atlas in at most two draws; the rest
+// are grouped by texture.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/camera.h"
+#include "engine/mesh_renderer.h"
+#include "engine/scene.h"
+#include "render/figure_batch.h"
+#include "render/gl_program.h"
+#include "render/renderer.h"
+#include "render/texture_cache.h"
+
+namespace render {
+
+class MeshPass {
+ public:
+  MeshPass();
+  MeshPass(const MeshPass&) = delete;
+  MeshPass& operator=(const MeshPass&) = delete;
+  ~MeshPass();
+
+  // Expects the viewport, depth test and blending already set for the 3D view.
+  void Draw(const engine::Scene& scene, const engine::Camera& camera, TextureCache& textures,
+            GLuint white, FrameStats& stats);
+
+ private:
+  struct DrawCall {
+    GLuint texture;
+    bool cutout, figure;
+    GLint first;
+    GLsizei count;
+  };
+  struct LooseGroup {
+    GLuint texture;
+    bool cutout;
+    std::vector<MeshVertex> vertices;
+  };
+
+  void Collect(const engine::Scene& scene);
+  void BuildFigures(FrameStats& stats);
+  void BuildLoose(TextureCache& textures, GLuint white, FrameStats& stats);
+  void AddDraw(GLuint texture, bool cutout, bool figure, const std::vector<MeshVertex>& vertices);
+  void Submit(const engine::Mat4& viewProjection, FrameStats& stats);
+  void ForgetIdleFigures();
+
+  GlProgram program_;
+  GLint viewProjection_ = -1, alphaCutoff_ = -1, textureUnit_ = -1;
+  GLuint vao_ = 0, vbo_ = 0;
+
+  std::vector<const engine::Object*> batchOrder_;  // first appearance in the scene tree
+  std::unordered_map<const engine::Object*, FigureFaces> batchFaces_;
+  std::vector<const engine::MeshRenderer*> loose_;
+  std::unordered_map<const engine::Object*, FigureBatch> figures_;
+  std::vector<LooseGroup> looseGroups_;
+  std::vector<MeshVertex> vertices_, opaque_, cutout_;
+  std::vector<DrawCall> draws_;
+  uint64_t frame_ = 0;
+};
+
+}  // namespace render

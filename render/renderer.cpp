@@ -1,0 +1,102 @@
+// Renderer:
+// - black letterbox bars, the canvas viewport cleared to the main camera's background
+// - the 3D view (MeshPass) inside the canvas viewport, depth tested, no culling
+// - the UI (UiPass → UiBatch) over it, blended, clipped to the canvas viewport
+// - FrameStats counted afresh each Draw; idle GL copies freed after it
+#include "render/renderer.h"
+
+#include <cmath>
+
+#include "engine/camera.h"
+#include "engine/engine.h"
+#include "render/font_cache.h"
+#include "render/gl_texture.h"
+#include "render/mesh_pass.h"
+#include "render/texture_cache.h"
+#include "render/ui_batch.h"
+#include "render/ui_pass.h"
+
+namespace render {
+
+namespace {
+
+struct PixelBox {
+  int x, y, w, h;  // GL convention: y counts from the bottom
+};
+
+PixelBox CanvasBox(const engine::Canvas& canvas, int heightPx) {
+  engine::Rect v = canvas.Viewport();
+  int x0 = static_cast<int>(std::lround(v.x)), x1 = static_cast<int>(std::lround(v.x + v.w));
+  int y0 = static_cast<int>(std::lround(v.y)), y1 = static_cast<int>(std::lround(v.y + v.h));
+  return {x0, heightPx - y1, x1 - x0, y1 - y0};
+}
+
+const engine::Camera* ActiveCamera(const engine::Scene* scene) {
+  const engine::Camera* camera = scene ? scene->MainCamera() : nullptr;
+  return camera && camera->enabled ? camera : nullptr;
+}
+
+}  // namespace
+
+struct Renderer::Parts {
+  explicit Parts(engine::ResourceStore& assets) : fonts(assets) {
+    const engine::Color32 white{255, 255, 255, 255};
+    whiteTexture.Upload(1, 1, &white, engine::FilterMode::Point);
+  }
+
+  GlTexture whiteTexture;
+  TextureCache textures;
+  FontCache fonts;
+  MeshPass meshes;
+  UiBatch ui;
+  UiPass uiPass{fonts, textures, whiteTexture.Name()};
+};
+
+Renderer::Renderer(engine::ResourceStore& assets) : parts_(std::make_unique<Parts>(assets)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(engine::Engine& engine, int widthPx, int heightPx) {
+  stats_ = {};
+  if (widthPx <= 0 || heightPx <= 0) return;
+  engine::Canvas canvas;
+  canvas.SetScreenSize(widthPx, heightPx);
+  PixelBox box = CanvasBox(canvas, heightPx);
+  const engine::Scene* scene = engine.CurrentScene();
+  const engine::Camera* camera = ActiveCamera(scene);
+
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, widthPx, heightPx);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(box.x, box.y, box.w, box.h);
+  if (camera) {
+    // Alpha stays 1: a browser canvas would otherwise show the page through the picture.
+    glClearColor(camera->background.r, camera->background.g, camera->background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glViewport(box.x, box.y, box.w, box.h);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    parts_->meshes.Draw(*scene, *camera, parts_->textures, parts_->whiteTexture.Name(), stats_);
+  }
+  if (scene) {
+    glViewport(0, 0, widthPx, heightPx);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    parts_->ui.Clear();
+    parts_->uiPass.Build(*scene, canvas, engine.Time().frameClock, parts_->ui, stats_);
+    parts_->fonts.Upload(stats_);
+    parts_->ui.Submit(widthPx, heightPx, stats_);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  parts_->textures.EndFrame();
+  parts_->fonts.EndFrame();
+}
+
+}  // namespace render

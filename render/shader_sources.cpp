@@ -1,0 +1,76 @@
+// Mesh and UI shaders. Fragment precision is highp because the UI's distances are in pixels,
+// which mediump cannot hold to a fraction on a large screen.
+#include "render/shader_sources.h"
+
+namespace render {
+
+const char* const MESH_VERTEX_SHADER = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;  // material colour times the face's light
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const MESH_FRAGMENT_SHADER = R"(#version 300 es
+precision highp float;
+uniform sampler2D uTexture;
+uniform float uAlphaCutoff;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  vec4 texel = texture(uTexture, vUv);
+  if (texel.a < uAlphaCutoff) discard;
+  fragColor = vec4(texel.rgb * vColor.rgb, 1.0);
+}
+)";
+
+const char* const UI_VERTEX_SHADER = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;  // framebuffer pixels, top-left origin
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;  // pixels from the centre of the widget's rect
+layout(location = 4) in vec3 aShape;  // half width, half height, corner radius, in pixels
+uniform vec2 uScreenSize;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+out vec3 vShape;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vLocal = aLocal;
+  vShape = aShape;
+  vec2 ndc = vec2(aPosition.x / uScreenSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreenSize.y * 2.0);
+  gl_Position = vec4(ndc, 0.0, 1.0);
+}
+)";
+
+const char* const UI_FRAGMENT_SHADER = R"(#version 300 es
+precision highp float;
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+in vec3 vShape;
+out vec4 fragColor;
+float RoundedBoxDistance(vec2 p, vec2 halfSize, float radius) {
+  vec2 q = abs(p) - halfSize + radius;
+  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+void main() {
+  vec4 colour = vColor * texture(uTexture, vUv);
+  colour.a *= clamp(0.5 - RoundedBoxDistance(vLocal, vShape.xy, vShape.z), 0.0, 1.0);
+  if (colour.a <= 0.0) discard;
+  fragColor = colour;
+}
+)";
+
+}  // namespace render

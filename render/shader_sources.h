@@ -1,0 +1,13 @@
+// The GLSL ES 3.00 text of the renderer's two programs; the same text runs on Mesa and WebGL2.
+#pragma once
+
+namespace render {
+
+// Lit, textured triangles in world space; texels under uAlphaCutoff are not drawn.
+extern const char* const MESH_VERTEX_SHADER;
+extern const char* const MESH_FRAGMENT_SHADER;
+// UI quads in framebuffer pixels, clipped to a rounded rectangle with an anti-aliased rim.
+extern const char* const UI_VERTEX_SHADER;
+extern const char* const UI_FRAGMENT_SHADER;
+
+}  // namespace render

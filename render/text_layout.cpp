@@ -1,0 +1,121 @@
+// LayoutText: greedy wrapping (a word longer than the line stays whole and overflows), trailing
+// spaces ignored when aligning, kerning within a line, caret on the line that holds its byte.
+#include "render/text_layout.h"
+
+#include <cmath>
+
+#include "render/utf8.h"
+
+namespace render {
+
+namespace {
+
+struct Item {
+  char32_t codePoint;
+  size_t byte;
+  const Glyph* glyph;
+};
+
+struct Line {
+  size_t begin, end;  // items; `end` excludes the break
+};
+
+std::vector<Item> Decode(GlyphAtlas& atlas, std::string_view text) {
+  std::vector<Item> items;
+  for (size_t at = 0; at < text.size();) {
+    size_t byte = at;
+    char32_t cp = NextCodePoint(text, at);
+    items.push_back({cp, byte, cp == '\n' ? nullptr : &atlas.Get(cp == '\t' ? ' ' : cp)});
+  }
+  return items;
+}
+
+// Pen position after items [begin, end) of one line; `visible` stops before trailing spaces.
+float PenAfter(const GlyphAtlas& atlas, const std::vector<Item>& items, size_t begin, size_t end,
+               bool visible) {
+  if (visible)
+    while (end > begin && items[end - 1].codePoint == ' ') --end;
+  float pen = 0;
+  for (size_t i = begin; i < end; ++i) {
+    if (i > begin) pen += atlas.Kerning(*items[i - 1].glyph, *items[i].glyph);
+    pen += items[i].glyph->advance;
+  }
+  return pen;
+}
+
+std::vector<Line> BreakLines(const GlyphAtlas& atlas, const std::vector<Item>& items,
+                             float maxWidth) {
+  std::vector<Line> lines;
+  size_t begin = 0, lastSpace = 0;
+  bool haveSpace = false;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i].codePoint == '\n') {
+      lines.push_back({begin, i});
+      begin = i + 1;
+      haveSpace = false;
+    } else if (items[i].codePoint == ' ') {
+      lastSpace = i;
+      haveSpace = true;
+    } else if (haveSpace && maxWidth > 0 && PenAfter(atlas, items, begin, i + 1, true) > maxWidth) {
+      lines.push_back({begin, lastSpace});
+      begin = lastSpace + 1;
+      haveSpace = false;
+    }
+  }
+  lines.push_back({begin, items.size()});
+  return lines;
+}
+
+size_t ByteOf(const std::vector<Item>& items, size_t item, size_t textSize) {
+  return item < items.size() ? items[item].byte : textSize;
+}
+
+float LineStart(float width, const PixelRect& rect, engine::TextAlign align) {
+  switch (align) {
+    case engine::TextAlign::Left:
+      return rect.x;
+    case engine::TextAlign::Right:
+      return rect.x + rect.w - width;
+    case engine::TextAlign::Center:
+      break;
+  }
+  return rect.x + (rect.w - width) / 2;
+}
+
+}  // namespace
+
+void LayoutText(GlyphAtlas& atlas, std::string_view text, const PixelRect& rect,
+                engine::TextAlign align, size_t caretByte, TextLayout& out) {
+  out.glyphs.clear();
+  std::vector<Item> items = Decode(atlas, text);
+  std::vector<Line> lines = BreakLines(atlas, items, rect.w);
+  float blockHeight = (lines.size() - 1) * atlas.LineHeight() + atlas.Ascent() - atlas.Descent();
+  float top = rect.y + (rect.h - blockHeight) / 2;
+  bool caretPlaced = false;
+  for (size_t n = 0; n < lines.size(); ++n) {
+    const Line& line = lines[n];
+    float baseline = std::round(top + atlas.Ascent() + n * atlas.LineHeight());
+    float start =
+        std::round(LineStart(PenAfter(atlas, items, line.begin, line.end, true), rect, align));
+    bool caretHere = !caretPlaced && (n + 1 == lines.size() ||
+                                      caretByte < ByteOf(items, lines[n + 1].begin, text.size()));
+    if (caretHere) {
+      size_t end = line.begin;
+      while (end < line.end && items[end].byte < caretByte) ++end;
+      out.caretX = start + std::round(PenAfter(atlas, items, line.begin, end, false));
+      out.caretTop = baseline - std::round(atlas.Ascent());
+      out.caretBottom = baseline - std::round(atlas.Descent());
+      caretPlaced = true;
+    }
+    float pen = 0;
+    for (size_t i = line.begin; i < line.end; ++i) {
+      const Glyph& g = *items[i].glyph;
+      if (i > line.begin) pen += atlas.Kerning(*items[i - 1].glyph, g);
+      if (g.page >= 0)
+        out.glyphs.push_back({&g, start + std::round(pen) + g.left, baseline + g.top});
+      pen += g.advance;
+    }
+  }
+}
+
+}  // namespace render

@@ -1,0 +1,109 @@
+// UiPass:
+// - widgets that are enabled on objects active in the hierarchy, in scene tree order
+// - Image: colour × sprite region (whole image when the region is empty), the quad and its
+//   region cut to fillAmount from the left, clipped to the full rect rounded by cornerRadius
+// - Text: baked at fontSize × canvas scale in whole pixels; bold picks the bold face
+// - caret: after the text's caret byte, on for the first half of every second
+#include "render/ui_pass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/object.h"
+
+namespace render {
+
+namespace {
+
+constexpr float CARET_WIDTH = 2;  // canvas units
+constexpr float BLINK_PERIOD = 1;
+
+QuadUv SpriteUv(const engine::Sprite& sprite, float fill) {
+  const engine::Texture& t = *sprite.texture;
+  float x = sprite.x, y = sprite.y, w = sprite.w, h = sprite.h;
+  if (w <= 0 || h <= 0) {
+    x = y = 0;
+    w = static_cast<float>(t.Width());
+    h = static_cast<float>(t.Height());
+  }
+  // Texture rows start at the bottom, so the region's top edge is its higher v.
+  return {x / t.Width(), (y + h) / t.Height(), (x + w * fill) / t.Width(), y / t.Height()};
+}
+
+}  // namespace
+
+PixelRect UiPass::ToPixels(const engine::Rect& r) const {
+  return {viewport_.x + r.x * scale_, viewport_.y + r.y * scale_, r.w * scale_, r.h * scale_};
+}
+
+void UiPass::Build(const engine::Scene& scene, const engine::Canvas& canvas, float time,
+                   UiBatch& out, FrameStats& stats) {
+  viewport_ = canvas.Viewport();
+  scale_ = canvas.Scale();
+  time_ = time;
+  std::vector<const engine::Widget*> widgets;
+  focusedViews_.clear();
+  scene.ForEachObject([&](engine::Object& o) {
+    if (!o.ActiveInHierarchy()) return;
+    for (auto& c : o.Components()) {
+      if (!c->enabled) continue;
+      if (auto* w = dynamic_cast<const engine::Widget*>(c.get())) widgets.push_back(w);
+      auto* input = dynamic_cast<const engine::TextInput*>(c.get());
+      if (input && input->Focused() && input->view) focusedViews_[input->view] = input;
+    }
+  });
+  for (const engine::Widget* w : widgets) {
+    if (auto* image = dynamic_cast<const engine::Image*>(w)) AddImage(*image, out, stats);
+    if (auto* text = dynamic_cast<const engine::Text*>(w)) {
+      auto it = focusedViews_.find(text);
+      AddText(*text, it == focusedViews_.end() ? nullptr : it->second, out);
+    }
+  }
+}
+
+void UiPass::AddImage(const engine::Image& image, UiBatch& out, FrameStats& stats) {
+  float fill = std::clamp(image.fillAmount, 0.f, 1.f);
+  if (image.color.a <= 0 || fill <= 0) return;
+  PixelRect full = ToPixels(image.CanvasRect());
+  QuadShape shape;
+  shape.centreX = full.x + full.w / 2;
+  shape.centreY = full.y + full.h / 2;
+  shape.halfWidth = full.w / 2;
+  shape.halfHeight = full.h / 2;
+  shape.radius = std::clamp(image.cornerRadius * scale_, 0.f, std::min(full.w, full.h) / 2);
+  PixelRect filled = full;
+  filled.w *= fill;
+  if (image.sprite)
+    out.Add(textures_.Get(image.sprite.texture, stats), filled, SpriteUv(image.sprite, fill),
+            image.color, shape);
+  else
+    out.Add(white_, filled, QuadUv{}, image.color, shape);
+}
+
+void UiPass::AddText(const engine::Text& text, const engine::TextInput* focused, UiBatch& out) {
+  if (text.text.empty() && !focused) return;
+  int pixelSize = std::clamp(static_cast<int>(std::lround(text.fontSize * scale_)), 1, 512);
+  GlyphAtlas* atlas = fonts_.Atlas(text.bold, pixelSize);
+  if (!atlas) return;
+  // An empty input's view shows the placeholder; the caret then sits before its first letter.
+  size_t caretByte = focused && !focused->GetText().empty() ? focused->Caret() : 0;
+  LayoutText(*atlas, text.text, ToPixels(text.CanvasRect()), text.align, caretByte, layout_);
+  if (text.color.a > 0)
+    for (const PlacedGlyph& p : layout_.glyphs) {
+      const Glyph& g = *p.glyph;
+      out.Add(atlas->PageTexture(g.page),
+              {p.x, p.y, static_cast<float>(g.width), static_cast<float>(g.height)},
+              {g.u0, g.v0, g.u1, g.v1}, text.color);
+    }
+  if (focused) AddCaret(*focused, layout_, out);
+}
+
+void UiPass::AddCaret(const engine::TextInput& input, const TextLayout& layout, UiBatch& out) {
+  if (std::fmod(time_, BLINK_PERIOD) >= BLINK_PERIOD / 2) return;
+  float width = std::max(1.f, std::round(CARET_WIDTH * scale_));
+  out.Add(white_, {layout.caretX, layout.caretTop, width, layout.caretBottom - layout.caretTop},
+          QuadUv{}, input.textColor);
+}
+
+}  // namespace render

@@ -1,0 +1,42 @@
+// Turns the scene's widgets into UI quads, in tree order so later objects lie in front: images
+// (colour, sprite region, horizontal fill, rounded corners), text, and the blinking caret of a
+// focused text input.
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/canvas.h"
+#include "engine/scene.h"
+#include "engine/widgets.h"
+#include "render/font_cache.h"
+#include "render/text_layout.h"
+#include "render/texture_cache.h"
+#include "render/ui_batch.h"
+
+namespace render {
+
+class UiPass {
+ public:
+  UiPass(FontCache& fonts, TextureCache& textures, GLuint white)
+      : fonts_(fonts), textures_(textures), white_(white) {}
+
+  // `time` is the frame clock, which sets the caret's blink.
+  void Build(const engine::Scene& scene, const engine::Canvas& canvas, float time, UiBatch& out,
+             FrameStats& stats);
+
+ private:
+  PixelRect ToPixels(const engine::Rect& canvasRect) const;
+  void AddImage(const engine::Image& image, UiBatch& out, FrameStats& stats);
+  void AddText(const engine::Text& text, const engine::TextInput* focused, UiBatch& out);
+  void AddCaret(const engine::TextInput& input, const TextLayout& layout, UiBatch& out);
+
+  FontCache& fonts_;
+  TextureCache& textures_;
+  GLuint white_;
+  engine::Rect viewport_;
+  float scale_ = 1, time_ = 0;
+  std::unordered_map<const engine::Text*, const engine::TextInput*> focusedViews_;
+  TextLayout layout_;  // reused for every text
+};
+
+}  // namespace render
