@@ -1,0 +1,38 @@
+// Reading one drive-protocol line.
+//  - DriveError: a mistake of the caller; its message becomes {"ok":false,"error":…}
+//  - the line split into its command word and whitespace-separated arguments, keeping where
+//    each argument starts so a command can take "the rest of the line" (type, screenshot)
+//  - strict numbers: the whole argument must be a finite number
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace headless {
+
+struct DriveError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct CommandLine {
+  std::string word;
+  std::vector<std::string> args;
+  std::vector<size_t> argStarts;  // offsets of args[i] in `line`
+  std::string line;
+
+  // The line from argument `i` on, spaces inside kept; "" when there is no such argument.
+  std::string RestFrom(size_t i) const;
+};
+
+// Drops a trailing "\r" so files written on any system read the same.
+CommandLine SplitCommand(std::string_view line);
+
+bool ParseInt(std::string_view text, int& out);
+bool ParseFloat(std::string_view text, float& out);
+
+// "\"text\"" with quotes and backslashes escaped, for naming user input inside messages.
+std::string Quoted(std::string_view text);
+
+}  // namespace headless

@@ -1,0 +1,189 @@
+// Drive protocol: the command table, argument checks, and the commands that run time, switch
+// scenes, read state and write screenshots. Pointer and keyboard commands: driver_input.cpp.
+#include "platform/headless/driver.h"
+
+#include <istream>
+#include <ostream>
+
+#include "platform/headless/drive_names.h"
+#include "platform/headless/drive_state.h"
+
+namespace headless {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr int MAX_FRAMES = 100000;
+constexpr float MAX_DT = 60;
+constexpr float MAX_WAIT = 600;
+
+}  // namespace
+
+struct Driver::Spec {
+  std::string_view word;
+  std::string_view usage;
+  std::string_view needs;  // what the first missing argument is
+  size_t minArgs, maxArgs;
+  json (Driver::*run)(const CommandLine&);
+};
+
+constexpr size_t REST = static_cast<size_t>(-1);
+
+const Driver::Spec* Driver::Find(std::string_view word) {
+  static const Spec specs[] = {
+      {"frames", "frames N [DT]", "a count", 1, 2, &Driver::Frames},
+      {"wait", "wait S", "a number of seconds", 1, 1, &Driver::Wait},
+      {"load", "load NAME", "a scene name", 1, 1, &Driver::Load},
+      {"tap", "tap X Y", "a canvas point", 2, 2, &Driver::Tap},
+      {"press", "press NAME", "an object name", 1, 1, &Driver::Press},
+      {"down", "down NAME", "a hold button name", 1, 1, &Driver::Down},
+      {"up", "up NAME", "a hold button name", 1, 1, &Driver::Up},
+      {"key", "key KEY", "a key name", 1, 1, &Driver::Key},
+      {"type", "type NAME TEXT", "a text input name", 1, REST, &Driver::Type},
+      {"state", "state NAME", "an object name", 1, 1, &Driver::State},
+      {"tree", "tree", "", 0, 0, &Driver::Tree},
+      {"scene", "scene", "", 0, 0, &Driver::SceneName},
+      {"prefs", "prefs", "", 0, 0, &Driver::Prefs},
+      {"log", "log", "", 0, 0, &Driver::Log},
+      {"sounds", "sounds", "", 0, 0, &Driver::Sounds},
+      {"screenshot", "screenshot PATH", "a file path", 1, REST, &Driver::Screenshot},
+      {"quit", "quit", "", 0, 0, &Driver::Quit},
+  };
+  for (const Spec& s : specs)
+    if (s.word == word) return &s;
+  return nullptr;
+}
+
+Driver::Driver(desktop::App& app, DriverHooks hooks) : app_(app), hooks_(std::move(hooks)) {}
+
+json Driver::Handle(std::string_view line) {
+  try {
+    return Dispatch(SplitCommand(line));
+  } catch (const DriveError& e) {
+    return {{"ok", false}, {"error", e.what()}};
+  } catch (const std::exception& e) {
+    return {{"ok", false}, {"error", std::string("internal error: ") + e.what()}};
+  }
+}
+
+json Driver::Dispatch(const CommandLine& cmd) {
+  if (cmd.word.empty()) throw DriveError("empty command; send one command a line, e.g. \"scene\"");
+  const Spec* spec = Find(cmd.word);
+  if (!spec)
+    throw DriveError("unknown command " + Quoted(cmd.word) +
+                     "; commands: frames, wait, load, tap, press, down, up, key, type, state, "
+                     "tree, scene, prefs, log, sounds, screenshot, quit");
+  if (cmd.args.size() < spec->minArgs)
+    throw DriveError(std::string(spec->word) + " needs " + std::string(spec->needs) + " (" +
+                     std::string(spec->usage) + ")");
+  if (spec->maxArgs != REST && cmd.args.size() > spec->maxArgs)
+    throw DriveError(std::string(spec->word) + " takes " +
+                     (spec->maxArgs ? "only " + std::string(spec->usage) : "no arguments") +
+                     "; unexpected " + Quoted(cmd.args[spec->maxArgs]));
+  return (this->*spec->run)(cmd);
+}
+
+void Driver::Run(std::istream& in, std::ostream& out) {
+  std::string line;
+  while (!quit_ && std::getline(in, line)) out << JsonLine(Handle(line)) << '\n' << std::flush;
+}
+
+engine::Object& Driver::Named(const std::string& name) {
+  return ResolveObject(GetEngine().CurrentScene(), name);
+}
+
+json Driver::Clock() {
+  const engine::Clock& c = GetEngine().Time();
+  return {{"ok", true}, {"time", Tidy(c.frameClock)}, {"frame", c.frameCount}};
+}
+
+json Driver::Frames(const CommandLine& cmd) {
+  int n = 0;
+  if (!ParseInt(cmd.args[0], n) || n < 0 || n > MAX_FRAMES)
+    throw DriveError("frames needs a whole number of frames from 0 to " +
+                     std::to_string(MAX_FRAMES) + ", not " + Quoted(cmd.args[0]));
+  float dt = FRAME;
+  if (cmd.args.size() > 1 && (!ParseFloat(cmd.args[1], dt) || dt <= 0 || dt > MAX_DT))
+    throw DriveError("frames needs a frame time DT in seconds, above 0 and at most " +
+                     std::to_string(static_cast<int>(MAX_DT)) + ", not " + Quoted(cmd.args[1]));
+  for (int i = 0; i < n; ++i) app_.RunFrame(dt);
+  return Clock();
+}
+
+json Driver::Wait(const CommandLine& cmd) {
+  float seconds = 0;
+  if (!ParseFloat(cmd.args[0], seconds) || seconds < 0 || seconds > MAX_WAIT)
+    throw DriveError("wait needs seconds from 0 to " + std::to_string(static_cast<int>(MAX_WAIT)) +
+                     ", not " + Quoted(cmd.args[0]));
+  // Same test, in the same single precision, as a routine's wait uses.
+  // The frame limit only matters once the clock is too coarse to move by a frame.
+  const float start = GetEngine().Time().frameClock;
+  const int limit = static_cast<int>(seconds / FRAME) + 60;
+  for (int i = 0; i < limit && GetEngine().Time().frameClock - start < seconds; ++i)
+    app_.RunFrame(FRAME);
+  return Clock();
+}
+
+json Driver::Load(const CommandLine& cmd) {
+  const std::string& name = cmd.args[0];
+  if (!GetEngine().LoadScene(name)) throw DriveError("unknown scene " + Quoted(name));
+  app_.RunFrame(FRAME);
+  return {{"ok", true}, {"scene", name}};
+}
+
+json Driver::State(const CommandLine& cmd) { return StateOf(Named(cmd.args[0]), cmd.args[0]); }
+
+json Driver::Tree(const CommandLine&) {
+  engine::Scene* scene = GetEngine().CurrentScene();
+  if (!scene) throw DriveError("no scene is loaded");
+  return {{"ok", true}, {"objects", TreeOf(*scene)}};
+}
+
+json Driver::SceneName(const CommandLine&) {
+  engine::Scene* scene = GetEngine().CurrentScene();
+  return {{"ok", true}, {"scene", scene ? json(scene->Name()) : json(nullptr)}};
+}
+
+json Driver::Prefs(const CommandLine&) {
+  engine::PreferenceStore* prefs = GetEngine().GetServices().prefs;
+  if (!prefs) throw DriveError("this session has no preference store");
+  json all = json::object();
+  for (const auto& [key, value] : prefs->All())
+    std::visit([&, &k = key](const auto& v) { all[k] = v; }, value);
+  return {{"ok", true}, {"prefs", all}};
+}
+
+json Driver::Log(const CommandLine&) {
+  return {{"ok", true}, {"lines", GetEngine().GetLog().TakeNew()}};
+}
+
+json Driver::Sounds(const CommandLine&) {
+  if (!hooks_.audio) throw DriveError("this session does not record sounds");
+  json sounds = json::array();
+  for (const PlayedSound& s : hooks_.audio->TakePlayed())
+    sounds.push_back({{"clip", s.clip}, {"volume", Tidy(s.volume)}});
+  return {{"ok", true}, {"sounds", sounds}};
+}
+
+json Driver::Screenshot(const CommandLine& cmd) {
+  if (!hooks_.screenshot) throw DriveError("this session cannot take screenshots");
+  std::string path = cmd.RestFrom(0);
+  if (std::string error = hooks_.screenshot(path); !error.empty()) throw DriveError(error);
+  const engine::Canvas& canvas = GetEngine().GetCanvas();
+  return {{"ok", true},
+          {"path", path},
+          {"width", canvas.ScreenWidth()},
+          {"height", canvas.ScreenHeight()}};
+}
+
+json Driver::Quit(const CommandLine&) {
+  quit_ = true;
+  return {{"ok", true}};
+}
+
+std::string JsonLine(const json& value) {
+  return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+}  // namespace headless

@@ -1,0 +1,80 @@
+// The drive protocol: one command a line in, one JSON line out.
+//  - time: frames N [DT], wait S (virtual clock, through App::RunFrame)
+//  - scenes: load NAME, scene, tree
+//  - input: tap X Y, press NAME, down NAME, up NAME, key KEY, type NAME TEXT
+//  - reading: state NAME, prefs, log, sounds
+//  - output: screenshot PATH; quit (or end of input)
+// A mistake is answered {"ok":false,"error":…} and the session goes on.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "engine/math.h"
+#include "platform/desktop/app.h"
+#include "platform/headless/drive_command.h"
+#include "platform/headless/recording_audio.h"
+
+namespace headless {
+
+struct DriverHooks {
+  RecordingAudio* audio = nullptr;  // for `sounds`; absent: the command says so
+  // Writes the current frame to a PNG at the path; returns "" or what went wrong.
+  std::function<std::string(const std::string& path)> screenshot;
+};
+
+class Driver {
+ public:
+  static constexpr float FRAME = 1.f / 60;
+
+  Driver(desktop::App& app, DriverHooks hooks);
+
+  nlohmann::json Handle(std::string_view line);
+  bool QuitRequested() const { return quit_; }
+  // Answers every line of `in` until `quit` or the end of input.
+  void Run(std::istream& in, std::ostream& out);
+
+ private:
+  struct Spec;
+  static const Spec* Find(std::string_view word);
+  nlohmann::json Dispatch(const CommandLine& cmd);
+
+  nlohmann::json Frames(const CommandLine& cmd);
+  nlohmann::json Wait(const CommandLine& cmd);
+  nlohmann::json Load(const CommandLine& cmd);
+  nlohmann::json Tap(const CommandLine& cmd);
+  nlohmann::json Press(const CommandLine& cmd);
+  nlohmann::json Down(const CommandLine& cmd);
+  nlohmann::json Up(const CommandLine& cmd);
+  nlohmann::json Key(const CommandLine& cmd);
+  nlohmann::json Type(const CommandLine& cmd);
+  nlohmann::json State(const CommandLine& cmd);
+  nlohmann::json Tree(const CommandLine& cmd);
+  nlohmann::json SceneName(const CommandLine& cmd);
+  nlohmann::json Prefs(const CommandLine& cmd);
+  nlohmann::json Log(const CommandLine& cmd);
+  nlohmann::json Sounds(const CommandLine& cmd);
+  nlohmann::json Screenshot(const CommandLine& cmd);
+  nlohmann::json Quit(const CommandLine& cmd);
+
+  engine::Engine& GetEngine() { return app_.GetEngine(); }
+  engine::Object& Named(const std::string& name);
+  nlohmann::json Clock();
+  // Taps a canvas point in the next frame; answers what the press reached.
+  nlohmann::json TapAt(engine::Vec2 canvasPoint);
+  nlohmann::json HitAt(engine::Vec2 screenPx);
+  engine::Vec2 PressPoint(engine::Object& object, const std::string& name);
+  engine::Vec2 HoldButtonPoint(const std::string& name);
+
+  desktop::App& app_;
+  DriverHooks hooks_;
+  bool quit_ = false;
+};
+
+// One JSON value on one line; bad UTF-8 in strings comes out as U+FFFD instead of failing.
+std::string JsonLine(const nlohmann::json& value);
+
+}  // namespace headless

@@ -1,0 +1,111 @@
+// Drive protocol: pointer, keyboard and text commands. Every press lands through the engine's
+// input queue in the next frame, exactly as a real pointer would; the answer names what the
+// event system would hand it to (the front UI raycast target, else the picked figure).
+#include <array>
+
+#include "engine/camera.h"
+#include "engine/widgets.h"
+#include "platform/headless/drive_names.h"
+#include "platform/headless/driver.h"
+
+namespace headless {
+
+using nlohmann::json;
+
+json Driver::HitAt(engine::Vec2 screenPx) {
+  engine::EventSystem& events = GetEngine().Events();
+  std::vector<engine::Widget*> hits = events.RaycastAll(screenPx);
+  if (!hits.empty()) return DriveName(hits.front()->GetObject());
+  if (engine::Object* picked = events.PickObject(screenPx)) return DriveName(*picked);
+  return nullptr;
+}
+
+json Driver::TapAt(engine::Vec2 canvasPoint) {
+  engine::Vec2 px = GetEngine().GetCanvas().CanvasToScreen(canvasPoint);
+  json hit = HitAt(px);
+  GetEngine().GetInput().PointerDown(px);
+  GetEngine().GetInput().PointerUp(px);
+  app_.RunFrame(FRAME);
+  return {{"ok", true}, {"hit", hit}};
+}
+
+json Driver::Tap(const CommandLine& cmd) {
+  engine::Vec2 p;
+  if (!ParseFloat(cmd.args[0], p.x) || !ParseFloat(cmd.args[1], p.y))
+    throw DriveError("tap needs X and Y as canvas units (0..720, 0..1280), not " +
+                     Quoted(cmd.args[0] + " " + cmd.args[1]));
+  return TapAt(p);
+}
+
+// The centre of a UI object's rect, or of a figure's pick volume as the camera sees it.
+engine::Vec2 Driver::PressPoint(engine::Object& object, const std::string& name) {
+  if (auto* widget = object.GetComponent<engine::Widget>()) return widget->CanvasRect().Center();
+  auto* box = object.GetComponent<engine::BoxCollider>();
+  if (!box)
+    throw DriveError(Quoted(name) + " is neither a UI object nor a figure with a pick volume");
+  engine::Camera* camera = object.GetScene().MainCamera();
+  if (!camera) throw DriveError("no active camera to see " + Quoted(name) + " through");
+  engine::Vec3 world = object.GetTransform().LocalToWorld().TransformPoint(box->center);
+  engine::Vec3 canvas = camera->WorldToCanvas(world);
+  if (canvas.z <= camera->nearPlane) throw DriveError(Quoted(name) + " is behind the camera");
+  return {canvas.x, canvas.y};
+}
+
+json Driver::Press(const CommandLine& cmd) {
+  return TapAt(PressPoint(Named(cmd.args[0]), cmd.args[0]));
+}
+
+engine::Vec2 Driver::HoldButtonPoint(const std::string& name) {
+  engine::Object& object = Named(name);
+  if (!object.GetComponent<engine::HoldButton>())
+    throw DriveError(Quoted(name) + " is not a hold button (press NAME taps other objects)");
+  auto* widget = object.GetComponent<engine::Widget>();
+  if (!widget) throw DriveError("hold button " + Quoted(name) + " has no widget to press on");
+  return GetEngine().GetCanvas().CanvasToScreen(widget->CanvasRect().Center());
+}
+
+json Driver::Down(const CommandLine& cmd) {
+  engine::Vec2 px = HoldButtonPoint(cmd.args[0]);
+  json hit = HitAt(px);
+  GetEngine().GetInput().PointerDown(px);
+  app_.RunFrame(FRAME);
+  return {{"ok", true}, {"hit", hit}};
+}
+
+json Driver::Up(const CommandLine& cmd) {
+  GetEngine().GetInput().PointerUp(HoldButtonPoint(cmd.args[0]));
+  app_.RunFrame(FRAME);
+  return {{"ok", true}};
+}
+
+json Driver::Key(const CommandLine& cmd) {
+  struct KeyName {
+    std::string_view name;
+    engine::Key key;
+  };
+  static constexpr std::array<KeyName, 8> KEYS = {{{"escape", engine::Key::Escape},
+                                                   {"backspace", engine::Key::Backspace},
+                                                   {"delete", engine::Key::Delete},
+                                                   {"left", engine::Key::Left},
+                                                   {"right", engine::Key::Right},
+                                                   {"home", engine::Key::Home},
+                                                   {"end", engine::Key::End},
+                                                   {"enter", engine::Key::Enter}}};
+  for (const KeyName& k : KEYS)
+    if (k.name == cmd.args[0]) {
+      GetEngine().GetInput().KeyDown(k.key);
+      app_.RunFrame(FRAME);
+      return {{"ok", true}};
+    }
+  throw DriveError("unknown key " + Quoted(cmd.args[0]) +
+                   "; keys: escape, backspace, delete, left, right, home, end, enter");
+}
+
+json Driver::Type(const CommandLine& cmd) {
+  auto* input = Named(cmd.args[0]).GetComponent<engine::TextInput>();
+  if (!input) throw DriveError(Quoted(cmd.args[0]) + " is not a text input");
+  input->SetText(cmd.RestFrom(1));
+  return {{"ok", true}, {"text", input->GetText()}};
+}
+
+}  // namespace headless

@@ -1,0 +1,18 @@
+// Screenshots on disk.
+//  - GL read-back pixels (bottom row first) → PNG bytes → file
+//  - written to a temporary file beside the target and renamed, so a failed write never leaves
+//    half a picture
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/color.h"
+
+namespace headless {
+
+// Returns "" or a message naming the path and the system's reason.
+std::string WritePngFile(const std::string& path, int width, int height,
+                         std::vector<engine::Color32> bottomUpPixels);
+
+}  // namespace headless
