@@ -1,0 +1,171 @@
+// GLFW window with a GL ES 3.0 context, feeding the engine's input queue (see desktop_window.h).
+#include "platform/desktop/desktop_window.h"
+
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
+#include <cstdlib>
+
+namespace desktop {
+
+namespace {
+
+bool Set(const char* variable) {
+  const char* v = std::getenv(variable);
+  return v && *v;
+}
+
+std::string GlfwError() {
+  const char* description = nullptr;
+  int code = glfwGetError(&description);
+  return description ? std::string(description) + " (GLFW error " + std::to_string(code) + ")"
+                     : "no reason given by GLFW";
+}
+
+bool ToEngineKey(int glfwKey, engine::Key& key) {
+  switch (glfwKey) {
+    case GLFW_KEY_ESCAPE:
+      key = engine::Key::Escape;
+      return true;
+    case GLFW_KEY_BACKSPACE:
+      key = engine::Key::Backspace;
+      return true;
+    case GLFW_KEY_DELETE:
+      key = engine::Key::Delete;
+      return true;
+    case GLFW_KEY_LEFT:
+      key = engine::Key::Left;
+      return true;
+    case GLFW_KEY_RIGHT:
+      key = engine::Key::Right;
+      return true;
+    case GLFW_KEY_HOME:
+      key = engine::Key::Home;
+      return true;
+    case GLFW_KEY_END:
+      key = engine::Key::End;
+      return true;
+    case GLFW_KEY_ENTER:
+    case GLFW_KEY_KP_ENTER:
+      key = engine::Key::Enter;
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string EncodeUtf8(unsigned int cp) {
+  std::string out;
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x110000) {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  return out;
+}
+
+}  // namespace
+
+WindowOpening DesktopWindow::Open(int width, int height, const std::string& title) {
+  WindowOpening result;
+  if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
+    result.noDisplay = true;
+    result.error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return result;
+  }
+  if (!glfwInit()) {
+    result.noDisplay = true;
+    result.error = "cannot open the display: " + GlfwError();
+    return result;
+  }
+  glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+  glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+  glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+  GLFWwindow* window = glfwCreateWindow(width, height, title.c_str(), nullptr, nullptr);
+  if (!window) {
+    result.error = "cannot open a window with an OpenGL ES 3.0 context: " + GlfwError() +
+                   "; check that Mesa's EGL and GLES drivers (libegl-mesa0, libgl1-mesa-dri) "
+                   "are installed";
+    glfwTerminate();
+    return result;
+  }
+  glfwMakeContextCurrent(window);
+  glfwSwapInterval(1);  // one frame per display refresh
+  result.window.reset(new DesktopWindow(window));
+  return result;
+}
+
+DesktopWindow::DesktopWindow(GLFWwindow* window) : window_(window) {
+  glfwSetWindowUserPointer(window_, this);
+  InstallCallbacks();
+}
+
+DesktopWindow::~DesktopWindow() {
+  glfwDestroyWindow(window_);
+  glfwTerminate();
+}
+
+DesktopWindow& DesktopWindow::From(GLFWwindow* window) {
+  return *static_cast<DesktopWindow*>(glfwGetWindowUserPointer(window));
+}
+
+engine::Vec2 DesktopWindow::ToFramebuffer(double x, double y) const {
+  int winW = 0, winH = 0, fbW = 0, fbH = 0;
+  glfwGetWindowSize(window_, &winW, &winH);
+  glfwGetFramebufferSize(window_, &fbW, &fbH);
+  float sx = winW > 0 ? static_cast<float>(fbW) / winW : 1;
+  float sy = winH > 0 ? static_cast<float>(fbH) / winH : 1;
+  return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
+}
+
+void DesktopWindow::InstallCallbacks() {
+  glfwSetCursorPosCallback(window_, [](GLFWwindow* w, double x, double y) {
+    DesktopWindow& self = From(w);
+    if (self.input_) self.input_->PointerMoved(self.ToFramebuffer(x, y));
+  });
+  glfwSetMouseButtonCallback(window_, [](GLFWwindow* w, int button, int action, int) {
+    DesktopWindow& self = From(w);
+    if (!self.input_ || button != GLFW_MOUSE_BUTTON_LEFT) return;
+    double x = 0, y = 0;
+    glfwGetCursorPos(w, &x, &y);
+    engine::Vec2 p = self.ToFramebuffer(x, y);
+    if (action == GLFW_PRESS) self.input_->PointerDown(p);
+    if (action == GLFW_RELEASE) self.input_->PointerUp(p);
+  });
+  glfwSetKeyCallback(window_, [](GLFWwindow* w, int key, int, int action, int) {
+    DesktopWindow& self = From(w);
+    engine::Key engineKey;
+    if (!self.input_ || action == GLFW_RELEASE || !ToEngineKey(key, engineKey)) return;
+    // Held editing keys repeat; a held Escape must not close panel after panel.
+    if (action == GLFW_REPEAT && engineKey == engine::Key::Escape) return;
+    self.input_->KeyDown(engineKey);
+  });
+  glfwSetCharCallback(window_, [](GLFWwindow* w, unsigned int codepoint) {
+    DesktopWindow& self = From(w);
+    if (self.input_) self.input_->TextEntered(EncodeUtf8(codepoint));
+  });
+}
+
+bool DesktopWindow::ShouldClose() const { return glfwWindowShouldClose(window_); }
+
+void DesktopWindow::PollEvents() { glfwPollEvents(); }
+
+void DesktopWindow::SwapBuffers() { glfwSwapBuffers(window_); }
+
+void DesktopWindow::FramebufferSize(int& width, int& height) const {
+  glfwGetFramebufferSize(window_, &width, &height);
+}
+
+}  // namespace desktop
