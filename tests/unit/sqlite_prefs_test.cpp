@@ -1,0 +1,274 @@
+#include "platform/desktop/sqlite_prefs.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace {
+
+namespace fs = std::filesystem;
+using desktop::SqlitePrefs;
+using testing::HasSubstr;
+using Value = engine::PreferenceStore::Value;
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Runs SQL on the file through a connection of its own, as another program would.
+void RunSql(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << error;
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+class SqlitePrefsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = testing::TempDir() + "pw_prefs_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+    path = dir + "/prefs.sqlite3";
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::unique_ptr<SqlitePrefs> Open() { return std::make_unique<SqlitePrefs>(path, log); }
+
+  // The files that a move aside made, oldest name first.
+  std::vector<std::string> BrokenFiles() const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      const std::string name = entry.path().filename();
+      if (name.rfind("prefs.sqlite3.broken-", 0) == 0) found.push_back(entry.path());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+
+  std::string dir;
+  std::string path;
+  engine::Log log;
+};
+
+TEST_F(SqlitePrefsTest, ChangesAreReadAtOnceButReachTheFileOnlyOnSave) {
+  {
+    auto prefs = Open();
+    prefs->SetInt("sound", 0);
+    prefs->SetString("favorites", "3,17");
+    EXPECT_EQ(prefs->GetInt("sound", 1), 0);
+    EXPECT_EQ(prefs->GetString("favorites", ""), "3,17");
+    EXPECT_TRUE(prefs->HasKey("sound"));
+  }
+  {
+    auto prefs = Open();
+    EXPECT_FALSE(prefs->HasKey("sound")) << "written without a Save";
+    EXPECT_EQ(prefs->GetInt("sound", 1), 1);
+    prefs->SetInt("sound", 0);
+    prefs->SetString("favorites", "3,17");
+    prefs->Save();
+  }
+  auto prefs = Open();
+  EXPECT_EQ(prefs->All(), (std::map<std::string, Value>{{"sound", 0}, {"favorites", "3,17"}}));
+  EXPECT_FALSE(fs::exists(path + "-wal")) << "the file must not be in WAL mode";
+  EXPECT_TRUE(log.Lines().empty()) << testing::PrintToString(log.Lines());
+}
+
+TEST_F(SqlitePrefsTest, OneSaveIsOneTransaction) {
+  auto prefs = Open();
+  prefs->SetInt("a", 1);
+  prefs->SetInt("b", 2);
+  prefs->SetInt("c", 3);
+  // Make the last of the three writes fail, after the first two have gone in.
+  RunSql(path,
+         "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'c'"
+         " BEGIN SELECT RAISE(ABORT, 'refused by test'); END");
+  prefs->Save();
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_THAT(log.Lines()[0], HasSubstr(path));
+  EXPECT_THAT(log.Lines()[0], HasSubstr("refused by test"));
+  EXPECT_TRUE(SqlitePrefs(path, log).All().empty()) << "a failed save left part of its changes";
+
+  RunSql(path, "DROP TRIGGER refuse");
+  prefs->Save();
+  EXPECT_EQ(SqlitePrefs(path, log).All(),
+            (std::map<std::string, Value>{{"a", 1}, {"b", 2}, {"c", 3}}))
+      << "the failed save's changes were not kept for the next one";
+  EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST_F(SqlitePrefsTest, ReadingTheOtherTypeGivesTheDefaultAndOneLine) {
+  {
+    auto prefs = Open();
+    prefs->SetInt("sound", 1);
+    prefs->SetString("favorites", "3,17");
+    prefs->Save();
+  }
+  auto prefs = Open();
+  for (int read = 0; read < 2; ++read) {
+    EXPECT_EQ(prefs->GetString("sound", "fallback"), "fallback");
+    EXPECT_EQ(prefs->GetInt("favorites", 7), 7);
+  }
+  ASSERT_EQ(log.Lines().size(), 2u) << testing::PrintToString(log.Lines());
+  EXPECT_THAT(log.Lines()[0], HasSubstr("\"sound\""));
+  EXPECT_THAT(log.Lines()[0], HasSubstr("integer"));
+  EXPECT_THAT(log.Lines()[1], HasSubstr("\"favorites\""));
+  EXPECT_THAT(log.Lines()[1], HasSubstr("string"));
+  for (const std::string& line : log.Lines()) EXPECT_THAT(line, HasSubstr(path));
+  EXPECT_EQ(prefs->GetInt("sound", 0), 1) << "the stored value itself is kept";
+}
+
+TEST_F(SqlitePrefsTest, AwkwardKeysAndValuesRoundTrip) {
+  const std::map<std::string, Value> values = {
+      {"it's", "\"double\" and 'single' quotes"},
+      {"'); DROP TABLE prefs; --", "x'); DELETE FROM prefs; --"},
+      {"ключ", "значение"},
+      {"名前", "🎮 skin ✓"},
+      {"", "an empty key"},
+      {"empty value", ""},
+      {"digits stay text", "0123"},
+      {"decimal stays text", "1.50"},
+      {std::string("nul\0inside", 10), std::string("a\0b", 3)},
+      {"lowest", INT_MIN},
+      {"highest", INT_MAX},
+      {"changes type", "now a string"},
+  };
+  {
+    auto prefs = Open();
+    prefs->SetInt("changes type", 5);
+    prefs->Save();
+    for (const auto& [key, value] : values) {
+      if (const int* number = std::get_if<int>(&value)) {
+        prefs->SetInt(key, *number);
+      } else {
+        prefs->SetString(key, std::get<std::string>(value));
+      }
+    }
+    prefs->Save();
+  }
+  EXPECT_EQ(Open()->All(), values);
+  EXPECT_TRUE(log.Lines().empty()) << testing::PrintToString(log.Lines());
+}
+
+// Each writes something at the path that is not a preference file this program can use.
+struct UnusableFile {
+  const char* what;
+  void (*make)(const std::string& path);
+};
+
+const UnusableFile UNUSABLE_FILES[] = {
+    {"random bytes",
+     [](const std::string& path) {
+       std::mt19937 bytes(7);
+       std::string garbage(4096, '\0');
+       for (char& c : garbage) c = static_cast<char>(bytes());
+       WriteBytes(path, garbage);
+     }},
+    {"a database with other columns",
+     [](const std::string& path) { RunSql(path, "CREATE TABLE prefs (name, data)"); }},
+    {"a database whose keys are not unique",
+     [](const std::string& path) { RunSql(path, "CREATE TABLE prefs (key TEXT, value)"); }},
+    {"a truncated database",
+     [](const std::string& path) {
+       RunSql(path,
+              "CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
+              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+              " INSERT INTO prefs SELECT 'key' || i, hex(randomblob(40)) FROM n");
+       fs::resize_file(path, fs::file_size(path) / 2);
+     }},
+    {"a database whose index disagrees with its rows",
+     [](const std::string& path) {
+       RunSql(path,
+              "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value);"
+              "CREATE INDEX by_value ON prefs (value);"
+              "INSERT INTO prefs VALUES ('a', 1), ('b', 2)");
+       RunSql(path,
+              "PRAGMA writable_schema = ON;"
+              "UPDATE sqlite_schema SET sql = 'CREATE INDEX by_value ON prefs (key)'"
+              " WHERE name = 'by_value'");
+     }},
+};
+
+TEST_F(SqlitePrefsTest, UnusableFileIsMovedAsideAndTheStoreStartsOver) {
+  for (const UnusableFile& file : UNUSABLE_FILES) {
+    SCOPED_TRACE(file.what);
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    log = engine::Log();
+    file.make(path);
+    const std::string original = ReadBytes(path);
+    {
+      auto prefs = Open();
+      EXPECT_EQ(prefs->GetInt("sound", 1), 1);
+      EXPECT_TRUE(prefs->All().empty());
+      prefs->SetInt("sound", 0);
+      prefs->Save();
+    }
+    const std::vector<std::string> broken = BrokenFiles();
+    ASSERT_EQ(broken.size(), 1u);
+    EXPECT_EQ(ReadBytes(broken[0]), original) << "the moved file must be kept as it was";
+    ASSERT_EQ(log.Lines().size(), 1u) << testing::PrintToString(log.Lines());
+    EXPECT_THAT(log.Lines()[0], HasSubstr(path + " "));
+    EXPECT_THAT(log.Lines()[0], HasSubstr(broken[0]));
+
+    EXPECT_EQ(Open()->GetInt("sound", 1), 0) << "the fresh file does not save";
+    EXPECT_EQ(log.Lines().size(), 1u) << testing::PrintToString(log.Lines());
+  }
+}
+
+TEST_F(SqlitePrefsTest, ASecondMoveAsideKeepsTheFirst) {
+  WriteBytes(path, "not a database, first");
+  Open();
+  WriteBytes(path, "not a database, second");
+  Open();
+  const std::vector<std::string> broken = BrokenFiles();
+  ASSERT_EQ(broken.size(), 2u);
+  EXPECT_NE(ReadBytes(broken[0]), ReadBytes(broken[1]));
+}
+
+TEST_F(SqlitePrefsTest, FileLockedByAnotherProgramIsNotMovedAside) {
+  RunSql(path, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value)");
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    auto prefs = Open();
+    EXPECT_FALSE(prefs->IsPersistent());
+    prefs->SetInt("sound", 0);
+    EXPECT_EQ(prefs->GetInt("sound", 1), 0);
+  }
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(BrokenFiles().empty());
+  ASSERT_EQ(log.Lines().size(), 1u) << testing::PrintToString(log.Lines());
+  EXPECT_THAT(log.Lines()[0], HasSubstr(path));
+}
+
+TEST_F(SqlitePrefsTest, UnwritableFolderKeepsPreferencesInMemory) {
+  // A path beneath a plain file cannot be created by anyone, root included.
+  WriteBytes(dir + "/not-a-folder", "");
+  path = dir + "/not-a-folder/prefs.sqlite3";
+  auto prefs = Open();
+  EXPECT_FALSE(prefs->IsPersistent());
+  prefs->SetString("favorites", "3");
+  prefs->Save();
+  prefs->Save();
+  EXPECT_EQ(prefs->GetString("favorites", ""), "3");
+  ASSERT_EQ(log.Lines().size(), 1u) << testing::PrintToString(log.Lines());
+  EXPECT_THAT(log.Lines()[0], HasSubstr(path));
+}
+
+}  // namespace
