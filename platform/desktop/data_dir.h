@@ -1,0 +1,17 @@
+// Where the desktop program keeps what it writes (preferences, analytics), following the XDG
+// base directory rules, and a way to make sure that folder exists.
+#pragma once
+
+#include <string>
+
+namespace desktop {
+
+// $XDG_DATA_HOME/pebblewick, else ~/.local/share/pebblewick (a relative .pebblewick when the
+// user has no home folder at all).
+std::string DefaultDataDir();
+
+// Creates `path` and any missing parents, the new ones private to the user (0700). On failure
+// `error` (when given) names the folder that could not be made and why.
+bool EnsureDirectory(const std::string& path, std::string* error);
+
+}  // namespace desktop
