@@ -7,7 +7,8 @@ namespace scenes::theme {
 
 inline constexpr engine::Color SKY{0.55f, 0.76f, 0.93f, 1};
 inline constexpr engine::Color GRASS{0.42f, 0.68f, 0.32f, 1};
-inline constexpr engine::Color STONE{0.63f, 0.6f, 0.56f, 1};
+inline constexpr engine::Color STONE{0.56f, 0.54f, 0.52f, 1};
+inline constexpr engine::Color STONE_LIGHT{0.7f, 0.68f, 0.64f, 1};
 inline constexpr engine::Color BAR{0.13f, 0.16f, 0.21f, 0.94f};
 inline constexpr engine::Color BUTTON{0.98f, 0.73f, 0.22f, 1};
 inline constexpr engine::Color BUTTON_QUIET{0.27f, 0.32f, 0.4f, 1};
