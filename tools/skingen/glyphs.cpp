@@ -10,7 +10,7 @@ using Glyph3x5 = std::array<const char*, 5>;
 
 constexpr std::array<Glyph3x3, 6> EMBLEMS{{
     {"X.X", "XXX", ".X."},  // heart
-    {".X.", "XXX", "X.X"},  // star
+    {"X.X", ".X.", "X.X"},  // sparkle
     {".X.", "X.X", ".X."},  // diamond
     {".X.", "XXX", ".X."},  // cross
     {".XX", ".X.", "XX."},  // bolt

@@ -62,8 +62,17 @@ bool FringeCovers(const HairStyle& h, int x, int y) {
   return false;
 }
 
+// Bald heads keep a low horseshoe of hair around the back, as they do in life.
+bool HorseshoeCovers(const Texel& t) {
+  const bool around = IsBack(t) || (IsSide(t.face) && t.fromFront >= 3);
+  return around && t.y >= 2 && t.y <= 4;
+}
+
 bool HairCovers(const Look& look, const Texel& t) {
   const HairStyle& h = look.hairStyle;
+  if (h.fringe == Fringe::BALD) {
+    return look.archetype != Archetype::ROBOT && (HorseshoeCovers(t) || BeardCovers(look.face, t));
+  }
   switch (t.face) {
     case Face::TOP:
       return h.fringe != Fringe::BALD;

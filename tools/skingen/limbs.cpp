@@ -105,7 +105,7 @@ Rgba Shoe(const Outfit& o, const Texel& t, int row) {
   switch (o.shoes) {
     case Shoes::SNEAKERS: {
       const bool lace = IsFront(t) && (t.x == 1 || t.x == 2);
-      return lace ? o.soleFabric.ramp.At(0) : shoe.At(inner + FormShade(t));
+      return shoe.At((lace ? 2 : 0) + inner + FormShade(t));
     }
     case Shoes::BOOTS: {
       if (row == 0) return shoe.At(1 + inner);
@@ -146,7 +146,12 @@ Rgba Garment(const Look& look, const Texel& t, int end) {
     const bool seam = IsFront(t) && t.x == 3;
     if (seam) return o.trim.ramp.At(-1);
   }
-  if (o.legs == LegStyle::SKIRT) shade += t.ring % 2 == 0 ? 1 : 0;
+  if (o.legs == LegStyle::SKIRT) {
+    // A frill in the trim colour finishes the hem, so the skirt reads as a separate piece.
+    if (t.y == end - 1 && look.archetype == Archetype::DRESS)
+      return Cloth(o.trim, t, t.ring % 2 == 0 ? 0 : -1);
+    shade += t.ring % 2 == 0 ? 1 : 0;
+  }
   const bool sportStripe = look.archetype == Archetype::SPORTY && t.face == Face::RIGHT && t.x == 1;
   if (sportStripe) return Cloth(o.trim, t);
   if (IsFront(t) && t.x == 1 && o.legs == LegStyle::TROUSERS) shade += 1;
@@ -197,7 +202,7 @@ Rgba LegOverlayTexel(const Look& look, const Texel& t) {
   }
   if (o.legs == LegStyle::ROBE && t.y >= LAST_ROW - 2 && t.y < LAST_ROW)
     return Garment(look, t, LAST_ROW);
-  if (o.shoes == Shoes::BOOTS && t.y == ShoeTop(o)) return o.shoeFabric.ramp.At(2 + LimbShade(t));
+  if (o.shoes == Shoes::BOOTS && t.y == ShoeTop(o)) return o.shoeFabric.ramp.At(1 + LimbShade(t));
   const bool rolledHem = o.legs == LegStyle::TROUSERS && o.bottom.texture == Texture::DENIM &&
                          (look.hairStyle.strands & 1u) && o.shoes == Shoes::SNEAKERS;
   if (rolledHem && t.y == ShoeTop(o) - 1) return Cloth(o.bottom, t, 2);

@@ -122,6 +122,8 @@ HairStyle RollHair(Rng& rng, Archetype archetype) {
                                             W(F::BALD, 5)};
   HairStyle h;
   h.fringe = PickEnum<Fringe>(rng, fringes);
+  const bool shavedFits = MayHaveFacialHair(archetype) || archetype == Archetype::ZOMBIE;
+  if ((h.fringe == F::BALD || h.fringe == F::BUZZ) && !shavedFits) h.fringe = F::SWEPT;
   h.sweptRight = rng.Chance(50);
   h.strands = static_cast<uint32_t>(rng.Next());
   const bool shaved = h.fringe == F::BUZZ || h.fringe == F::BALD;

@@ -73,7 +73,7 @@ struct Fabric {
 
 enum class Neckline { CREW, VNECK, COLLAR, TURTLE, SCOOP, NONE };
 enum class Print { NONE, BAND, STRIPES, EMBLEM, BUTTONS, ZIP, POCKET, TABARD, TRIM, PANEL, NUMBER };
-enum class Emblem { HEART, STAR, DIAMOND, CROSS, BOLT, CIRCLE };
+enum class Emblem { HEART, SPARKLE, DIAMOND, CROSS, BOLT, CIRCLE };
 enum class Sleeves { NONE, SHORT, ELBOW, LONG };
 enum class LegStyle { TROUSERS, SHORTS, SKIRT, ROBE, TORN };
 enum class Shoes { SNEAKERS, BOOTS, FLATS, SABATONS };

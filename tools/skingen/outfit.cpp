@@ -1,4 +1,5 @@
 #include <array>
+#include <cstdlib>
 
 #include "tools/skingen/look.h"
 
@@ -9,6 +10,10 @@ Fabric Plain(Rgb c) { return {MakeRamp(c), Texture::PLAIN}; }
 Fabric Textured(Rgb c, Texture t) { return {MakeRamp(c), t}; }
 
 Rgb From(Rng& rng, std::span<const Rgb> family) { return rng.Pick(family); }
+
+int ColourDistance(Rgb a, Rgb b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
 
 // A second colour from the same family that is not the first, for two-tone designs.
 Rgb OtherFrom(Rng& rng, std::span<const Rgb> family, Rgb avoid) {
@@ -33,8 +38,17 @@ void ShoesFor(Rng& rng, Outfit& o, Shoes kind) {
     o.shoeFabric = Plain(rng.Chance(50) ? Rgb{30, 28, 32} : From(rng, Earths()));
     o.soleFabric = Plain({24, 22, 26});
   } else {
-    o.shoeFabric = Plain(rng.Chance(45) ? From(rng, Brights()) : From(rng, Neutrals()));
-    o.soleFabric = Plain({236, 234, 228});
+    // Sneakers the colour of the trousers read as bare stumps, so insist on contrast.
+    Rgb shoe = From(rng, Neutrals());
+    for (int tries = 0; tries < 4 && ColourDistance(shoe, BaseOf(o.bottom.ramp)) < 120; ++tries) {
+      shoe = From(rng, rng.Chance(50) ? Brights() : Neutrals());
+    }
+    if (ColourDistance(shoe, BaseOf(o.bottom.ramp)) < 120) {
+      const Rgb b = BaseOf(o.bottom.ramp);
+      shoe = b.r + b.g + b.b > 380 ? Rgb{48, 46, 54} : Rgb{238, 236, 230};
+    }
+    o.shoeFabric = Plain(shoe);
+    o.soleFabric = Plain(shoe.r + shoe.g + shoe.b > 600 ? Rgb{60, 60, 66} : Rgb{236, 234, 228});
   }
 }
 
@@ -127,8 +141,8 @@ Outfit Knight(Rng& rng) {
   o.top = Textured(metal, Texture::PLATE);
   o.trim = Plain(From(rng, Jewels()));
   o.neckline = Neckline::NONE;
-  o.print = rng.Chance(80) ? Print::TABARD : Print::NONE;
-  constexpr std::array<Emblem, 4> emblems{Emblem::CROSS, Emblem::STAR, Emblem::DIAMOND,
+  o.print = Print::TABARD;
+  constexpr std::array<Emblem, 4> emblems{Emblem::CROSS, Emblem::SPARKLE, Emblem::DIAMOND,
                                           Emblem::CIRCLE};
   o.emblem = rng.Pick(std::span<const Emblem>(emblems));
   Belt(rng, o);
@@ -154,7 +168,7 @@ Outfit Wizard(Rng& rng) {
   o.trim = Plain(From(rng, Golds()));
   o.neckline = rng.Chance(50) ? Neckline::VNECK : Neckline::COLLAR;
   o.print = Print::TRIM;
-  o.emblem = Emblem::STAR;
+  o.emblem = Emblem::SPARKLE;
   o.tucked = false;
   o.belt = rng.Chance(65);
   o.beltFabric = rng.Chance(50) ? o.trim : Plain({150, 120, 80});
@@ -178,7 +192,7 @@ Outfit Dress(Rng& rng) {
   o.neckline = rng.Pick(std::span<const Neckline>(necks));
   constexpr std::array<Print, 4> prints{Print::BAND, Print::BAND, Print::EMBLEM, Print::NONE};
   o.print = rng.Pick(std::span<const Print>(prints));
-  o.emblem = rng.Chance(50) ? Emblem::HEART : Emblem::STAR;
+  o.emblem = rng.Chance(50) ? Emblem::HEART : Emblem::SPARKLE;
   o.tucked = false;
   constexpr std::array<Sleeves, 3> sleeves{Sleeves::NONE, Sleeves::SHORT, Sleeves::LONG};
   o.sleeves = rng.Pick(std::span<const Sleeves>(sleeves));

@@ -17,7 +17,7 @@ int TextureShade(Texture texture, int column, int row) {
     case Texture::SHEEN:
       return column % 4 == 1 ? 1 : column % 4 == 3 ? -1 : 0;
     case Texture::TWEED:
-      return (column * 3 + row * 2) % 5 == 0 ? -1 : 0;
+      return (column * 3 + row * 2) % 7 == 0 ? -1 : 0;
   }
   return 0;
 }

@@ -158,8 +158,9 @@ Paint PrintAt(const Look& look, const Texel& t) {
     case Print::TABARD:
       return Tabard(look, t);
     case Print::TRIM:
-      if (IsFront(t) && (t.x == 3 || t.x == 4)) return Gold().At(t.x == 3 ? 1 : -1);
-      if (IsFront(t) && ((t.x == 1 && t.y == 4) || (t.x == 6 && t.y == 8))) return Gold().At(2);
+      if (IsFront(t) && (t.x == 3 || t.x == 4)) return o.trim.ramp.At(t.x == 3 ? 1 : -1);
+      if (IsFront(t) && ((t.x == 1 && t.y == 4) || (t.x == 6 && t.y == 8)))
+        return o.trim.ramp.At(2);
       break;
     case Print::PANEL:
       if (look.archetype == Archetype::ROBOT) return RobotPanel(look, t);
@@ -194,7 +195,8 @@ Rgba TopBase(const Look& look, const Texel& t) {
   if (IsFront(t) && (t.x == 0 || t.x == 7)) shade -= 1;
   if (IsSide(t.face) && t.fromFront == 3) shade -= 1;
   if (t.y == BELT_ROW - 1 && o.tucked) shade -= 1;
-  if (t.y == LAST_ROW && !o.tucked) shade -= 1;
+  if (t.y >= LAST_ROW - 2 && !o.tucked && o.legs != LegStyle::SKIRT) shade -= 1;
+  if (t.y <= 1 && !IsBack(t)) shade += 1;
   if (o.legs == LegStyle::SKIRT && t.y >= 8) shade += (t.ring % 2 == 0) ? 1 : 0;
   return Cloth(o.top, t, shade);
 }
@@ -215,6 +217,11 @@ Rgba BodyTexel(const Look& look, const Texel& t) {
 bool LongHairBehind(const Look& look) {
   const bool covered = look.headwear == Headwear::HOOD || look.headwear == Headwear::HELMET;
   return look.hairStyle.volume == HairVolume::LONG && !covered;
+}
+
+bool PonytailBehind(const Look& look) {
+  return look.hairStyle.volume == HairVolume::PONYTAIL && look.headwear != Headwear::HOOD &&
+         look.headwear != Headwear::HELMET;
 }
 
 Paint Cape(const Look& look, const Texel& t) {
@@ -257,6 +264,9 @@ Rgba BodyOverlayTexel(const Look& look, const Texel& t) {
   if (Paint p = Scarf(look, t)) return *p;
   if (LongHairBehind(look) && IsBack(t) && t.y <= 1 + (t.x % 3 == 0 ? 1 : 0)) {
     return look.hair.At(t.y == 0 ? 0 : -1);
+  }
+  if (PonytailBehind(look) && IsBack(t) && (t.x == 3 || t.x == 4) && t.y <= 3) {
+    return look.hair.At((t.x == 3 ? 0 : -1) + (t.y == 3 ? -1 : 0));
   }
   if (Paint p = Cape(look, t)) return *p;
   if (Paint p = BodyVolume(look, t)) return *p;
