@@ -67,7 +67,7 @@ SqlitePrefs::SqlitePrefs(std::string path, engine::Log& log) : path_(std::move(p
 SqlitePrefs::~SqlitePrefs() { CloseFile(); }
 
 void SqlitePrefs::OpenOrStartOver() {
-  Failure failure;
+  Failure failure{};
   if (OpenFile(&failure)) return;
   const std::string what = "prefs: could not read " + path_ + " (" + failure.message + ")";
   if (failure.code == SQLITE_BUSY || failure.code == SQLITE_LOCKED) {
