@@ -15,6 +15,8 @@ int Mirror(int x) { return x < 4 ? x : 7 - x; }
 
 std::optional<Rgba> Eye(const Look& look, int x, int y) {
   const int m = Mirror(x);
+  // Lashes flick out from the outer corner, one pixel beside the eye white.
+  if (look.face.lashes && m == 0 && y == EYE_ROW) return Rgba{44, 32, 38, 255};
   if (m != 1 && m != 2) return std::nullopt;
   switch (look.face.eyes) {
     case EyeStyle::CLASSIC:

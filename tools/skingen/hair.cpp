@@ -138,7 +138,7 @@ Rgba HairVolumeAt(const Look& look, const Texel& t) {
       }
       return CLEAR;
     case HairVolume::SPIKES:
-      if (t.face == Face::TOP) return (t.x + t.y) % 2 == 0 ? HairAt(look, t, 1) : CLEAR;
+      if (t.face == Face::TOP) return (t.x % 2 == 0 && t.y % 2 == 0) ? HairAt(look, t, 1) : CLEAR;
       if (t.face == Face::BOTTOM) return CLEAR;
       return (t.y == 0 && t.ring % 2 == 0) ? HairAt(look, t, 1) : CLEAR;
   }

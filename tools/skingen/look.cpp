@@ -82,6 +82,7 @@ FaceStyle RollFace(Rng& rng, Archetype archetype) {
   f.freckles = rng.Chance(12);
   f.lipstick =
       f.facialHair == FacialHair::NONE && rng.Chance(archetype == Archetype::DRESS ? 45 : 10);
+  f.lashes = rng.Chance(archetype == Archetype::DRESS ? 40 : 10);
   if (archetype == Archetype::ROBOT) {
     f = FaceStyle{};
     f.eyes = EyeStyle::GLOW;

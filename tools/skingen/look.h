@@ -35,6 +35,7 @@ struct FaceStyle {
   bool blush = false;
   bool freckles = false;
   bool lipstick = false;
+  bool lashes = false;
 };
 
 enum class Fringe { FLAT, SWEPT, PARTED, BANGS, SPIKY, BUZZ, BALD };

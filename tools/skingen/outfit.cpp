@@ -65,6 +65,7 @@ Outfit Casual(Rng& rng) {
   constexpr std::array<Neckline, 4> necks{Neckline::CREW, Neckline::CREW, Neckline::VNECK,
                                           Neckline::COLLAR};
   o.neckline = rng.Pick(std::span<const Neckline>(necks));
+  if (o.top.texture == Texture::KNIT && rng.Chance(40)) o.neckline = Neckline::TURTLE;
   constexpr std::array<Print, 6> prints{Print::NONE,   Print::BAND,   Print::STRIPES,
                                         Print::EMBLEM, Print::EMBLEM, Print::BUTTONS};
   o.print = rng.Pick(std::span<const Print>(prints));
@@ -100,7 +101,7 @@ Outfit Hoodie(Rng& rng) {
   o.top = Textured(top, Texture::KNIT);
   o.trim = Plain(rng.Chance(60) ? Rgb{236, 234, 226} : OtherFrom(rng, Brights(), top));
   o.neckline = Neckline::CREW;
-  o.print = Print::POCKET;
+  o.print = rng.Chance(30) ? Print::ZIP : Print::POCKET;
   o.emblem = static_cast<Emblem>(rng.Below(6));
   o.tucked = false;
   o.sleeves = Sleeves::LONG;

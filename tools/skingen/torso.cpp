@@ -76,7 +76,9 @@ Paint Neck(const Look& look, const Texel& t) {
       if (y == 1 && (x == 2 || x == 5)) return o.top.ramp.At(1);
       break;
     case Neckline::TURTLE:
-      return Cloth(o.trim, t, y == 1 ? -1 : 0);
+      // The rolled collar: a ribbed light band over a line of shadow.
+      if (y == 0) return o.top.ramp.At(x % 2 == 0 ? 1 : 2);
+      return o.top.ramp.At(-2);
     case Neckline::NONE:
       break;
   }
@@ -143,8 +145,10 @@ Paint PrintAt(const Look& look, const Texel& t) {
       if (IsFront(t) && t.x == 3 && t.y >= 1) return o.top.ramp.At(t.y % 3 == 2 ? 2 : -1);
       break;
     case Print::ZIP:
-      if (IsFront(t) && t.x == 3) return Rgba{188, 188, 194, 255};
-      break;
+      // A zip-up hoodie: the zipper splits the pocket and runs the full height.
+      if (IsFront(t) && t.x == 3)
+        return t.y % 2 == 0 ? Rgba{196, 196, 202, 255} : Rgba{150, 150, 160, 255};
+      [[fallthrough]];
     case Print::POCKET:
       if (IsFront(t) && (t.x == 2 || t.x == 5) && t.y >= 1 && t.y <= 3)
         return o.trim.ramp.At(t.y == 3 ? -1 : 0);
@@ -168,7 +172,7 @@ Paint PrintAt(const Look& look, const Texel& t) {
       break;
     case Print::NUMBER:
       if ((IsBack(t) && NumberPixel(o.number, t.x, t.y, 2)) ||
-          (IsFront(t) && NumberPixel(o.number % 10, t.x, t.y, 3))) {
+          (IsFront(t) && NumberPixel(o.number, t.x, t.y, 3))) {
         return o.trim.ramp.At(0);
       }
       if (IsSide(t.face) && t.fromFront == 1) return Cloth(o.trim, t);
