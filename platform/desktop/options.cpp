@@ -11,6 +11,7 @@
 #include <array>
 #include <charconv>
 #include <climits>
+#include <cstdio>
 #include <functional>
 #include <string_view>
 
@@ -141,12 +142,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
 }
 
 std::string HelpText() {
+  constexpr int HELP_COLUMN = 20;
   std::string text = "usage: pebblewick [options]\n";
+  char line[160];
   for (const OptionSpec& s : Specs()) {
-    std::string left = "  " + std::string(s.name);
-    if (!s.value.empty()) left += " " + std::string(s.value);
-    left.resize(std::max<size_t>(left.size() + 1, 22), ' ');
-    text += left + std::string(s.help) + "\n";
+    std::string usage = std::string(s.name) + (s.value.empty() ? "" : " ") + std::string(s.value);
+    std::snprintf(line, sizeof line, "  %-*s %s\n", HELP_COLUMN, usage.c_str(),
+                  std::string(s.help).c_str());
+    text += line;
   }
   return text;
 }

@@ -1,0 +1,154 @@
+"""Harness for whole-program drive tests.
+
+Starts `pebblewick --headless --drive` with a fresh data folder, sends one command a line and
+reads back one JSON answer a line. Every read has a time limit, so a hung program fails the
+test instead of hanging it; the program's stderr is kept for failure messages.
+"""
+
+import json
+import os
+import queue
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import unittest
+import zlib
+
+ANSWER_TIMEOUT = 60  # seconds; a safety net, never a measurement
+
+
+def program_and_assets():
+    """The program and asset folder, as ctest passes them: test.py PROGRAM ASSETS."""
+    if len(sys.argv) < 3:
+        sys.exit(f"usage: {sys.argv[0]} PATH/TO/pebblewick PATH/TO/assets [unittest args]")
+    program, assets = sys.argv[1], sys.argv[2]
+    del sys.argv[1:3]
+    return program, assets
+
+
+class Drive:
+    def __init__(self, program, assets, *extra):
+        self._data = tempfile.TemporaryDirectory(prefix="pw-drive-")
+        self.data_dir = self._data.name
+        self._stderr = tempfile.TemporaryFile(mode="w+")
+        self.proc = subprocess.Popen(
+            [program, "--headless", "--drive", "--data-dir", self.data_dir, "--assets", assets,
+             *extra],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._stderr, text=True,
+            encoding="utf-8", errors="replace", bufsize=1)
+        self._lines = queue.Queue()
+        self._reader = threading.Thread(target=self._read, daemon=True)
+        self._reader.start()
+
+    def _read(self):
+        for line in self.proc.stdout:
+            self._lines.put(line)
+        self._lines.put(None)
+
+    def stderr(self):
+        self._stderr.seek(0)
+        return self._stderr.read()
+
+    def next_line(self):
+        """The next stdout line, or None at the end of output."""
+        try:
+            return self._lines.get(timeout=ANSWER_TIMEOUT)
+        except queue.Empty:
+            raise AssertionError(f"no answer within {ANSWER_TIMEOUT} s; stderr:\n{self.stderr()}")
+
+    def send(self, command):
+        self.proc.stdin.write(command + "\n")
+        self.proc.stdin.flush()
+        line = self.next_line()
+        if line is None:
+            raise AssertionError(f"the program ended after {command!r}; stderr:\n{self.stderr()}")
+        try:
+            return json.loads(line)
+        except json.JSONDecodeError:
+            raise AssertionError(f"{command!r} was answered with a line that is not JSON: {line!r}")
+
+    def ok(self, command):
+        answer = self.send(command)
+        if answer.get("ok") is not True:
+            raise AssertionError(f"{command!r} failed: {answer}")
+        return answer
+
+    def error(self, command):
+        answer = self.send(command)
+        if answer.get("ok") is not False or not isinstance(answer.get("error"), str):
+            raise AssertionError(f"{command!r} should have been refused: {answer}")
+        return answer["error"]
+
+    def finish(self, send_quit=True):
+        """Ends the session; returns (exit code, stdout lines after the last answer)."""
+        if send_quit:
+            self.ok("quit")
+        self.proc.stdin.close()
+        rest = []
+        while (line := self.next_line()) is not None:
+            rest.append(line)
+        code = self.proc.wait(timeout=ANSWER_TIMEOUT)
+        return code, rest
+
+    def close(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        self._reader.join(timeout=ANSWER_TIMEOUT)
+        for stream in (self.proc.stdin, self.proc.stdout):
+            if not stream.closed:
+                stream.close()
+        self._stderr.close()
+        self._data.cleanup()
+
+
+class DriveTestCase(unittest.TestCase):
+    """A drive session per test; PROGRAM and ASSETS are set by the test script."""
+    PROGRAM = ASSETS = None
+    EXTRA = ()
+
+    def setUp(self):
+        self.drive = Drive(self.PROGRAM, self.ASSETS, *self.EXTRA)
+        self.addCleanup(self.drive.close)
+
+
+def read_png(path):
+    """(width, height, rows of RGBA tuples) of an 8-bit RGBA or RGB PNG, top row first."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError(f"{path} is not a PNG")
+    pos, idat = 8, b""
+    while pos < len(data):
+        (length,) = struct.unpack(">I", data[pos:pos + 4])
+        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+            if depth != 8 or colour not in (2, 6):
+                raise ValueError(f"{path}: depth {depth} colour type {colour} not handled")
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    channels = 4 if colour == 6 else 3
+    raw, stride = zlib.decompress(idat), width * channels + 1
+    rows, previous = [], bytearray(width * channels)
+    for y in range(height):
+        kind, line = raw[y * stride], bytearray(raw[y * stride + 1:(y + 1) * stride])
+        for x in range(len(line)):
+            a = line[x - channels] if x >= channels else 0
+            b, c = previous[x], previous[x - channels] if x >= channels else 0
+            if kind == 1:
+                line[x] = (line[x] + a) & 255
+            elif kind == 2:
+                line[x] = (line[x] + b) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append([tuple(line[i:i + channels]) for i in range(0, len(line), channels)])
+        previous = line
+    return width, height, rows
