@@ -21,7 +21,7 @@ namespace desktop {
 
 namespace {
 
-struct OptionSpec {
+struct OptionDef {
   std::string_view name;
   std::string_view value;  // empty for a flag
   std::string_view help;
@@ -63,8 +63,8 @@ std::function<std::string(AppOptions&, const std::string&)> Flag(bool AppOptions
   };
 }
 
-const std::array<OptionSpec, 9>& Specs() {
-  static const std::array<OptionSpec, 9> specs = {{
+const std::array<OptionDef, 9>& Table() {
+  static const std::array<OptionDef, 9> table = {{
       {"--headless", "", "no window: virtual clock, offscreen rendering (alone: demo screenshots)",
        Flag(&AppOptions::headless)},
       {"--drive", "", "headless; read drive commands on stdin, answer JSON lines on stdout",
@@ -81,11 +81,11 @@ const std::array<OptionSpec, 9>& Specs() {
       {"--help", "", "show this help and exit", Flag(&AppOptions::help)},
       {"-h", "", "same as --help", Flag(&AppOptions::help)},
   }};
-  return specs;
+  return table;
 }
 
-const OptionSpec* FindSpec(std::string_view name) {
-  for (const OptionSpec& s : Specs())
+const OptionDef* FindOption(std::string_view name) {
+  for (const OptionDef& s : Table())
     if (s.name == name) return &s;
   return nullptr;
 }
@@ -105,15 +105,15 @@ std::string ApplyOne(const std::vector<std::string>& args, size_t& i, AppOptions
   const std::string& arg = args[i];
   size_t eq = arg.find('=');
   std::string name = arg.substr(0, eq);
-  const OptionSpec* spec = arg.rfind("-", 0) == 0 ? FindSpec(name) : nullptr;
-  if (!spec) {
+  const OptionDef* def = arg.rfind("-", 0) == 0 ? FindOption(name) : nullptr;
+  if (!def) {
     if (arg.rfind("-", 0) == 0)
       return "unknown option \"" + name + "\"; see pebblewick --help for the options";
     return "unexpected argument \"" + arg + "\"; every value follows its option (see --help)";
   }
-  if (spec->value.empty()) {
-    if (eq != std::string::npos) return std::string(spec->name) + " takes no value";
-    return spec->apply(o, "");
+  if (def->value.empty()) {
+    if (eq != std::string::npos) return std::string(def->name) + " takes no value";
+    return def->apply(o, "");
   }
   std::string value;
   if (eq != std::string::npos) {
@@ -121,12 +121,12 @@ std::string ApplyOne(const std::vector<std::string>& args, size_t& i, AppOptions
   } else if (i + 1 < args.size()) {
     value = args[++i];
   } else {
-    return std::string(spec->name) + " needs a value: " + std::string(spec->name) + " " +
-           std::string(spec->value);
+    return std::string(def->name) + " needs a value: " + std::string(def->name) + " " +
+           std::string(def->value);
   }
   if (value.empty())
-    return std::string(spec->name) + " needs a non-empty " + std::string(spec->value);
-  return spec->apply(o, value);
+    return std::string(def->name) + " needs a non-empty " + std::string(def->value);
+  return def->apply(o, value);
 }
 
 }  // namespace
@@ -145,7 +145,7 @@ std::string HelpText() {
   constexpr int HELP_COLUMN = 20;
   std::string text = "usage: pebblewick [options]\n";
   char line[160];
-  for (const OptionSpec& s : Specs()) {
+  for (const OptionDef& s : Table()) {
     std::string usage = std::string(s.name) + (s.value.empty() ? "" : " ") + std::string(s.value);
     std::snprintf(line, sizeof line, "  %-*s %s\n", HELP_COLUMN, usage.c_str(),
                   std::string(s.help).c_str());

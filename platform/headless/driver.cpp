@@ -17,10 +17,11 @@ namespace {
 constexpr int MAX_FRAMES = 100000;
 constexpr float MAX_DT = 60;
 constexpr float MAX_WAIT = 600;
+constexpr size_t REST = static_cast<size_t>(-1);  // takes the rest of the line
 
 }  // namespace
 
-struct Driver::Spec {
+struct Driver::CommandDef {
   std::string_view word;
   std::string_view usage;
   std::string_view needs;  // what the first missing argument is
@@ -28,10 +29,8 @@ struct Driver::Spec {
   json (Driver::*run)(const CommandLine&);
 };
 
-constexpr size_t REST = static_cast<size_t>(-1);
-
-const Driver::Spec* Driver::Find(std::string_view word) {
-  static const Spec specs[] = {
+const Driver::CommandDef* Driver::Find(std::string_view word) {
+  static const CommandDef table[] = {
       {"frames", "frames N [DT]", "a count", 1, 2, &Driver::Frames},
       {"wait", "wait S", "a number of seconds", 1, 1, &Driver::Wait},
       {"load", "load NAME", "a scene name", 1, 1, &Driver::Load},
@@ -50,7 +49,7 @@ const Driver::Spec* Driver::Find(std::string_view word) {
       {"screenshot", "screenshot PATH", "a file path", 1, REST, &Driver::Screenshot},
       {"quit", "quit", "", 0, 0, &Driver::Quit},
   };
-  for (const Spec& s : specs)
+  for (const CommandDef& s : table)
     if (s.word == word) return &s;
   return nullptr;
 }
@@ -69,19 +68,19 @@ json Driver::Handle(std::string_view line) {
 
 json Driver::Dispatch(const CommandLine& cmd) {
   if (cmd.word.empty()) throw DriveError("empty command; send one command a line, e.g. \"scene\"");
-  const Spec* spec = Find(cmd.word);
-  if (!spec)
+  const CommandDef* def = Find(cmd.word);
+  if (!def)
     throw DriveError("unknown command " + Quoted(cmd.word) +
                      "; commands: frames, wait, load, tap, press, down, up, key, type, state, "
                      "tree, scene, prefs, log, sounds, screenshot, quit");
-  if (cmd.args.size() < spec->minArgs)
-    throw DriveError(std::string(spec->word) + " needs " + std::string(spec->needs) + " (" +
-                     std::string(spec->usage) + ")");
-  if (spec->maxArgs != REST && cmd.args.size() > spec->maxArgs)
-    throw DriveError(std::string(spec->word) + " takes " +
-                     (spec->maxArgs ? "only " + std::string(spec->usage) : "no arguments") +
-                     "; unexpected " + Quoted(cmd.args[spec->maxArgs]));
-  return (this->*spec->run)(cmd);
+  if (cmd.args.size() < def->minArgs)
+    throw DriveError(std::string(def->word) + " needs " + std::string(def->needs) + " (" +
+                     std::string(def->usage) + ")");
+  if (def->maxArgs != REST && cmd.args.size() > def->maxArgs)
+    throw DriveError(std::string(def->word) + " takes " +
+                     (def->maxArgs ? "only " + std::string(def->usage) : "no arguments") +
+                     "; unexpected " + Quoted(cmd.args[def->maxArgs]));
+  return (this->*def->run)(cmd);
 }
 
 void Driver::Run(std::istream& in, std::ostream& out) {

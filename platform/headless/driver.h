@@ -38,8 +38,8 @@ class Driver {
   void Run(std::istream& in, std::ostream& out);
 
  private:
-  struct Spec;
-  static const Spec* Find(std::string_view word);
+  struct CommandDef;
+  static const CommandDef* Find(std::string_view word);
   nlohmann::json Dispatch(const CommandLine& cmd);
 
   nlohmann::json Frames(const CommandLine& cmd);
