@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -90,6 +91,16 @@ bool FaceIsMirrorOf(const Image& skin, const Cuboid& to, Face toFace, const Cubo
   return true;
 }
 
+// Generated once: several properties are checked over the whole catalog.
+const std::vector<Image>& AllSkins() {
+  static const std::vector<Image> skins = [] {
+    std::vector<Image> all;
+    for (int id = 0; id < SKIN_COUNT; ++id) all.push_back(GenerateSkin(id));
+    return all;
+  }();
+  return skins;
+}
+
 class CatalogFiles : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -119,7 +130,7 @@ TEST_F(CatalogFiles, EverySkinFileDecodesToItsGeneratedPixelsAndAllDiffer) {
     ASSERT_EQ(d.channels, 4) << "skin " << id;
     ASSERT_EQ(d.width, SKIN_WIDTH) << "skin " << id;
     ASSERT_EQ(d.height, IsLegacySkin(id) ? LEGACY_HEIGHT : SKIN_HEIGHT) << "skin " << id;
-    ASSERT_EQ(d.pixels, GenerateSkin(id).Bytes()) << "skin " << id;
+    ASSERT_EQ(d.pixels, AllSkins()[static_cast<size_t>(id)].Bytes()) << "skin " << id;
     distinct.emplace(d.pixels.begin(), d.pixels.end());
     legacy += d.height == LEGACY_HEIGHT ? 1 : 0;
   }
@@ -151,6 +162,24 @@ TEST(Catalog, ReportsUnwritableOutputDirectory) {
   std::filesystem::remove(blocker);
 }
 
+bool SameRect(Rect a, Rect b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// Spot checks against the game's texture map, one per cuboid and face kind.
+TEST(Layout, FacesLandWhereTheGameSamplesThem) {
+  EXPECT_TRUE(SameRect(HEAD.base.FaceRect(Face::FRONT), {8, 8, 8, 8}));
+  EXPECT_TRUE(SameRect(HEAD.base.FaceRect(Face::TOP), {8, 0, 8, 8}));
+  EXPECT_TRUE(SameRect(HEAD.base.FaceRect(Face::BACK), {24, 8, 8, 8}));
+  EXPECT_TRUE(SameRect(HEAD.overlay.FaceRect(Face::FRONT), {40, 8, 8, 8}));
+  EXPECT_TRUE(SameRect(BODY.base.FaceRect(Face::FRONT), {20, 20, 8, 12}));
+  EXPECT_TRUE(SameRect(BODY.overlay.FaceRect(Face::BACK), {32, 36, 8, 12}));
+  EXPECT_TRUE(SameRect(RIGHT_ARM.base.FaceRect(Face::BOTTOM), {48, 16, 4, 4}));
+  EXPECT_TRUE(SameRect(LEFT_ARM.base.FaceRect(Face::FRONT), {36, 52, 4, 12}));
+  EXPECT_TRUE(SameRect(LEFT_ARM.overlay.FaceRect(Face::LEFT), {56, 52, 4, 12}));
+  EXPECT_TRUE(SameRect(RIGHT_LEG.base.FaceRect(Face::RIGHT), {0, 20, 4, 12}));
+  EXPECT_TRUE(SameRect(LEFT_LEG.base.FaceRect(Face::BACK), {28, 52, 4, 12}));
+  EXPECT_TRUE(SameRect(LEFT_LEG.overlay.FaceRect(Face::FRONT), {4, 52, 4, 12}));
+}
+
 TEST(Skin, GenerationIsRepeatable) {
   for (int id : {0, 1, 777, SKIN_COUNT - 1}) {
     const Image first = GenerateSkin(id);
@@ -164,7 +193,7 @@ TEST(Skin, GenerationIsRepeatable) {
 // up as a hole in a face or as paint outside every face.
 TEST(Skin, FirstLayerIsOpaqueAndNothingIsPaintedOutsideTheLayout) {
   for (int id = 0; id < SKIN_COUNT; ++id) {
-    const Image skin = GenerateSkin(id);
+    const Image& skin = AllSkins()[static_cast<size_t>(id)];
     const bool legacy = skin.Height() == LEGACY_HEIGHT;
     for (const PartLayout& part : ALL_PARTS) {
       if (legacy && part.base.v >= LEGACY_HEIGHT) continue;
@@ -183,7 +212,7 @@ TEST(Skin, FirstLayerIsOpaqueAndNothingIsPaintedOutsideTheLayout) {
 
 TEST(Skin, HeadFrontShowsAFace) {
   for (int id = 0; id < SKIN_COUNT; ++id) {
-    const Image skin = GenerateSkin(id);
+    const Image& skin = AllSkins()[static_cast<size_t>(id)];
     const Rect front = HEAD.base.FaceRect(Face::FRONT);
     std::set<uint32_t> colours;
     for (int y = front.y; y < front.y + front.h; ++y) {
@@ -198,7 +227,7 @@ TEST(Skin, HeadFrontShowsAFace) {
 
 TEST(Skin, LeftLimbsMirrorTheRightOnesOnModernSkins) {
   for (int id = 0; id < SKIN_COUNT; ++id) {
-    const Image skin = GenerateSkin(id);
+    const Image& skin = AllSkins()[static_cast<size_t>(id)];
     if (skin.Height() == LEGACY_HEIGHT) continue;
     const std::pair<PartLayout, PartLayout> limbs[] = {{LEFT_ARM, RIGHT_ARM},
                                                        {LEFT_LEG, RIGHT_LEG}};
