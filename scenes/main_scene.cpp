@@ -111,7 +111,7 @@ void BuildIndexPanel(engine::Object& canvas, SceneMainManager& m) {
   ButtonStyle style{theme::BUTTON, theme::INK, 32};
   const float w = 156, gap = 18, y = 28, h = 94;
   auto at = [&](int i) { return engine::Rect{gap + i * (w + gap), y, w, h}; };
-  AddButton(panel, "ButtonFirstPressed", at(0), "⏮ First", style, [&m] { m.ButtonFirstPressed(); });
+  AddButton(panel, "ButtonFirstPressed", at(0), "« First", style, [&m] { m.ButtonFirstPressed(); });
   AddButton(panel, "ButtonPreviousPressed", at(1), "◀ Prev", style,
             [&m] { m.ButtonPreviousPressed(); });
   AddButton(panel, "ButtonShufflePressed", at(2), "⇄ Shuffle", style,

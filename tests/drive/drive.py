@@ -29,9 +29,10 @@ def program_and_assets():
 
 
 class Drive:
-    def __init__(self, program, assets, *extra):
-        self._data = tempfile.TemporaryDirectory(prefix="pw-drive-")
-        self.data_dir = self._data.name
+    def __init__(self, program, assets, *extra, data_dir=None):
+        """A session on a fresh data folder, or on `data_dir`, which the caller then owns."""
+        self._data = None if data_dir else tempfile.TemporaryDirectory(prefix="pw-drive-")
+        self.data_dir = data_dir or self._data.name
         self._stderr = tempfile.TemporaryFile(mode="w+")
         self.proc = subprocess.Popen(
             [program, "--headless", "--drive", "--data-dir", self.data_dir, "--assets", assets,
@@ -101,7 +102,8 @@ class Drive:
             if not stream.closed:
                 stream.close()
         self._stderr.close()
-        self._data.cleanup()
+        if self._data:
+            self._data.cleanup()
 
 
 class DriveTestCase(unittest.TestCase):
