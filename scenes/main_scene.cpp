@@ -108,7 +108,7 @@ engine::Object& BuildBottomBar(engine::Object& canvas, const std::string& name) 
 
 void BuildIndexPanel(engine::Object& canvas, SceneMainManager& m) {
   engine::Object& panel = BuildBottomBar(canvas, "panelIndex");
-  ButtonStyle style{theme::BUTTON, theme::INK, 32};
+  ButtonStyle style{theme::BUTTON, theme::INK, 28};
   const float w = 156, gap = 18, y = 28, h = 94;
   auto at = [&](int i) { return engine::Rect{gap + i * (w + gap), y, w, h}; };
   AddButton(panel, "ButtonFirstPressed", at(0), "« First", style, [&m] { m.ButtonFirstPressed(); });
