@@ -38,6 +38,42 @@ int TopShade(const HairStyle& h, int x, int y) {
   return StrandShade(h.strands, x * 3 + 1) + (y >= 5 ? 1 : 0);
 }
 
+// Long hair falls over the back and sides, frames the face and ends in uneven tips.
+Rgba LongVolume(const Look& look, const Texel& t) {
+  const HairStyle& h = look.hairStyle;
+  const bool edge = t.x == 0 || t.x == HEAD_SIZE - 1;
+  switch (t.face) {
+    case Face::TOP:
+      return (edge || t.y == 0) ? HairAt(look, t, 1) : CLEAR;
+    case Face::FRONT:
+      return (t.y == 0 || (edge && t.y < h.faceFrame)) ? HairAt(look, t, 1) : CLEAR;
+    case Face::BOTTOM:
+      return CLEAR;
+    default:
+      if (IsSide(t.face) && t.fromFront == 0 && t.y >= h.faceFrame) return CLEAR;
+      if (t.y == HEAD_SIZE - 1 && t.ring % 2 == 0) return CLEAR;
+      return HairAt(look, t, 1);
+  }
+}
+
+// Curly volume: a regular curl pattern rather than noise, thinning towards the face.
+Rgba PuffyVolume(const Look& look, const Texel& t) {
+  const int phase = (t.x + t.y * 2) % 4;
+  const int curl = phase == 0 ? -1 : phase == 2 ? 1 : 0;
+  switch (t.face) {
+    case Face::TOP:
+      return HairAt(look, t, curl);
+    case Face::FRONT:
+      return (t.y == 0 || (t.y == 1 && (t.x <= 1 || t.x >= 6))) ? HairAt(look, t, curl) : CLEAR;
+    case Face::BOTTOM:
+      return CLEAR;
+    default: {
+      const int depth = t.face == Face::BACK ? 7 : t.fromFront <= 1 ? 2 : 5;
+      return t.y < depth ? HairAt(look, t, curl) : CLEAR;
+    }
+  }
+}
+
 }  // namespace
 
 bool FringeCovers(const HairStyle& h, int x, int y) {
@@ -101,31 +137,13 @@ Rgba HairAt(const Look& look, const Texel& t, int extraShade) {
 }
 
 Rgba HairVolumeAt(const Look& look, const Texel& t) {
-  const HairStyle& h = look.hairStyle;
-  const bool rim = t.x == 0 || t.x == HEAD_SIZE - 1 || t.y == 0;
-  switch (h.volume) {
+  switch (look.hairStyle.volume) {
     case HairVolume::NONE:
       return CLEAR;
-    case HairVolume::LONG: {
-      if (t.face == Face::TOP) return rim ? HairAt(look, t, 1) : CLEAR;
-      if (t.face == Face::FRONT) {
-        const bool edge = t.x == 0 || t.x == HEAD_SIZE - 1;
-        return (t.y == 0 || (edge && t.y < h.faceFrame)) ? HairAt(look, t, 1) : CLEAR;
-      }
-      if (t.face == Face::BOTTOM) return CLEAR;
-      if (IsSide(t.face) && t.fromFront == 0 && t.y >= h.faceFrame) return CLEAR;
-      if (t.y == HEAD_SIZE - 1 && t.ring % 2 == 0) return CLEAR;
-      return HairAt(look, t, 1);
-    }
-    case HairVolume::PUFFY: {
-      const int curl = (t.x + t.y * 2) % 4 == 0 ? -1 : (t.x + t.y * 2) % 4 == 2 ? 1 : 0;
-      if (t.face == Face::TOP) return HairAt(look, t, curl);
-      if (t.face == Face::FRONT)
-        return (t.y == 0 || (t.y == 1 && (t.x <= 1 || t.x >= 6))) ? HairAt(look, t, curl) : CLEAR;
-      if (t.face == Face::BOTTOM) return CLEAR;
-      const int depth = t.face == Face::BACK ? 7 : t.fromFront <= 1 ? 2 : 5;
-      return t.y < depth ? HairAt(look, t, curl) : CLEAR;
-    }
+    case HairVolume::LONG:
+      return LongVolume(look, t);
+    case HairVolume::PUFFY:
+      return PuffyVolume(look, t);
     case HairVolume::PONYTAIL:
       if (t.face == Face::BACK && (t.x == 3 || t.x == 4) && t.y >= 2) {
         return t.y == 2 ? look.hatTrim.ramp.At(t.x == 3 ? 1 : 0)

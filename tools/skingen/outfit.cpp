@@ -57,8 +57,7 @@ void Belt(Rng& rng, Outfit& o) {
   o.beltFabric = Plain(rng.Chance(50) ? Rgb{92, 58, 36} : Rgb{34, 30, 32});
 }
 
-Outfit Casual(Rng& rng) {
-  Outfit o;
+void CasualTop(Rng& rng, Outfit& o) {
   const Rgb top = From(rng, CasualTops(rng));
   o.top = Textured(top, rng.Chance(20) ? Texture::KNIT : Texture::PLAIN);
   o.trim = Plain(OtherFrom(rng, rng.Chance(50) ? Brights() : Neutrals(), top));
@@ -72,6 +71,9 @@ Outfit Casual(Rng& rng) {
   o.emblem = static_cast<Emblem>(rng.Below(6));
   o.tucked = rng.Chance(55);
   if (o.tucked) Belt(rng, o);
+}
+
+void CasualLayers(Rng& rng, Outfit& o) {
   o.jacket = rng.Chance(30);
   o.jacketFabric = rng.Chance(50) ? Textured(From(rng, Denims()), Texture::DENIM)
                                   : Plain(From(rng, rng.Chance(50) ? Darks() : Earths()));
@@ -84,12 +86,22 @@ Outfit Casual(Rng& rng) {
     o.sleeves = Sleeves::LONG;
     o.sleeveFabric = o.jacketFabric;
   }
+}
+
+void CasualBottom(Rng& rng, Outfit& o) {
   o.legs = rng.Chance(78) ? LegStyle::TROUSERS : LegStyle::SHORTS;
   o.bottom = rng.Chance(60) ? Textured(From(rng, Denims()), Texture::DENIM)
                             : Plain(From(rng, rng.Chance(50) ? Neutrals() : Earths()));
   o.socks = o.legs == LegStyle::SHORTS;
   o.sockFabric = Plain(rng.Chance(70) ? Rgb{238, 236, 230} : From(rng, Brights()));
   ShoesFor(rng, o, rng.Chance(75) ? Shoes::SNEAKERS : Shoes::BOOTS);
+}
+
+Outfit Casual(Rng& rng) {
+  Outfit o;
+  CasualTop(rng, o);
+  CasualLayers(rng, o);
+  CasualBottom(rng, o);
   o.scarf = rng.Chance(8);
   o.scarfFabric = Textured(From(rng, Brights()), Texture::KNIT);
   return o;

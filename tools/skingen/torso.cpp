@@ -124,61 +124,82 @@ Paint RobotPanel(const Look& look, const Texel& t) {
   return light ? look.outfit.trim.ramp.At(t.x == 3 ? 3 : 1) : look.outfit.top.ramp.At(-2);
 }
 
+Paint Band(const Look& look, const Texel& t) {
+  const bool dress = look.archetype == Archetype::DRESS;
+  const bool band = dress ? t.y == 7 : (t.y == 5 || t.y == 6);
+  if (!band) return std::nullopt;
+  // A dress ribbon gets a knot just off centre.
+  return Cloth(look.outfit.trim, t, dress && IsFront(t) && t.x == 4 ? -2 : 0);
+}
+
+Paint Hoodie(const Outfit& o, const Texel& t) {
+  // A zip-up hoodie: the zipper splits the pocket and runs the full height.
+  if (o.print == Print::ZIP && IsFront(t) && t.x == 3) {
+    return t.y % 2 == 0 ? Rgba{196, 196, 202, 255} : Rgba{150, 150, 160, 255};
+  }
+  if (IsFront(t) && (t.x == 2 || t.x == 5) && t.y >= 1 && t.y <= 3) {
+    return o.trim.ramp.At(t.y == 3 ? -1 : 0);
+  }
+  if (IsFront(t) && t.x >= 1 && t.x <= 6 && t.y >= 7 && t.y <= 9) {
+    const bool edge = t.y == 7 || t.x == 1 || t.x == 6;
+    return Cloth(o.top, t, edge ? -2 : -1);
+  }
+  // The hood lies folded between the shoulder blades.
+  if (IsBack(t) && t.x >= 1 && t.x <= 6 && t.y <= 2) {
+    return Cloth(o.top, t, (t.y == 2 || t.x == 1 || t.x == 6) ? -2 : 1);
+  }
+  return std::nullopt;
+}
+
+Paint Jersey(const Outfit& o, const Texel& t) {
+  if ((IsBack(t) && NumberPixel(o.number, t.x, t.y, 2)) ||
+      (IsFront(t) && NumberPixel(o.number, t.x, t.y, 3))) {
+    return o.trim.ramp.At(0);
+  }
+  if (IsSide(t.face) && t.fromFront == 1) return Cloth(o.trim, t);
+  return std::nullopt;
+}
+
+Paint RobeTrim(const Outfit& o, const Texel& t) {
+  if (!IsFront(t)) return std::nullopt;
+  if (t.x == 3 || t.x == 4) return o.trim.ramp.At(t.x == 3 ? 1 : -1);
+  // Two embroidered sparkles, placed off-balance the way a tailor would.
+  if ((t.x == 1 && t.y == 4) || (t.x == 6 && t.y == 8)) return o.trim.ramp.At(2);
+  return std::nullopt;
+}
+
 Paint PrintAt(const Look& look, const Texel& t) {
   const Outfit& o = look.outfit;
   if (t.face == Face::TOP || t.face == Face::BOTTOM) return std::nullopt;
   switch (o.print) {
-    case Print::BAND: {
-      const bool dress = look.archetype == Archetype::DRESS;
-      const bool band = dress ? t.y == 7 : (t.y == 5 || t.y == 6);
-      if (band) return Cloth(o.trim, t, dress && IsFront(t) && t.x == 4 ? -2 : 0);
-      break;
-    }
+    case Print::BAND:
+      return Band(look, t);
     case Print::STRIPES:
       if (t.y % 3 == 2 && t.y < 10) return Cloth(o.trim, t);
-      break;
+      return std::nullopt;
     case Print::EMBLEM:
-      if (IsFront(t) && EmblemPixel(o.emblem, t.x - 4, t.y - 2))
+      if (IsFront(t) && EmblemPixel(o.emblem, t.x - 4, t.y - 2)) {
         return o.trim.ramp.At(t.y == 2 ? 1 : 0);
-      break;
+      }
+      return std::nullopt;
     case Print::BUTTONS:
       if (IsFront(t) && t.x == 3 && t.y >= 1) return o.top.ramp.At(t.y % 3 == 2 ? 2 : -1);
-      break;
+      return std::nullopt;
     case Print::ZIP:
-      // A zip-up hoodie: the zipper splits the pocket and runs the full height.
-      if (IsFront(t) && t.x == 3)
-        return t.y % 2 == 0 ? Rgba{196, 196, 202, 255} : Rgba{150, 150, 160, 255};
-      [[fallthrough]];
     case Print::POCKET:
-      if (IsFront(t) && (t.x == 2 || t.x == 5) && t.y >= 1 && t.y <= 3)
-        return o.trim.ramp.At(t.y == 3 ? -1 : 0);
-      if (IsFront(t) && t.x >= 1 && t.x <= 6 && t.y >= 7 && t.y <= 9) {
-        const bool edge = t.y == 7 || t.x == 1 || t.x == 6;
-        return Cloth(o.top, t, edge ? -2 : -1);
-      }
-      if (IsBack(t) && t.x >= 1 && t.x <= 6 && t.y <= 2)
-        return Cloth(o.top, t, (t.y == 2 || t.x == 1 || t.x == 6) ? -2 : 1);
-      break;
+      return Hoodie(o, t);
     case Print::TABARD:
       return Tabard(look, t);
     case Print::TRIM:
-      if (IsFront(t) && (t.x == 3 || t.x == 4)) return o.trim.ramp.At(t.x == 3 ? 1 : -1);
-      if (IsFront(t) && ((t.x == 1 && t.y == 4) || (t.x == 6 && t.y == 8)))
-        return o.trim.ramp.At(2);
-      break;
+      return RobeTrim(o, t);
     case Print::PANEL:
       if (look.archetype == Archetype::ROBOT) return RobotPanel(look, t);
       if (IsSide(t.face) || (IsFront(t) && (t.x == 0 || t.x == 7))) return Cloth(o.trim, t);
-      break;
+      return std::nullopt;
     case Print::NUMBER:
-      if ((IsBack(t) && NumberPixel(o.number, t.x, t.y, 2)) ||
-          (IsFront(t) && NumberPixel(o.number, t.x, t.y, 3))) {
-        return o.trim.ramp.At(0);
-      }
-      if (IsSide(t.face) && t.fromFront == 1) return Cloth(o.trim, t);
-      break;
+      return Jersey(o, t);
     case Print::NONE:
-      break;
+      return std::nullopt;
   }
   return std::nullopt;
 }
