@@ -222,8 +222,9 @@ Ramp PickLip(Rng& rng, const Look& look) {
         {{196, 40, 64}, {220, 96, 140}, {150, 50, 110}, {180, 70, 60}}};
     return MakeRamp(rng.Pick(std::span<const Rgb>(lipsticks)));
   }
-  const Rgba base = look.skin.At(-2);
-  return MakeRamp(Mix({base.r, base.g, base.b}, {150, 50, 60}, 90));
+  // Redder rather than just darker, so mouths still read on deep skin tones.
+  const Rgba base = look.skin.At(-1);
+  return MakeRamp(Mix({base.r, base.g, base.b}, {176, 64, 72}, 110));
 }
 
 }  // namespace
