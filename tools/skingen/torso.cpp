@@ -194,7 +194,10 @@ Paint PrintAt(const Look& look, const Texel& t) {
       return RobeTrim(o, t);
     case Print::PANEL:
       if (look.archetype == Archetype::ROBOT) return RobotPanel(look, t);
-      if (IsSide(t.face) || (IsFront(t) && (t.x == 0 || t.x == 7))) return Cloth(o.trim, t);
+      // Sports kit: a contrasting shoulder yoke and a stripe down each side.
+      if (t.y <= 1 || (IsSide(t.face) && (t.fromFront == 1 || t.fromFront == 2))) {
+        return Cloth(o.trim, t, t.y == 1 ? -1 : 0);
+      }
       return std::nullopt;
     case Print::NUMBER:
       return Jersey(o, t);
