@@ -23,7 +23,6 @@ class Image {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
   Rgba Get(int x, int y) const;
   void Set(int x, int y, Rgba colour);

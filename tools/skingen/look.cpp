@@ -229,10 +229,9 @@ Ramp PickLip(Rng& rng, const Look& look) {
 
 }  // namespace
 
-Look RollLook(uint64_t seed, bool legacy) {
+Look RollLook(uint64_t seed) {
   Rng rng(seed);
   Look look;
-  look.legacy = legacy;
   look.archetype = PickArchetype(rng);
   look.skin = PickSkin(rng, look.archetype);
   look.hair = MakeRamp(PickHairColour(rng));

@@ -121,7 +121,6 @@ struct Outfit {
 };
 
 struct Look {
-  bool legacy = false;
   Archetype archetype = Archetype::CASUAL;
   Ramp skin;
   Ramp hair;
@@ -135,7 +134,7 @@ struct Look {
   Outfit outfit;
 };
 
-Look RollLook(uint64_t seed, bool legacy);
+Look RollLook(uint64_t seed);
 Outfit RollOutfit(Rng& rng, Archetype archetype);
 
 }  // namespace skingen

@@ -181,7 +181,6 @@ Outfit Wizard(Rng& rng) {
   o.trim = Plain(From(rng, Golds()));
   o.neckline = rng.Chance(50) ? Neckline::VNECK : Neckline::COLLAR;
   o.print = Print::TRIM;
-  o.emblem = Emblem::SPARKLE;
   o.tucked = false;
   o.belt = rng.Chance(65);
   o.beltFabric = rng.Chance(50) ? o.trim : Plain({150, 120, 80});

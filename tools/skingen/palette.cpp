@@ -125,6 +125,16 @@ uint8_t Channel(int value) { return static_cast<uint8_t>(std::clamp(value, 0, 25
 
 Rgba ToRgba(Rgb c) { return {Channel(c.r), Channel(c.g), Channel(c.b), 255}; }
 
+Ramp MakeRampWith(Rgb base, Rgb shadowTint, Rgb lightTint) {
+  Ramp ramp;
+  ramp.tones[RAMP_STEPS] = ToRgba(base);
+  for (int i = 0; i < RAMP_STEPS; ++i) {
+    ramp.tones[RAMP_STEPS - 1 - i] = ToRgba(Mix(base, shadowTint, SHADOW_WEIGHTS[i]));
+    ramp.tones[RAMP_STEPS + 1 + i] = ToRgba(Mix(base, lightTint, LIGHT_WEIGHTS[i]));
+  }
+  return ramp;
+}
+
 }  // namespace
 
 Rgba Ramp::At(int shade) const {
@@ -145,16 +155,6 @@ Rgb BaseOf(const Ramp& ramp) {
 Rgb Mix(Rgb a, Rgb b, int weightOfB256) {
   auto lerp = [&](int x, int y) { return (x * (256 - weightOfB256) + y * weightOfB256) / 256; };
   return {lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b)};
-}
-
-Ramp MakeRampWith(Rgb base, Rgb shadowTint, Rgb lightTint) {
-  Ramp ramp;
-  ramp.tones[RAMP_STEPS] = ToRgba(base);
-  for (int i = 0; i < RAMP_STEPS; ++i) {
-    ramp.tones[RAMP_STEPS - 1 - i] = ToRgba(Mix(base, shadowTint, SHADOW_WEIGHTS[i]));
-    ramp.tones[RAMP_STEPS + 1 + i] = ToRgba(Mix(base, lightTint, LIGHT_WEIGHTS[i]));
-  }
-  return ramp;
 }
 
 Ramp MakeRamp(Rgb base) { return MakeRampWith(base, COOL_SHADOW, WARM_LIGHT); }

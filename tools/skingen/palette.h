@@ -28,7 +28,6 @@ struct Ramp {
 // skin uses a warm shadow so faces don't turn grey.
 Ramp MakeRamp(Rgb base);
 Ramp MakeSkinRamp(Rgb base);
-Ramp MakeRampWith(Rgb base, Rgb shadowTint, Rgb lightTint);
 
 Rgb Mix(Rgb a, Rgb b, int weightOfB256);
 // Small per-skin variation so two skins drawing the same table entry still differ.

@@ -38,7 +38,7 @@ bool IsLegacySkin(int id) {
 
 Image GenerateSkin(int id) {
   const bool legacy = IsLegacySkin(id);
-  const Look look = RollLook(LookSeed(id), legacy);
+  const Look look = RollLook(LookSeed(id));
   Image image(SKIN_WIDTH, legacy ? LEGACY_HEIGHT : SKIN_HEIGHT);
   PaintHead(image, look);
   PaintHeadOverlay(image, look);
