@@ -101,7 +101,7 @@ const std::vector<Image>& AllSkins() {
   return skins;
 }
 
-class CatalogFiles : public ::testing::Test {
+class SkingenCatalogFiles : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     dir_ = new std::filesystem::path(std::filesystem::temp_directory_path() /
@@ -118,10 +118,10 @@ class CatalogFiles : public ::testing::Test {
   static std::string* error_;
 };
 
-std::filesystem::path* CatalogFiles::dir_ = nullptr;
-std::string* CatalogFiles::error_ = nullptr;
+std::filesystem::path* SkingenCatalogFiles::dir_ = nullptr;
+std::string* SkingenCatalogFiles::error_ = nullptr;
 
-TEST_F(CatalogFiles, EverySkinFileDecodesToItsGeneratedPixelsAndAllDiffer) {
+TEST_F(SkingenCatalogFiles, EverySkinFileDecodesToItsGeneratedPixelsAndAllDiffer) {
   ASSERT_EQ(*error_, "");
   std::set<std::string> distinct;
   int legacy = 0;
@@ -140,7 +140,7 @@ TEST_F(CatalogFiles, EverySkinFileDecodesToItsGeneratedPixelsAndAllDiffer) {
   EXPECT_FALSE(std::filesystem::exists(*dir_ / "Skins" / (std::to_string(SKIN_COUNT) + ".png")));
 }
 
-TEST_F(CatalogFiles, EmptySkinAndSheetAreWritten) {
+TEST_F(SkingenCatalogFiles, EmptySkinAndSheetAreWritten) {
   ASSERT_EQ(*error_, "");
   const Decoded empty = DecodeFile(*dir_ / "EmptySkin.png");
   EXPECT_EQ(empty.width, SKIN_WIDTH);
@@ -154,7 +154,7 @@ TEST_F(CatalogFiles, EmptySkinAndSheetAreWritten) {
   EXPECT_TRUE(AllAlpha(sheet, 255));
 }
 
-TEST(Catalog, ReportsUnwritableOutputDirectory) {
+TEST(SkingenCatalog, ReportsUnwritableOutputDirectory) {
   const std::filesystem::path blocker =
       std::filesystem::temp_directory_path() / ("skingen_blocker_" + std::to_string(::getpid()));
   std::ofstream(blocker) << "a file where the output directory should go";
@@ -165,7 +165,7 @@ TEST(Catalog, ReportsUnwritableOutputDirectory) {
 bool SameRect(Rect a, Rect b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 // Spot checks against the game's texture map, one per cuboid and face kind.
-TEST(Layout, FacesLandWhereTheGameSamplesThem) {
+TEST(SkingenLayout, FacesLandWhereTheGameSamplesThem) {
   EXPECT_TRUE(SameRect(HEAD.base.FaceRect(Face::FRONT), {8, 8, 8, 8}));
   EXPECT_TRUE(SameRect(HEAD.base.FaceRect(Face::TOP), {8, 0, 8, 8}));
   EXPECT_TRUE(SameRect(HEAD.base.FaceRect(Face::BACK), {24, 8, 8, 8}));
@@ -180,7 +180,7 @@ TEST(Layout, FacesLandWhereTheGameSamplesThem) {
   EXPECT_TRUE(SameRect(LEFT_LEG.overlay.FaceRect(Face::FRONT), {4, 52, 4, 12}));
 }
 
-TEST(Skin, GenerationIsRepeatable) {
+TEST(SkingenSkin, GenerationIsRepeatable) {
   for (int id : {0, 1, 777, SKIN_COUNT - 1}) {
     const Image first = GenerateSkin(id);
     const Image second = GenerateSkin(id);
@@ -191,7 +191,7 @@ TEST(Skin, GenerationIsRepeatable) {
 
 // The game ignores first-layer alpha and shows unused texels nowhere, so a layout slip shows
 // up as a hole in a face or as paint outside every face.
-TEST(Skin, FirstLayerIsOpaqueAndNothingIsPaintedOutsideTheLayout) {
+TEST(SkingenSkin, FirstLayerIsOpaqueAndNothingIsPaintedOutsideTheLayout) {
   for (int id = 0; id < SKIN_COUNT; ++id) {
     const Image& skin = AllSkins()[static_cast<size_t>(id)];
     const bool legacy = skin.Height() == LEGACY_HEIGHT;
@@ -210,7 +210,7 @@ TEST(Skin, FirstLayerIsOpaqueAndNothingIsPaintedOutsideTheLayout) {
   }
 }
 
-TEST(Skin, HeadFrontShowsAFace) {
+TEST(SkingenSkin, HeadFrontShowsAFace) {
   for (int id = 0; id < SKIN_COUNT; ++id) {
     const Image& skin = AllSkins()[static_cast<size_t>(id)];
     const Rect front = HEAD.base.FaceRect(Face::FRONT);
@@ -225,7 +225,7 @@ TEST(Skin, HeadFrontShowsAFace) {
   }
 }
 
-TEST(Skin, LeftLimbsMirrorTheRightOnesOnModernSkins) {
+TEST(SkingenSkin, LeftLimbsMirrorTheRightOnesOnModernSkins) {
   for (int id = 0; id < SKIN_COUNT; ++id) {
     const Image& skin = AllSkins()[static_cast<size_t>(id)];
     if (skin.Height() == LEGACY_HEIGHT) continue;
@@ -243,7 +243,7 @@ TEST(Skin, LeftLimbsMirrorTheRightOnesOnModernSkins) {
   }
 }
 
-TEST(Skin, EmptySkinIsTransparent) {
+TEST(SkingenSkin, EmptySkinIsTransparent) {
   const Image empty = MakeEmptySkin();
   EXPECT_EQ(empty.Width(), SKIN_WIDTH);
   EXPECT_EQ(empty.Height(), SKIN_HEIGHT);
