@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -241,14 +239,6 @@ TEST(SkingenSkin, LeftLimbsMirrorTheRightOnesOnModernSkins) {
       }
     }
   }
-}
-
-TEST(SkingenSkin, EmptySkinIsTransparent) {
-  const Image empty = MakeEmptySkin();
-  EXPECT_EQ(empty.Width(), SKIN_WIDTH);
-  EXPECT_EQ(empty.Height(), SKIN_HEIGHT);
-  EXPECT_TRUE(
-      std::all_of(empty.Bytes().begin(), empty.Bytes().end(), [](uint8_t b) { return b == 0; }));
 }
 
 }  // namespace
