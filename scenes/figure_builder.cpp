@@ -17,6 +17,14 @@ constexpr std::array<const char*, PART_COUNT> PART_NAMES = {
     "head2", "body2", "leftArm2", "rightArm2", "leftLeg2", "rightLeg2"};
 constexpr std::array<const char*, FACE_COUNT> FACE_NAMES = {"front", "back", "left",
                                                             "right", "top",  "bottom"};
+// The scene references each part and face sets, in table order.
+constexpr std::array<BodyPart * Body::*, PART_COUNT> PART_FIELDS = {
+    &Body::head,     &Body::body,      &Body::leftArm,  &Body::rightArm,
+    &Body::leftLeg,  &Body::rightLeg,  &Body::head2,    &Body::body2,
+    &Body::leftArm2, &Body::rightArm2, &Body::leftLeg2, &Body::rightLeg2};
+constexpr std::array<Surface * BodyPart::*, FACE_COUNT> FACE_FIELDS = {
+    &BodyPart::front, &BodyPart::back, &BodyPart::left,
+    &BodyPart::right, &BodyPart::top,  &BodyPart::bottom};
 
 struct FacePlacement {
   engine::Vec3 offset;  // in half sizes of the cuboid
@@ -61,14 +69,8 @@ BodyPart& BuildPart(engine::Object& bodyObject, int partIndex) {
   CuboidGeometry g = PartGeometry(partIndex);
   part.GetTransform().localPosition = {g.x, g.y, g.z};
   auto& bodyPart = part.AddComponent<BodyPart>();
-  std::array<Surface*, FACE_COUNT> faces{};
-  for (int f = 0; f < FACE_COUNT; ++f) faces[f] = &BuildFace(part, partIndex, f, g, bodyObject);
-  bodyPart.front = faces[FRONT];
-  bodyPart.back = faces[BACK];
-  bodyPart.left = faces[LEFT];
-  bodyPart.right = faces[RIGHT];
-  bodyPart.top = faces[TOP];
-  bodyPart.bottom = faces[BOTTOM];
+  for (int f = 0; f < FACE_COUNT; ++f)
+    bodyPart.*FACE_FIELDS[f] = &BuildFace(part, partIndex, f, g, bodyObject);
   return bodyPart;
 }
 
@@ -77,20 +79,7 @@ Body& BuildBody(engine::Object& figure, const SkinImage& emptySkin, float height
   bodyObject.GetTransform().localScale = engine::Vec3{1, 1, 1} * (height / 32.f);
   auto& body = bodyObject.AddComponent<Body>();
   body.emptySkinTemplate = emptySkin;
-  std::array<BodyPart*, PART_COUNT> parts{};
-  for (int i = 0; i < PART_COUNT; ++i) parts[i] = &BuildPart(bodyObject, i);
-  body.head = parts[HEAD];
-  body.body = parts[BODY];
-  body.leftArm = parts[LEFT_ARM];
-  body.rightArm = parts[RIGHT_ARM];
-  body.leftLeg = parts[LEFT_LEG];
-  body.rightLeg = parts[RIGHT_LEG];
-  body.head2 = parts[HEAD2];
-  body.body2 = parts[BODY2];
-  body.leftArm2 = parts[LEFT_ARM2];
-  body.rightArm2 = parts[RIGHT_ARM2];
-  body.leftLeg2 = parts[LEFT_LEG2];
-  body.rightLeg2 = parts[RIGHT_LEG2];
+  for (int i = 0; i < PART_COUNT; ++i) body.*PART_FIELDS[i] = &BuildPart(bodyObject, i);
   return body;
 }
 
