@@ -17,9 +17,14 @@ GlTexture::~GlTexture() {
   if (name_) glDeleteTextures(1, &name_);
 }
 
+GLuint GlTexture::Create() {
+  if (!name_) glGenTextures(1, &name_);
+  return name_;
+}
+
 void GlTexture::Upload(int width, int height, const engine::Color32* pixels,
                        engine::FilterMode filter) {
-  if (!name_) glGenTextures(1, &name_);
+  Create();
   glBindTexture(GL_TEXTURE_2D, name_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   GLint sampling = filter == engine::FilterMode::Point ? GL_NEAREST : GL_LINEAR;

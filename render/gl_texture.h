@@ -21,6 +21,8 @@ class GlTexture {
   GlTexture& operator=(GlTexture&& other) noexcept;
   ~GlTexture();
 
+  // Gives the texture its GL name before it has pixels, so draws can be recorded against it.
+  GLuint Create();
   // Replaces every pixel: the first upload and any size change allocate, later ones only copy.
   void Upload(int width, int height, const engine::Color32* pixels, engine::FilterMode filter);
   // Copies a block into the existing storage.

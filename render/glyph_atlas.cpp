@@ -82,6 +82,7 @@ bool GlyphAtlas::Place(const GlyphBitmap& bitmap, Glyph& glyph) {
   if (pages_.empty() || !PlaceOn(*pages_.back(), w, h, x, y)) {
     auto page = std::make_unique<Page>();
     page->pixels.assign(static_cast<size_t>(pageSize_) * pageSize_, {255, 255, 255, 0});
+    page->texture.Create();  // quads name it before Upload() gives it pixels
     pages_.push_back(std::move(page));
     PlaceOn(*pages_.back(), w, h, x, y);
   }

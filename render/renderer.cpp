@@ -36,15 +36,20 @@ const engine::Camera* ActiveCamera(const engine::Scene* scene) {
   return camera && camera->enabled ? camera : nullptr;
 }
 
+// Untextured quads sample this, so one shader serves textured and plain ones.
+GlTexture WhiteTexture() {
+  GlTexture t;
+  const engine::Color32 white{255, 255, 255, 255};
+  t.Upload(1, 1, &white, engine::FilterMode::Point);
+  return t;
+}
+
 }  // namespace
 
 struct Renderer::Parts {
-  explicit Parts(engine::ResourceStore& assets) : fonts(assets) {
-    const engine::Color32 white{255, 255, 255, 255};
-    whiteTexture.Upload(1, 1, &white, engine::FilterMode::Point);
-  }
+  explicit Parts(engine::ResourceStore& assets) : fonts(assets) {}
 
-  GlTexture whiteTexture;
+  GlTexture whiteTexture = WhiteTexture();  // before uiPass, which keeps its name
   TextureCache textures;
   FontCache fonts;
   MeshPass meshes;

@@ -41,10 +41,6 @@ bool HasExtension(const char* list, const std::string& name) {
   return false;
 }
 
-// EGL initialises a display once for the whole process, so it may only be terminated when the
-// last context on it is gone.
-int liveDisplays = 0;
-
 }  // namespace
 
 struct OffscreenGl::Egl {
@@ -70,7 +66,6 @@ bool OffscreenGl::Egl::Open(std::string* error) {
     display = EGL_NO_DISPLAY;
     return FailEgl(error, "eglInitialize");
   }
-  ++liveDisplays;
   if (!HasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context"))
     return Fail(error, "EGL display has no EGL_KHR_surfaceless_context");
   return true;
@@ -100,7 +95,8 @@ OffscreenGl::Egl::~Egl() {
       eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(display, context);
   }
-  if (--liveDisplays == 0) eglTerminate(display);
+  // The display is left initialised: EGL shares it between every context of the process, and
+  // terminating it unloads Mesa's driver, whose own allocations then read as leaks.
 }
 
 OffscreenGl::OffscreenGl() : egl_(std::make_unique<Egl>()) {}

@@ -1,0 +1,700 @@
+// The renderer against a real GL context (EGL surfaceless, llvmpipe): a player figure with a
+// colour-coded skin, the letterbox, the UI widgets and text; and the CPU pieces it rests on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/camera.h"
+#include "engine/engine.h"
+#include "engine/png.h"
+#include "engine/widgets.h"
+#include "platform/headless/offscreen_gl.h"
+#include "render/atlas_packer.h"
+#include "render/face_atlas.h"
+#include "render/renderer.h"
+#include "render/utf8.h"
+#include "scenes/face_table.h"
+#include "scenes/figure_builder.h"
+#include "skin_model/character.h"
+
+namespace {
+
+using engine::Color32;
+
+constexpr int WIDTH = 450, HEIGHT = 800;
+constexpr Color32 BLACK{0, 0, 0, 255};
+constexpr Color32 SKY{128, 178, 230, 255};
+
+// --- Colour-coded skin -------------------------------------------------------------------------
+
+constexpr Color32 MARKER{255, 0, 255, 255};  // head front, the artist's top-left 2×2
+constexpr Color32 OVERLAY{0, 40, 255, 255};  // second layer, head front, artist's bottom-right 2×2
+constexpr Color32 FAINT{255, 255, 255, 40};  // second layer, head front centre: too faint to draw
+
+const char* const PART_NAMES[] = {"head", "body", "leftArm", "rightArm", "leftLeg", "rightLeg"};
+const char* const FACE_NAMES[] = {"front", "back", "left", "right", "top", "bottom"};
+
+Color32 Hsv(float hueDegrees, float s, float v) {
+  auto channel = [&](float n) {
+    float k = std::fmod(n + hueDegrees / 60.f, 6.f);
+    float c = v - v * s * std::max(0.f, std::min({k, 4 - k, 1.f}));
+    return static_cast<uint8_t>(std::lround(c * 255));
+  };
+  return {channel(5), channel(3), channel(1), 255};
+}
+
+// 36 hues for the first layer's faces, neighbours in the table far apart on the wheel.
+Color32 FaceColour(int part, int face) {
+  return Hsv(((part * 6 + face) * 7 % 36) * 10.f, 0.8f, 0.95f);
+}
+
+struct NamedColour {
+  std::string name;
+  Color32 colour;
+};
+
+std::vector<NamedColour> Palette() {
+  std::vector<NamedColour> all;
+  for (int p = 0; p < 6; ++p)
+    for (int f = 0; f < 6; ++f)
+      all.push_back({std::string(PART_NAMES[p]) + "." + FACE_NAMES[f], FaceColour(p, f)});
+  all.push_back({"marker", MARKER});
+  all.push_back({"overlay", OVERLAY});
+  all.push_back({"sky", SKY});
+  all.push_back({"black", BLACK});
+  return all;
+}
+
+void Fill(SkinImage& skin, const scenes::FaceRect& r, Color32 c) {
+  skin.WriteBlock(r.x, r.y, r.width, r.height,
+                  std::vector<Color32>(static_cast<size_t>(r.width) * r.height, c));
+}
+
+SkinImage TestSkin(Color32 headFront = FaceColour(scenes::HEAD, scenes::FRONT)) {
+  SkinImage skin = SkinImage::Create(64, 64);
+  for (int p = 0; p < 6; ++p)
+    for (int f = 0; f < 6; ++f) Fill(skin, scenes::FACE_TABLE[p][f], FaceColour(p, f));
+  const scenes::FaceRect front = scenes::FACE_TABLE[scenes::HEAD][scenes::FRONT];
+  Fill(skin, front, headFront);
+  Fill(skin, {front.x, front.y + 6, 2, 2}, MARKER);
+  const scenes::FaceRect hat = scenes::FACE_TABLE[scenes::HEAD2][scenes::FRONT];
+  Fill(skin, {hat.x + 6, hat.y + 3, 2, 2}, OVERLAY);
+  Fill(skin, {hat.x + 3, hat.y + 3, 2, 2}, FAINT);
+  return skin;
+}
+
+// The palette entry a rendered pixel shows, allowing for the light that darkens a face evenly.
+std::string Classify(Color32 p) {
+  std::string best = "nothing";
+  float bestError = 14;  // worst channel error after the light is taken out
+  for (const NamedColour& n : Palette()) {
+    float cc = float(n.colour.r) * n.colour.r + float(n.colour.g) * n.colour.g +
+               float(n.colour.b) * n.colour.b;
+    float pc = float(p.r) * n.colour.r + float(p.g) * n.colour.g + float(p.b) * n.colour.b;
+    float k = cc > 0 ? std::clamp(pc / cc, 0.5f, 1.f) : 0;
+    float error = std::max({std::fabs(p.r - k * n.colour.r), std::fabs(p.g - k * n.colour.g),
+                            std::fabs(p.b - k * n.colour.b)});
+    if (error < bestError) {
+      bestError = error;
+      best = n.name;
+    }
+  }
+  return best;
+}
+
+// --- Frames ------------------------------------------------------------------------------------
+
+struct Frame {
+  int width = 0, height = 0;
+  std::vector<Color32> pixels;  // bottom row first
+
+  // A pixel by screen position, top-left origin.
+  Color32 At(int x, int y) const { return pixels[static_cast<size_t>(height - 1 - y) * width + x]; }
+  Color32 At(engine::Vec2 screen) const {
+    return At(static_cast<int>(screen.x), static_cast<int>(screen.y));
+  }
+  // Pixels close to `c` inside the screen rect [x0, x1) × [y0, y1).
+  int Count(Color32 c, int x0, int y0, int x1, int y1, int tolerance = 24) const {
+    int n = 0;
+    for (int y = std::max(0, y0); y < std::min(height, y1); ++y)
+      for (int x = std::max(0, x0); x < std::min(width, x1); ++x) {
+        Color32 p = At(x, y);
+        if (std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance &&
+            std::abs(p.b - c.b) <= tolerance)
+          ++n;
+      }
+    return n;
+  }
+  void Save(const std::string& path) const {
+    engine::Texture t(width, height);
+    t.Pixels() = pixels;
+    std::vector<uint8_t> png = engine::EncodePng(t);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  }
+};
+
+struct Box {
+  int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;  // inclusive; empty while x1 < x0
+  bool Empty() const { return x1 < x0; }
+  float CentreX() const { return (x0 + x1 + 1) / 2.f; }
+  float CentreY() const { return (y0 + y1 + 1) / 2.f; }
+};
+
+// Where pixels near `c` lie, top-left origin.
+Box Extent(const Frame& f, Color32 c, int tolerance = 60) {
+  Box b;
+  for (int y = 0; y < f.height; ++y)
+    for (int x = 0; x < f.width; ++x)
+      if (f.Count(c, x, y, x + 1, y + 1, tolerance)) {
+        b.x0 = std::min(b.x0, x);
+        b.y0 = std::min(b.y0, y);
+        b.x1 = std::max(b.x1, x);
+        b.y1 = std::max(b.y1, y);
+      }
+  return b;
+}
+
+class RenderTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { gl_ = headless::OffscreenGl::Create(WIDTH, HEIGHT, &glError_); }
+  static void TearDownTestSuite() { gl_.reset(); }
+
+  void SetUp() override {
+    ASSERT_TRUE(gl_) << "no offscreen GL: " << glError_;
+    gl_->Resize(WIDTH, HEIGHT);
+    gl_->MakeCurrent();
+    renderer_ = std::make_unique<render::Renderer>(assets_);
+  }
+  void TearDown() override {
+    if (gl_) gl_->MakeCurrent();
+    renderer_.reset();
+  }
+
+  void Load(std::function<void(engine::Scene&)> build) {
+    engine_.RegisterScene("Test", std::move(build));
+    ASSERT_TRUE(engine_.LoadSceneNow("Test"));
+  }
+
+  Frame Render(float dt = 1 / 60.f) {
+    engine_.RunFrame(dt);
+    gl_->MakeCurrent();
+    renderer_->Draw(engine_, gl_->Width(), gl_->Height());
+    return {gl_->Width(), gl_->Height(), gl_->ReadPixels()};
+  }
+
+  engine::Canvas ScreenCanvas() const {
+    engine::Canvas c;
+    c.SetScreenSize(gl_->Width(), gl_->Height());
+    return c;
+  }
+  engine::Vec2 CanvasToScreen(engine::Vec2 canvasPoint) const {
+    return ScreenCanvas().CanvasToScreen(canvasPoint);
+  }
+
+  static std::unique_ptr<headless::OffscreenGl> gl_;
+  static std::string glError_;
+  engine::ResourceStore assets_{PW_ASSET_DIR};
+  std::unique_ptr<render::Renderer> renderer_;
+  engine::Engine engine_{{}, PW_ASSET_DIR};
+};
+
+std::unique_ptr<headless::OffscreenGl> RenderTest::gl_;
+std::string RenderTest::glError_;
+
+// --- The player figure -------------------------------------------------------------------------
+
+class FigureRenderTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    if (HasFatalFailure()) return;
+    Load([](engine::Scene& scene) {
+      auto& cameraObject = scene.CreateObject("camera");
+      cameraObject.GetTransform().localPosition = {0, 1, -5};
+      auto& camera = cameraObject.AddComponent<engine::Camera>();
+      camera.fieldOfView = 40;
+      camera.background = {SKY.r / 255.f, SKY.g / 255.f, SKY.b / 255.f, 1};
+      scenes::BuildFigure(scene.CreateObject("stage"), "viewer", SkinImage::Create(64, 64));
+    });
+    engine::Scene& scene = *engine_.CurrentScene();
+    camera_ = scene.MainCamera();
+    character_ = scene.Find("viewer")->GetComponent<Character>();
+    character_->LoadSkin(TestSkin());
+  }
+
+  engine::Object& Face(const std::string& path) {
+    engine::Object* o = engine_.CurrentScene()->Find("viewer/body/" + path);
+    EXPECT_NE(o, nullptr) << path;
+    return *o;
+  }
+  // Where a point of a face quad (local, each axis in [-0.5, 0.5]) appears on the screen.
+  engine::Vec2 OnScreen(const std::string& face, engine::Vec2 local = {}) {
+    engine::Vec3 world =
+        Face(face).GetTransform().LocalToWorld().TransformPoint({local.x, local.y, 0});
+    engine::Vec3 canvasPoint = camera_->WorldToCanvas(world);
+    return CanvasToScreen({canvasPoint.x, canvasPoint.y});
+  }
+  std::string Seen(const Frame& f, const std::string& face, engine::Vec2 local = {}) {
+    return Classify(f.At(OnScreen(face, local)));
+  }
+
+  engine::Camera* camera_ = nullptr;
+  Character* character_ = nullptr;
+};
+
+TEST_F(FigureRenderTest, FacingTheCameraEachPartShowsItsFrontWithTheRightArmOnTheViewersLeft) {
+  Frame f = Render();
+  f.Save("/tmp/pebblewick_figure_front.png");
+  for (const char* part : PART_NAMES)
+    EXPECT_EQ(Seen(f, std::string(part) + "/front"), std::string(part) + ".front") << part;
+  EXPECT_LT(OnScreen("rightArm/front").x, WIDTH / 2.f);
+  EXPECT_LT(OnScreen("rightLeg/front").x, WIDTH / 2.f);
+  EXPECT_EQ(Classify(f.At(WIDTH / 2, 2)), "sky");
+}
+
+TEST_F(FigureRenderTest, HeadFrontIsUprightAndUnmirrored) {
+  Frame f = Render();
+  // The marker is the artist's top-left: the player's right, so the viewer's left, at the top.
+  engine::Vec2 marker{-0.375f, 0.375f};
+  EXPECT_EQ(Seen(f, "head/front", marker), "marker");
+  for (engine::Vec2 other : {engine::Vec2{0.375f, 0.375f}, {-0.375f, -0.375f}, {0.375f, -0.375f}}) {
+    EXPECT_EQ(Seen(f, "head/front", other), "head.front") << other.x << ", " << other.y;
+    EXPECT_TRUE(OnScreen("head/front", marker).x < OnScreen("head/front", other).x ||
+                OnScreen("head/front", marker).y < OnScreen("head/front", other).y);
+  }
+}
+
+TEST_F(FigureRenderTest, SecondLayerCoversOnlyWhereItIsOpaque) {
+  Frame f = Render();
+  EXPECT_EQ(Seen(f, "head2/front", {0.375f, 0}), "overlay");
+  EXPECT_EQ(Seen(f, "head2/front", {-0.375f, -0.375f}), "head.front") << "transparent";
+  EXPECT_EQ(Seen(f, "head2/front", {0, 0}), "head.front") << "alpha 40 is cut out";
+}
+
+TEST_F(FigureRenderTest, TurnedFigureShowsItsLeftSideOnTheViewersRight) {
+  engine_.CurrentScene()->Find("viewer/body")->GetTransform().SetEulerAngles({0, 45, 0});
+  Frame f = Render();
+  f.Save("/tmp/pebblewick_figure_turned.png");
+  EXPECT_EQ(Seen(f, "head/front"), "head.front");
+  EXPECT_EQ(Seen(f, "head/left"), "head.left");
+  EXPECT_EQ(Seen(f, "leftArm/left"), "leftArm.left");
+  EXPECT_EQ(Seen(f, "head/front", {-0.375f, 0.375f}), "marker");
+  EXPECT_LT(OnScreen("head/front").x, OnScreen("head/left").x);
+}
+
+TEST_F(FigureRenderTest, FigureCostsTwoDrawsAndUploadsItsAtlasOnlyWhenTheSkinChanges) {
+  Render();
+  const render::FrameStats& first = renderer_->LastFrame();
+  EXPECT_EQ(first.figures, 1);
+  EXPECT_EQ(first.figureDrawCalls, 2);
+  EXPECT_GE(first.textureUploads, 1);
+
+  Render();
+  EXPECT_EQ(renderer_->LastFrame().textureUploads, 0) << "nothing changed";
+  EXPECT_EQ(renderer_->LastFrame().figureDrawCalls, 2);
+
+  const Color32 newHead{250, 250, 40, 255};
+  character_->LoadSkin(TestSkin(newHead));
+  Frame f = Render();
+  EXPECT_EQ(renderer_->LastFrame().textureUploads, 1) << "72 changed faces, one atlas upload";
+  Color32 seen = f.At(OnScreen("head/front"));
+  EXPECT_GT(seen.r, 150);
+  EXPECT_GT(seen.g, 150);
+  EXPECT_LT(seen.b, 60);
+}
+
+TEST_F(FigureRenderTest, HiddenBodyDrawsNothing) {
+  engine_.CurrentScene()->Find("viewer/body")->SetActive(false);
+  Frame f = Render();
+  EXPECT_EQ(renderer_->LastFrame().figures, 0);
+  EXPECT_EQ(renderer_->LastFrame().drawCalls, 0);
+  EXPECT_EQ(Classify(f.At(OnScreen("head/front"))), "sky");
+}
+
+TEST_F(FigureRenderTest, WideScreenLetterboxesTheCanvasWithBlackBars) {
+  gl_->Resize(800, 800);  // the canvas is 450 px wide in the middle
+  Frame f = Render();
+  EXPECT_EQ(Classify(f.At(100, 400)), "black");
+  EXPECT_EQ(Classify(f.At(700, 400)), "black");
+  EXPECT_EQ(Classify(f.At(400, 3)), "sky");
+  EXPECT_EQ(Seen(f, "head/front"), "head.front");
+  EXPECT_EQ(Seen(f, "rightArm/front"), "rightArm.front");
+}
+
+// --- UI ----------------------------------------------------------------------------------------
+
+// A scene of widgets and no camera: the canvas stays black behind them.
+class UiRenderTest : public RenderTest {
+ protected:
+  template <class W>
+  W& Add(engine::Scene& scene, const std::string& name, engine::Rect rect) {
+    auto& w = scene.CreateObject(name).AddComponent<W>();
+    w.rect = rect;
+    return w;
+  }
+  // Canvas rect to screen pixels [x0, x1) × [y0, y1).
+  Box ScreenBox(engine::Rect r) const {
+    engine::Vec2 a = CanvasToScreen({r.x, r.y}), b = CanvasToScreen({r.x + r.w, r.y + r.h});
+    return {int(a.x), int(a.y), int(b.x), int(b.y)};
+  }
+  int CountIn(const Frame& f, Color32 c, engine::Rect r, int tolerance = 24) const {
+    Box b = ScreenBox(r);
+    return f.Count(c, b.x0, b.y0, b.x1, b.y1, tolerance);
+  }
+  Color32 AtCanvas(const Frame& f, engine::Vec2 p) const { return f.At(CanvasToScreen(p)); }
+};
+
+constexpr Color32 GREEN{0, 255, 0, 255};
+constexpr Color32 YELLOW{255, 230, 0, 255};
+const engine::Color GREEN_COLOR{0, 1, 0, 1};
+const engine::Color YELLOW_COLOR{1, 230 / 255.f, 0, 1};
+
+TEST_F(UiRenderTest, ImageFillAmountCoversTheLeftPartOnly) {
+  struct Case {
+    float fill;
+    float lastCovered, firstBare;  // canvas x inside the rect at x = 100, width 400
+  };
+  for (Case c :
+       {Case{0.5f, 290, 310}, Case{0.25f, 190, 210}, Case{1, 490, 510}, Case{0, -1, 110}}) {
+    engine::Engine e({}, PW_ASSET_DIR);
+    e.RegisterScene("Test", [&](engine::Scene& s) {
+      auto& image = Add<engine::Image>(s, "bar", {100, 600, 400, 80});
+      image.color = GREEN_COLOR;
+      image.fillAmount = c.fill;
+    });
+    e.LoadSceneNow("Test");
+    e.RunFrame(1 / 60.f);
+    renderer_->Draw(e, WIDTH, HEIGHT);
+    Frame f{WIDTH, HEIGHT, gl_->ReadPixels()};
+    if (c.lastCovered > 0) {
+      EXPECT_EQ(AtCanvas(f, {c.lastCovered, 640}), GREEN) << c.fill;
+    }
+    EXPECT_EQ(AtCanvas(f, {c.firstBare, 640}), BLACK) << c.fill;
+    EXPECT_EQ(AtCanvas(f, {110, 590}), BLACK) << "above the rect, fill " << c.fill;
+  }
+}
+
+TEST_F(UiRenderTest, RoundedCornersCutTheCornersAndKeepTheEdges) {
+  Load([&](engine::Scene& s) {
+    auto& image = Add<engine::Image>(s, "card", {200, 400, 320, 320});
+    image.color = GREEN_COLOR;
+    image.cornerRadius = 80;
+  });
+  Frame f = Render();
+  EXPECT_EQ(AtCanvas(f, {204, 404}), BLACK) << "top-left corner";
+  EXPECT_EQ(AtCanvas(f, {516, 716}), BLACK) << "bottom-right corner";
+  EXPECT_EQ(AtCanvas(f, {360, 403}), GREEN) << "middle of the top edge";
+  EXPECT_EQ(AtCanvas(f, {203, 560}), GREEN) << "middle of the left edge";
+  EXPECT_EQ(AtCanvas(f, {230, 430}), GREEN) << "inside the curve";
+  // The rim is anti-aliased: some pixels along the curve are part green.
+  EXPECT_GT(CountIn(f, {0, 128, 0, 255}, {200, 400, 80, 80}, 100), 0);
+}
+
+TEST_F(UiRenderTest, SpriteShowsItsRegionUprightTintedByTheColour) {
+  // A 4×4 image in quadrants; rows run from the bottom.
+  auto picture = std::make_shared<engine::Texture>(4, 4);
+  const Color32 RED{255, 0, 0, 255}, BLUE{0, 0, 255, 255}, WHITE{255, 255, 255, 255};
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x)
+      picture->Pixels()[y * 4 + x] = y >= 2 ? (x < 2 ? RED : GREEN) : (x < 2 ? BLUE : WHITE);
+  picture->SetFilter(engine::FilterMode::Point);
+  Load([&](engine::Scene& s) {
+    auto& whole = Add<engine::Image>(s, "whole", {100, 100, 200, 200});
+    whole.sprite = {picture, "", 0, 0, 4, 4};
+    auto& region = Add<engine::Image>(s, "region", {400, 100, 200, 200});
+    region.sprite = {picture, "", 2, 0, 2, 2};  // the bottom-right quadrant
+    region.color = {1, 0, 0, 1};
+  });
+  Frame f = Render();
+  EXPECT_EQ(AtCanvas(f, {150, 150}), RED) << "top-left";
+  EXPECT_EQ(AtCanvas(f, {250, 150}), GREEN) << "top-right";
+  EXPECT_EQ(AtCanvas(f, {150, 250}), BLUE) << "bottom-left";
+  EXPECT_EQ(AtCanvas(f, {250, 250}), WHITE) << "bottom-right";
+  EXPECT_EQ(AtCanvas(f, {420, 120}), RED) << "white region tinted red";
+  EXPECT_EQ(AtCanvas(f, {580, 280}), RED);
+
+  picture->Pixels().assign(16, BLUE);
+  Frame unchanged = Render();
+  EXPECT_EQ(AtCanvas(unchanged, {150, 150}), RED) << "pixels written but not uploaded";
+  picture->Upload();
+  Frame changed = Render();
+  EXPECT_EQ(AtCanvas(changed, {150, 150}), BLUE) << "uploaded";
+}
+
+TEST_F(UiRenderTest, LaterObjectsDrawInFrontAndInactiveOnesNot) {
+  Load([&](engine::Scene& s) {
+    Add<engine::Image>(s, "back", {100, 100, 300, 300}).color = GREEN_COLOR;
+    Add<engine::Image>(s, "front", {250, 250, 300, 300}).color = YELLOW_COLOR;
+    auto& hidden = Add<engine::Image>(s, "hidden", {100, 100, 100, 100});
+    hidden.color = {1, 0, 0, 1};
+    hidden.GetObject().SetActive(false);
+    Add<engine::Image>(s, "disabled", {300, 100, 50, 50}).enabled = false;
+  });
+  Frame f = Render();
+  EXPECT_EQ(AtCanvas(f, {300, 300}), YELLOW);
+  EXPECT_EQ(AtCanvas(f, {150, 150}), GREEN);
+  EXPECT_EQ(AtCanvas(f, {320, 120}), GREEN);
+}
+
+TEST_F(UiRenderTest, TextDrawsInsideItsRectInItsColour) {
+  engine::Rect rect{60, 500, 600, 80};
+  Load([&](engine::Scene& s) {
+    auto& text = Add<engine::Text>(s, "title", rect);
+    text.text = "Pebblewick Skins";
+    text.fontSize = 48;
+    text.color = YELLOW_COLOR;
+  });
+  Frame f = Render();
+  int inside = CountIn(f, YELLOW, rect);
+  EXPECT_GT(inside, 500);
+  EXPECT_EQ(f.Count(YELLOW, 0, 0, WIDTH, HEIGHT), inside) << "yellow outside the rect";
+  Box b = Extent(f, YELLOW);
+  engine::Vec2 centre = CanvasToScreen(rect.Center());
+  EXPECT_NEAR(b.CentreY(), centre.y, 4) << "centred vertically";
+  EXPECT_NEAR(b.CentreX(), centre.x, 4) << "centred horizontally";
+}
+
+TEST_F(UiRenderTest, TextAlignsLeftCentreOrRight) {
+  engine::Rect rect{100, 400, 520, 60};
+  Box screen = ScreenBox(rect);
+  for (engine::TextAlign align :
+       {engine::TextAlign::Left, engine::TextAlign::Center, engine::TextAlign::Right}) {
+    engine::Engine e({}, PW_ASSET_DIR);
+    e.RegisterScene("Test", [&](engine::Scene& s) {
+      auto& text = Add<engine::Text>(s, "t", rect);
+      text.text = "Hello";
+      text.align = align;
+      text.color = YELLOW_COLOR;
+    });
+    e.LoadSceneNow("Test");
+    renderer_->Draw(e, WIDTH, HEIGHT);
+    Box b = Extent({WIDTH, HEIGHT, gl_->ReadPixels()}, YELLOW);
+    ASSERT_FALSE(b.Empty());
+    switch (align) {
+      case engine::TextAlign::Left:
+        EXPECT_NEAR(b.x0, screen.x0, 4);
+        break;
+      case engine::TextAlign::Center:
+        EXPECT_NEAR(b.CentreX(), (screen.x0 + screen.x1) / 2.f, 3);
+        break;
+      case engine::TextAlign::Right:
+        EXPECT_NEAR(b.x1 + 1, screen.x1, 4);
+        break;
+    }
+  }
+}
+
+TEST_F(UiRenderTest, LongTextWrapsAtSpacesWithinTheRect) {
+  engine::Rect rect{160, 300, 400, 400};
+  Load([&](engine::Scene& s) {
+    auto& text = Add<engine::Text>(s, "t", rect);
+    text.text = "the quick brown fox jumps over the lazy dog again and again";
+    text.fontSize = 40;
+    text.color = YELLOW_COLOR;
+  });
+  Frame f = Render();
+  Box b = Extent(f, YELLOW);
+  Box screen = ScreenBox(rect);
+  EXPECT_GE(b.x0, screen.x0);
+  EXPECT_LE(b.x1, screen.x1);
+  EXPECT_GT(b.y1 - b.y0, 3 * 40 * ScreenCanvas().Scale()) << "several lines";
+}
+
+// Which pixels a lone character covers, as a mask of its rect.
+std::vector<bool> Coverage(const Frame& f, const Box& screen) {
+  std::vector<bool> mask;
+  for (int y = screen.y0; y < screen.y1; ++y)
+    for (int x = screen.x0; x < screen.x1; ++x)
+      mask.push_back(f.Count(YELLOW, x, y, x + 1, y + 1, 100) > 0);
+  return mask;
+}
+
+TEST_F(UiRenderTest, SymbolsAndArrowsOfTheFontRenderAsTheirOwnGlyphs) {
+  // U+E000 is in no font: it draws the font's missing-glyph box, which no symbol may look like.
+  const std::vector<std::string> symbols = {"\uE000", "←", "→", "↻", "⌂", "♪", "★",
+                                            "▶",      "◀", "⟲", "⟳", "✕", "é", "Ж"};
+  engine::Rect rect{300, 600, 120, 120};
+  std::vector<std::vector<bool>> masks;
+  for (const std::string& symbol : symbols) {
+    engine::Engine e({}, PW_ASSET_DIR);
+    e.RegisterScene("Test", [&](engine::Scene& s) {
+      auto& text = Add<engine::Text>(s, "t", rect);
+      text.text = symbol;
+      text.fontSize = 64;
+      text.color = YELLOW_COLOR;
+    });
+    e.LoadSceneNow("Test");
+    renderer_->Draw(e, WIDTH, HEIGHT);
+    Frame f{WIDTH, HEIGHT, gl_->ReadPixels()};
+    EXPECT_GT(CountIn(f, YELLOW, rect, 100), 40) << symbol;
+    masks.push_back(Coverage(f, ScreenBox(rect)));
+  }
+  for (size_t i = 1; i < symbols.size(); ++i)
+    EXPECT_NE(masks[i], masks[0]) << symbols[i] << " drew the missing-glyph box";
+}
+
+TEST_F(UiRenderTest, BoldTextUsesTheHeavierFace) {
+  int covered[2] = {};
+  for (bool bold : {false, true}) {
+    engine::Engine e({}, PW_ASSET_DIR);
+    e.RegisterScene("Test", [&](engine::Scene& s) {
+      auto& text = Add<engine::Text>(s, "t", {60, 500, 600, 80});
+      text.text = "Favorites";
+      text.bold = bold;
+      text.color = YELLOW_COLOR;
+    });
+    e.LoadSceneNow("Test");
+    renderer_->Draw(e, WIDTH, HEIGHT);
+    covered[bold] = Frame{WIDTH, HEIGHT, gl_->ReadPixels()}.Count(YELLOW, 0, 0, WIDTH, HEIGHT);
+  }
+  EXPECT_GT(covered[1], covered[0] * 1.2);
+}
+
+TEST_F(UiRenderTest, FocusedTextInputBlinksACaretAfterItsText) {
+  engine::TextInput* input = nullptr;
+  engine::Rect rect{100, 600, 500, 60};
+  Load([&](engine::Scene& s) {
+    auto& text = Add<engine::Text>(s, "field", rect);
+    text.align = engine::TextAlign::Left;
+    input = &text.GetObject().AddComponent<engine::TextInput>();
+    input->view = &text;
+    input->textColor = YELLOW_COLOR;
+  });
+  input->SetText("abc");
+  input->SetFocused(true);
+  Frame on = Render(0.1f);     // clock 0.1 s: caret on
+  Frame off = Render(0.5f);    // 0.6 s: off
+  Frame again = Render(0.5f);  // 1.1 s: on
+  Box text = Extent(off, YELLOW);
+  ASSERT_FALSE(text.Empty());
+  Box right = ScreenBox(rect);
+  int caretOn = on.Count(YELLOW, text.x1 + 1, right.y0, right.x1, right.y1);
+  EXPECT_GT(caretOn, 10);
+  EXPECT_EQ(off.Count(YELLOW, text.x1 + 1, right.y0, right.x1, right.y1), 0);
+  EXPECT_EQ(again.Count(YELLOW, text.x1 + 1, right.y0, right.x1, right.y1), caretOn);
+  Box caret = Extent(on, YELLOW);
+  EXPECT_LE(caret.x1 - text.x1, 8) << "right after the text";
+
+  input->SetFocused(false);
+  Frame unfocused = Render(1.0f);  // 2.1 s: would be on
+  EXPECT_EQ(unfocused.Count(YELLOW, text.x1 + 1, right.y0, right.x1, right.y1), 0);
+}
+
+// --- CPU pieces --------------------------------------------------------------------------------
+
+TEST(AtlasPackerTest, SlotsWithTheirBordersNeitherOverlapNorLeaveTheAtlas) {
+  std::vector<render::PackSize> figure;
+  for (int p = 0; p < scenes::PART_COUNT; ++p)
+    for (const scenes::FaceRect& r : scenes::FACE_TABLE[p]) figure.push_back({r.width, r.height});
+  const std::vector<std::vector<render::PackSize>> cases = {
+      figure, {{1, 1}}, {{64, 2}, {1, 30}, {3, 3}, {3, 3}, {40, 40}}, {}};
+  for (const auto& sizes : cases) {
+    render::PackResult packed = render::PackShelves(sizes, 1);
+    ASSERT_EQ(packed.slots.size(), sizes.size());
+    EXPECT_EQ(packed.width & (packed.width - 1), 0) << packed.width;
+    EXPECT_EQ(packed.height & (packed.height - 1), 0) << packed.height;
+    std::vector<int> owner(static_cast<size_t>(packed.width) * packed.height, -1);
+    for (size_t i = 0; i < sizes.size(); ++i) {
+      const render::PackSlot& s = packed.slots[i];
+      for (int y = s.y - 1; y < s.y + sizes[i].height + 1; ++y)
+        for (int x = s.x - 1; x < s.x + sizes[i].width + 1; ++x) {
+          ASSERT_TRUE(x >= 0 && y >= 0 && x < packed.width && y < packed.height) << i;
+          int& o = owner[static_cast<size_t>(y) * packed.width + x];
+          ASSERT_EQ(o, -1) << "slots " << o << " and " << i << " share " << x << "," << y;
+          o = static_cast<int>(i);
+        }
+    }
+  }
+  EXPECT_LE(render::PackShelves(figure, 1).width * render::PackShelves(figure, 1).height, 128 * 64);
+}
+
+std::shared_ptr<engine::Texture> Gradient(int w, int h, uint8_t seed) {
+  auto t = std::make_shared<engine::Texture>(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      t->Pixels()[y * w + x] = {uint8_t(seed + x), uint8_t(seed + 16 * y), seed, 255};
+  return t;
+}
+
+TEST(FaceAtlasTest, BordersRepeatTheEdgesSoPointSamplingNeverBleeds) {
+  std::vector<std::shared_ptr<engine::Texture>> faces = {Gradient(4, 12, 10), Gradient(8, 8, 90),
+                                                         Gradient(4, 4, 170)};
+  render::FaceAtlas atlas;
+  ASSERT_EQ(atlas.Update(faces), render::FaceAtlas::Change::Layout);
+  for (size_t i = 0; i < faces.size(); ++i) {
+    const engine::Texture& t = *faces[i];
+    render::UvRect uv = atlas.Uv(i);
+    int x0 = std::lround(uv.u0 * atlas.Width()), y0 = std::lround(uv.v0 * atlas.Height());
+    EXPECT_EQ(std::lround(uv.u1 * atlas.Width()) - x0, t.Width());
+    EXPECT_EQ(std::lround(uv.v1 * atlas.Height()) - y0, t.Height());
+    auto atlasAt = [&](int x, int y) {
+      return atlas.Pixels()[static_cast<size_t>(y0 + y) * atlas.Width() + x0 + x];
+    };
+    for (int y = -1; y <= t.Height(); ++y)
+      for (int x = -1; x <= t.Width(); ++x) {
+        int sx = std::clamp(x, 0, t.Width() - 1), sy = std::clamp(y, 0, t.Height() - 1);
+        ASSERT_EQ(atlasAt(x, y), t.Pixels()[sy * t.Width() + sx]) << i << " at " << x << "," << y;
+      }
+  }
+}
+
+TEST(FaceAtlasTest, CopiesAFaceAgainOnlyWhenItsRevisionMoves) {
+  std::vector<std::shared_ptr<engine::Texture>> faces = {Gradient(2, 2, 0), Gradient(2, 2, 100)};
+  render::FaceAtlas atlas;
+  atlas.Update(faces);
+  EXPECT_EQ(atlas.Update(faces), render::FaceAtlas::Change::None);
+
+  faces[1]->Pixels().assign(4, {1, 2, 3, 4});
+  EXPECT_EQ(atlas.Update(faces), render::FaceAtlas::Change::None) << "written, not uploaded";
+  faces[1]->Upload();
+  std::vector<Color32> before = atlas.Pixels();
+  EXPECT_EQ(atlas.Update(faces), render::FaceAtlas::Change::Pixels);
+  render::UvRect uv = atlas.Uv(1);
+  size_t at = static_cast<size_t>(std::lround(uv.v0 * atlas.Height())) * atlas.Width() +
+              std::lround(uv.u0 * atlas.Width());
+  EXPECT_EQ(atlas.Pixels()[at], (Color32{1, 2, 3, 4}));
+  render::UvRect other = atlas.Uv(0);
+  size_t otherAt = static_cast<size_t>(std::lround(other.v0 * atlas.Height())) * atlas.Width() +
+                   std::lround(other.u0 * atlas.Width());
+  EXPECT_EQ(atlas.Pixels()[otherAt], before[otherAt]);
+
+  faces[0] = Gradient(2, 2, 50);  // a new image, even of the same size, packs anew
+  EXPECT_EQ(atlas.Update(faces), render::FaceAtlas::Change::Layout);
+  EXPECT_FALSE(atlas.Expired());
+  faces.clear();
+  EXPECT_TRUE(atlas.Expired());
+}
+
+TEST(Utf8Test, DecodesCodePointsAndReplacesMalformedBytes) {
+  struct Case {
+    std::string bytes;
+    std::u32string expected;
+  };
+  const char32_t R = render::REPLACEMENT_CHARACTER;
+  const std::vector<Case> cases = {
+      {"Ab", U"Ab"},
+      {"\xC3\xA9", U"\u00E9"},
+      {"\xE2\x98\x85", U"\u2605"},
+      {"\xF0\x9F\x98\x80", U"\U0001F600"},
+      {"\xC0\xAF", {R, R}},                // overlong '/'
+      {"\xED\xA0\x80", {R, R, R}},         // a surrogate
+      {"\xF4\x90\x80\x80", {R, R, R, R}},  // past U+10FFFF
+      {"\xE2\x98", {R, R}},                // cut short
+      {"\x80x", {R, 'x'}},                 // stray continuation
+      {"\xE2(x", {R, '(', 'x'}},           // lead without its continuation
+  };
+  for (const Case& c : cases) {
+    std::u32string decoded;
+    for (size_t at = 0; at < c.bytes.size();) decoded += render::NextCodePoint(c.bytes, at);
+    EXPECT_EQ(decoded, c.expected) << testing::PrintToString(c.bytes);
+  }
+}
+
+}  // namespace
