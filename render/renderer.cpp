@@ -49,6 +49,12 @@ GlTexture WhiteTexture() {
 struct Renderer::Parts {
   explicit Parts(engine::ResourceStore& assets) : fonts(assets) {}
 
+  void ClearWithBars(const PixelBox& canvasBox, const engine::Camera* camera, int w, int h);
+  void DrawMeshes(const engine::Scene& scene, const engine::Camera& camera, const PixelBox& box,
+                  FrameStats& stats);
+  void DrawUi(const engine::Scene& scene, const engine::Canvas& canvas, float time, int w, int h,
+              FrameStats& stats);
+
   GlTexture whiteTexture = WhiteTexture();  // before uiPass, which keeps its name
   TextureCache textures;
   FontCache fonts;
@@ -56,6 +62,44 @@ struct Renderer::Parts {
   UiBatch ui;
   UiPass uiPass{fonts, textures, whiteTexture.Name()};
 };
+
+void Renderer::Parts::ClearWithBars(const PixelBox& box, const engine::Camera* camera, int w,
+                                    int h) {
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, w, h);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Everything after this stays inside the canvas, so the bars stay clean.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(box.x, box.y, box.w, box.h);
+  if (!camera) return;
+  // Alpha stays 1: a browser canvas would otherwise show the page through the picture.
+  glClearColor(camera->background.r, camera->background.g, camera->background.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::Parts::DrawMeshes(const engine::Scene& scene, const engine::Camera& camera,
+                                 const PixelBox& box, FrameStats& stats) {
+  glViewport(box.x, box.y, box.w, box.h);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);  // a face seen from behind (through a cut-out) is still drawn
+  glDisable(GL_BLEND);
+  meshes.Draw(scene, camera, textures, whiteTexture.Name(), stats);
+}
+
+void Renderer::Parts::DrawUi(const engine::Scene& scene, const engine::Canvas& canvas, float time,
+                             int w, int h, FrameStats& stats) {
+  glViewport(0, 0, w, h);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  ui.Clear();
+  uiPass.Build(scene, canvas, time, ui, stats);
+  fonts.Upload(stats);
+  ui.Submit(w, h, stats);
+}
 
 Renderer::Renderer(engine::ResourceStore& assets) : parts_(std::make_unique<Parts>(assets)) {}
 
@@ -69,35 +113,9 @@ void Renderer::Draw(engine::Engine& engine, int widthPx, int heightPx) {
   PixelBox box = CanvasBox(canvas, heightPx);
   const engine::Scene* scene = engine.CurrentScene();
   const engine::Camera* camera = ActiveCamera(scene);
-
-  glDisable(GL_SCISSOR_TEST);
-  glViewport(0, 0, widthPx, heightPx);
-  glDepthMask(GL_TRUE);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(box.x, box.y, box.w, box.h);
-  if (camera) {
-    // Alpha stays 1: a browser canvas would otherwise show the page through the picture.
-    glClearColor(camera->background.r, camera->background.g, camera->background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glViewport(box.x, box.y, box.w, box.h);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    parts_->meshes.Draw(*scene, *camera, parts_->textures, parts_->whiteTexture.Name(), stats_);
-  }
-  if (scene) {
-    glViewport(0, 0, widthPx, heightPx);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    parts_->ui.Clear();
-    parts_->uiPass.Build(*scene, canvas, engine.Time().frameClock, parts_->ui, stats_);
-    parts_->fonts.Upload(stats_);
-    parts_->ui.Submit(widthPx, heightPx, stats_);
-  }
+  parts_->ClearWithBars(box, camera, widthPx, heightPx);
+  if (camera) parts_->DrawMeshes(*scene, *camera, box, stats_);
+  if (scene) parts_->DrawUi(*scene, canvas, engine.Time().frameClock, widthPx, heightPx, stats_);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   parts_->textures.EndFrame();

@@ -82,6 +82,26 @@ float LineStart(float width, const PixelRect& rect, engine::TextAlign align) {
   return rect.x + (rect.w - width) / 2;
 }
 
+void PlaceGlyphs(const GlyphAtlas& atlas, const std::vector<Item>& items, const Line& line,
+                 float start, float baseline, TextLayout& out) {
+  float pen = 0;
+  for (size_t i = line.begin; i < line.end; ++i) {
+    const Glyph& g = *items[i].glyph;
+    if (i > line.begin) pen += atlas.Kerning(*items[i - 1].glyph, g);
+    if (g.page >= 0) out.glyphs.push_back({&g, start + std::round(pen) + g.left, baseline + g.top});
+    pen += g.advance;
+  }
+}
+
+void PlaceCaret(const GlyphAtlas& atlas, const std::vector<Item>& items, const Line& line,
+                size_t caretByte, float start, float baseline, TextLayout& out) {
+  size_t end = line.begin;
+  while (end < line.end && items[end].byte < caretByte) ++end;
+  out.caretX = start + std::round(PenAfter(atlas, items, line.begin, end, false));
+  out.caretTop = baseline - std::round(atlas.Ascent());
+  out.caretBottom = baseline - std::round(atlas.Descent());
+}
+
 }  // namespace
 
 void LayoutText(GlyphAtlas& atlas, std::string_view text, const PixelRect& rect,
@@ -95,25 +115,13 @@ void LayoutText(GlyphAtlas& atlas, std::string_view text, const PixelRect& rect,
   for (size_t n = 0; n < lines.size(); ++n) {
     const Line& line = lines[n];
     float baseline = std::round(top + atlas.Ascent() + n * atlas.LineHeight());
-    float start =
-        std::round(LineStart(PenAfter(atlas, items, line.begin, line.end, true), rect, align));
-    bool caretHere = !caretPlaced && (n + 1 == lines.size() ||
-                                      caretByte < ByteOf(items, lines[n + 1].begin, text.size()));
-    if (caretHere) {
-      size_t end = line.begin;
-      while (end < line.end && items[end].byte < caretByte) ++end;
-      out.caretX = start + std::round(PenAfter(atlas, items, line.begin, end, false));
-      out.caretTop = baseline - std::round(atlas.Ascent());
-      out.caretBottom = baseline - std::round(atlas.Descent());
+    float width = PenAfter(atlas, items, line.begin, line.end, true);
+    float start = std::round(LineStart(width, rect, align));
+    PlaceGlyphs(atlas, items, line, start, baseline, out);
+    bool lastLine = n + 1 == lines.size();
+    if (!caretPlaced && (lastLine || caretByte < ByteOf(items, lines[n + 1].begin, text.size()))) {
+      PlaceCaret(atlas, items, line, caretByte, start, baseline, out);
       caretPlaced = true;
-    }
-    float pen = 0;
-    for (size_t i = line.begin; i < line.end; ++i) {
-      const Glyph& g = *items[i].glyph;
-      if (i > line.begin) pen += atlas.Kerning(*items[i - 1].glyph, g);
-      if (g.page >= 0)
-        out.glyphs.push_back({&g, start + std::round(pen) + g.left, baseline + g.top});
-      pen += g.advance;
     }
   }
 }

@@ -582,9 +582,30 @@ TEST_F(UiRenderTest, FocusedTextInputBlinksACaretAfterItsText) {
   Box caret = Extent(on, YELLOW);
   EXPECT_LE(caret.x1 - text.x1, 8) << "right after the text";
 
+  input->Edit(engine::Key::Home);
+  Frame home = Render(1.0f);  // 2.1 s: on
+  EXPECT_EQ(home.Count(YELLOW, text.x1 + 1, right.y0, right.x1, right.y1), 0);
+  EXPECT_LT(Extent(home, YELLOW).x0, text.x0) << "the caret moved before the text";
+
   input->SetFocused(false);
-  Frame unfocused = Render(1.0f);  // 2.1 s: would be on
-  EXPECT_EQ(unfocused.Count(YELLOW, text.x1 + 1, right.y0, right.x1, right.y1), 0);
+  Frame unfocused = Render(1.0f);  // 3.1 s: would be on
+  EXPECT_EQ(unfocused.Count(YELLOW, 0, right.y0, WIDTH, right.y1),
+            off.Count(YELLOW, 0, right.y0, WIDTH, right.y1));
+}
+
+TEST_F(UiRenderTest, TextIsBakedAtTheScreenSizeOfTheCanvas) {
+  Load([&](engine::Scene& s) {
+    auto& text = Add<engine::Text>(s, "t", {60, 500, 600, 120});
+    text.text = "Hello";
+    text.fontSize = 60;
+    text.color = YELLOW_COLOR;
+  });
+  Box small = Extent(Render(), YELLOW);
+  gl_->Resize(2 * WIDTH, 2 * HEIGHT);
+  Box large = Extent(Render(), YELLOW);
+  ASSERT_FALSE(small.Empty());
+  EXPECT_NEAR(large.y1 - large.y0 + 1, 2 * (small.y1 - small.y0 + 1), 2);
+  EXPECT_NEAR(large.x1 - large.x0 + 1, 2 * (small.x1 - small.x0 + 1), 3);
 }
 
 // --- CPU pieces --------------------------------------------------------------------------------
