@@ -9,7 +9,7 @@ Transform& Component::GetTransform() const { return object_->GetTransform(); }
 Engine& Component::GetEngine() const { return object_->GetScene().GetEngine(); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-  return object_->GetScene().Routines().Start(this, std::move(routine));
+  return object_->GetScene().Routines().Start(std::move(routine));
 }
 
 void Component::InvokeRepeating(std::function<void()> fn, float first, float every) {

@@ -36,9 +36,6 @@ class Component {
   void InvokeRepeating(std::function<void()> fn, float first, float every);
   void CancelInvoke();
 
-  bool awoken() const { return awoken_; }
-  bool started() const { return started_; }
-
  private:
   friend class Object;
   friend class Engine;

@@ -30,8 +30,6 @@ class EventSystem {
   // The scene is about to go: forget everything that points into it.
   void Reset();
 
-  TextInput* FocusedInput() const { return focused_; }
-
  private:
   void PointerDown(Vec2 px);
   void PointerUp(Vec2 px);

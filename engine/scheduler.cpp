@@ -12,7 +12,7 @@ void RoutineAwaiter::await_suspend(Routine::Handle h) const {
   h.promise().scheduler->WaitRoutine(h, awaited);
 }
 
-RoutineHandle Scheduler::Start(Component*, Routine routine) {
+RoutineHandle Scheduler::Start(Routine routine) {
   Routine::Handle h = routine.Release();
   h.promise().scheduler = this;
   RoutineHandle handle(h.promise().state);

@@ -19,7 +19,7 @@ class Scheduler {
   Scheduler& operator=(const Scheduler&) = delete;
   ~Scheduler() { Clear(); }
 
-  RoutineHandle Start(Component* owner, Routine routine);
+  RoutineHandle Start(Routine routine);
   // Resumes every routine whose wait is over, then fires due timers.
   void Tick(float now, uint64_t frame);
   // Destroys every routine without resuming it and drops every timer.
