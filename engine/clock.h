@@ -9,7 +9,7 @@ namespace engine {
 
 struct Clock {
   float frameTime = 0;   // duration of the last frame, seconds
-  float frameClock = 0;  // seconds since start, as of the start of this frame
+  float frameClock = 0;  // seconds since the first frame began, as of the start of this frame
   uint64_t frameCount = 0;
 };
 

@@ -28,6 +28,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
   events_.Reset();
   scene_.reset();  // ends the old scene's routines before its objects go
   scene_ = std::make_unique<Scene>(*this, name);
+  scene_->Routines().SetTime(clock_.frameClock, clock_.frameCount);
   it->second(*scene_);
   scene_->GoLive();
   return true;
@@ -60,16 +61,20 @@ void Engine::StartPending() {
 }
 
 void Engine::RunFrame(float dt) {
+  // The clock says when this frame began: the first frame begins at 0, each later one `dt` after
+  // the one before, since `dt` is the time the previous frame took.
   clock_.frameTime = dt;
-  clock_.frameClock += dt;
+  if (clock_.frameCount > 0) clock_.frameClock += dt;
   ++clock_.frameCount;
   if (scene_) {
+    // Routines started by Start and by input handlers measure their waits from this frame.
+    scene_->Routines().SetTime(clock_.frameClock, clock_.frameCount);
     StartPending();
     for (const InputEvent& e : input_.TakeQueued()) {
       input_.Apply(e);
       events_.Dispatch(e);
     }
-    scene_->Routines().Tick(clock_.frameClock, clock_.frameCount);
+    scene_->Routines().Tick();
     ForEachLiveComponent(&Component::Update);
     ForEachLiveComponent(&Component::OnGui);
   }

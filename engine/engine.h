@@ -1,9 +1,9 @@
 // The engine: the current scene, the clock, input and UI events, resources, the log and the
 // platform's services. Every front end drives it with RunFrame(); nothing in it uses threads.
 //
-// One frame, in order: clock advance; Start of components that have not started; queued input
-// (UI handlers and figure presses); routines and repeat timers; Update; OnGui; then a pending
-// scene load replaces the scene.
+// RunFrame(dt) takes the time the previous frame took. One frame, in order: clock advance; Start of
+// components that have not started; queued input (UI handlers and figure presses); routines and
+// repeat timers; Update; OnGui; then a pending scene load replaces the scene.
 #pragma once
 
 #include <map>

@@ -50,9 +50,7 @@ bool Scheduler::Due(const Entry& e) const {
   return false;
 }
 
-void Scheduler::Tick(float now, uint64_t frame) {
-  now_ = now;
-  frame_ = frame;
+void Scheduler::Tick() {
   // A routine that ends can release routines waiting on it in the same pass, so sweep until no
   // routine is due; waits on time or frames never become due twice in one frame.
   for (bool progressed = true; progressed;) {

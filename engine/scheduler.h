@@ -20,8 +20,13 @@ class Scheduler {
   ~Scheduler() { Clear(); }
 
   RoutineHandle Start(Routine routine);
+  // The engine time and frame that waits begun from now on are measured from.
+  void SetTime(float now, uint64_t frame) {
+    now_ = now;
+    frame_ = frame;
+  }
   // Resumes every routine whose wait is over, then fires due timers.
-  void Tick(float now, uint64_t frame);
+  void Tick();
   // Destroys every routine without resuming it and drops every timer.
   void Clear();
 

@@ -96,12 +96,13 @@ class SceneAndTree(drive.DriveTestCase):
 
 class Time(drive.DriveTestCase):
     def test_frames_and_wait_move_the_virtual_clock_only(self):
+        # "time" is when the last frame began; the first frame begins at 0.
         first = self.drive.ok("frames 10")
         self.assertEqual(first["frame"], 10)
-        self.assertAlmostEqual(first["time"], 10 / 60, places=5)
+        self.assertAlmostEqual(first["time"], 9 / 60, places=5)
         second = self.drive.ok("frames 4 0.5")
         self.assertEqual(second["frame"], 14)
-        self.assertAlmostEqual(second["time"], 10 / 60 + 2, places=4)
+        self.assertAlmostEqual(second["time"], 9 / 60 + 2, places=4)
         waited = self.drive.ok("wait 1.5")
         self.assertGreaterEqual(waited["time"], second["time"] + 1.5 - 1e-4)
         self.assertLess(waited["time"], second["time"] + 1.5 + 1 / 60)

@@ -220,10 +220,11 @@ TEST_F(DriverTest, RunAnswersEveryLineWithOneJsonLineUntilQuit) {
 }
 
 TEST_F(DriverTest, FramesRunTheVirtualClock) {
+  // "time" is when the last frame began; the first frame begins at 0.
   json a = Ok("frames 3");
   EXPECT_EQ(a["frame"], 3);
-  EXPECT_NEAR(a["time"].get<double>(), 0.05, 1e-6);
-  EXPECT_NEAR(Ok("frames 2 0.25")["time"].get<double>(), 0.55, 1e-6);
+  EXPECT_NEAR(a["time"].get<double>(), 2.0 / 60, 1e-6);
+  EXPECT_NEAR(Ok("frames 2 0.25")["time"].get<double>(), 2.0 / 60 + 0.5, 1e-6);
   EXPECT_EQ(Ok("frames 0")["frame"], 5);
 }
 

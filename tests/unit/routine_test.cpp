@@ -14,8 +14,15 @@ namespace {
 // interval later: the stepping the screen fader uses.
 class AlphaStepper : public engine::Component {
  public:
-  float alpha = 0;
+  float alpha = 0, speed = 0, target = 0;
   bool ended = false;
+  engine::RoutineHandle handle;
+  std::vector<float> seenByStart;
+  // Started in the first frame, as screens start their fades.
+  void Start() override {
+    handle = StartRoutine(Fade(speed, target));
+    seenByStart.push_back(alpha);
+  }
   engine::Routine Fade(float speed, float target) {
     bool rising = target > alpha;
     for (bool going = true;;) {
@@ -53,10 +60,14 @@ TEST_P(FadeTiming, FirstStepInsideStartAndEndOneIntervalAfterTheEndValue) {
   Harness h;
   auto& fader = h.root->AddComponent<AlphaStepper>();
   fader.alpha = c.from;
-  engine::RoutineHandle handle = fader.StartRoutine(fader.Fade(c.speed, c.to));
-  ASSERT_FLOAT_EQ(fader.alpha, c.alphas[0]) << "the first step runs inside the start call";
-  // Frames of 0.02 s exactly in binary terms are impossible; 1/64 s frames resume every second
-  // frame (at 0.03125 s ≥ 0.02 s).
+  fader.speed = c.speed;
+  fader.target = c.to;
+  h.te.Frames(1, 1.f / 64);
+  ASSERT_EQ(fader.seenByStart.size(), 1u);
+  ASSERT_FLOAT_EQ(fader.seenByStart[0], c.alphas[0]) << "the first step runs inside the start call";
+  const engine::RoutineHandle& handle = fader.handle;
+  // 0.02 s cannot be a whole number of binary frame times; with 1/64 s frames every second frame
+  // is the first at which 0.02 s have passed (0.03125 s).
   for (size_t step = 1; step < c.alphas.size(); ++step) {
     h.te.Frames(1, 1.f / 64);
     EXPECT_NEAR(fader.alpha, c.alphas[step - 1], 1e-5f) << "no step before 0.02 s have passed";
@@ -99,10 +110,10 @@ class Waiter : public engine::Component {
 TEST(Routines, WaitEndsAtTheFirstFrameAtWhichTheTimeHasPassed) {
   Harness h;
   auto& w = h.root->AddComponent<Waiter>();
-  w.StartRoutine(w.Sleep(0.5f, "a"));
-  h.te.Frames(1, 0.25f);
+  w.StartRoutine(w.Sleep(0.5f, "a"));  // at 0 s, before the first frame, which begins at 0 s
+  h.te.Frames(2, 0.25f);
   EXPECT_EQ(w.trace.size(), 1u);
-  h.te.Frames(1, 0.25f);  // exactly 0.5 s
+  h.te.Frames(1, 0.25f);  // the frame that begins at 0.5 s
   EXPECT_EQ(w.trace.back(), "a end");
 }
 
@@ -111,7 +122,7 @@ TEST(Routines, AWaiterOnAHandleResumesWhenThatRoutineEnds) {
   auto& w = h.root->AddComponent<Waiter>();
   engine::RoutineHandle sleeper = w.StartRoutine(w.Sleep(0.1f, "a"));
   w.StartRoutine(w.After(sleeper));
-  h.te.Frames(1, 0.05f);
+  h.te.Frames(2, 0.05f);
   EXPECT_EQ(w.trace, (std::vector<std::string>{"a start"}));
   h.te.Frames(1, 0.05f);
   EXPECT_EQ(w.trace, (std::vector<std::string>{"a start", "a end", "waiter resumed"}));
@@ -140,12 +151,35 @@ TEST(Routines, ReplacingTheSceneEndsThemWithoutResuming) {
   EXPECT_EQ(h.te.engine.CurrentScene()->Routines().RoutineCount(), 0u);
 }
 
+class SleepOnStart : public Waiter {
+ public:
+  void Start() override { StartRoutine(Sleep(0.5f, "a")); }
+};
+
+TEST(Routines, WaitsInALaterSceneCountFromWhenTheyBegin) {
+  testing_services::TestEngine te("/nonexistent");
+  SleepOnStart* sleeper = nullptr;
+  te.engine.RegisterScene("Later", [&](engine::Scene& s) {
+    sleeper = &s.CreateObject("s").AddComponent<SleepOnStart>();
+  });
+  te.engine.RegisterScene("First", [](engine::Scene&) {});
+  te.engine.LoadSceneNow("First");
+  te.Frames(40, 0.25f);  // ten seconds in
+  te.engine.LoadScene("Later");
+  te.Frames(2, 0.25f);  // the second frame starts the routine
+  EXPECT_EQ(sleeper->trace, std::vector<std::string>{"a start"});
+  te.Frames(1, 0.25f);
+  EXPECT_EQ(sleeper->trace, std::vector<std::string>{"a start"}) << "only 0.25 s have passed";
+  te.Frames(1, 0.25f);
+  EXPECT_EQ(sleeper->trace, (std::vector<std::string>{"a start", "a end"}));
+}
+
 TEST(RepeatTimer, FiresFirstAfterAThenEveryBUntilCancelled) {
   Harness h;
   auto& c = h.root->AddComponent<Waiter>();
   int calls = 0;
   c.InvokeRepeating([&] { ++calls; }, 1, 2);
-  h.te.Frames(3, 0.25f);  // 0.75 s
+  h.te.Frames(4, 0.25f);  // frames at 0 … 0.75 s
   EXPECT_EQ(calls, 0);
   h.te.Frames(1, 0.25f);  // 1 s
   EXPECT_EQ(calls, 1);
