@@ -4,6 +4,7 @@
 
 #include <istream>
 #include <ostream>
+#include <utility>
 
 #include "platform/headless/drive_names.h"
 #include "platform/headless/drive_state.h"
@@ -160,7 +161,7 @@ json Driver::Log(const CommandLine&) {
 json Driver::Sounds(const CommandLine&) {
   if (!hooks_.audio) throw DriveError("this session does not record sounds");
   json sounds = json::array();
-  for (const PlayedSound& s : hooks_.audio->TakePlayed())
+  for (const testing_services::OneShot& s : std::exchange(hooks_.audio->played, {}))
     sounds.push_back({{"clip", s.clip}, {"volume", Tidy(s.volume)}});
   return {{"ok", true}, {"sounds", sounds}};
 }

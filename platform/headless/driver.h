@@ -16,12 +16,12 @@
 #include "engine/math.h"
 #include "platform/desktop/app.h"
 #include "platform/headless/drive_command.h"
-#include "platform/headless/recording_audio.h"
+#include "platform/test/test_services.h"
 
 namespace headless {
 
 struct DriverHooks {
-  RecordingAudio* audio = nullptr;  // for `sounds`; absent: the command says so
+  testing_services::RecordingAudio* audio = nullptr;  // for `sounds`; absent: the command says so
   // Writes the current frame to a PNG at the path; returns "" or what went wrong.
   std::function<std::string(const std::string& path)> screenshot;
 };

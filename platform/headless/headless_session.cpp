@@ -19,7 +19,7 @@ desktop::AppServices HeadlessSession::MakeServices(engine::Log& log) {
   desktop::EchoLogToStderr(log);  // before the first service can write to it
   desktop::AppServices services;
   services.prefs = std::make_unique<desktop::SqlitePrefs>(options_.dataDir + "/prefs.sqlite3", log);
-  auto audio = std::make_unique<RecordingAudio>();
+  auto audio = std::make_unique<testing_services::RecordingAudio>();
   audio_ = audio.get();
   services.audio = std::move(audio);
   services.random = std::make_unique<desktop::SystemRandom>();

@@ -13,7 +13,7 @@
 #include "platform/desktop/options.h"
 #include "platform/headless/driver.h"
 #include "platform/headless/offscreen_gl.h"
-#include "platform/headless/recording_audio.h"
+#include "platform/test/test_services.h"
 
 namespace headless {
 
@@ -33,7 +33,7 @@ class HeadlessSession {
 
   desktop::AppOptions options_;
   std::unique_ptr<OffscreenGl> gl_;  // declared before app_: outlives the renderer's GL objects
-  RecordingAudio* audio_ = nullptr;  // owned by app_
+  testing_services::RecordingAudio* audio_ = nullptr;  // owned by app_
   desktop::App app_;
   Driver driver_;
 };

@@ -1,4 +1,5 @@
 // Test doubles of the platform services, and a harness that owns an engine wired to them.
+// The headless front end records its one-shots with RecordingAudio too.
 #pragma once
 
 #include <deque>

@@ -10,7 +10,6 @@
 #include "engine/widgets.h"
 #include "platform/desktop/app.h"
 #include "platform/headless/driver.h"
-#include "platform/headless/recording_audio.h"
 #include "platform/test/test_services.h"
 
 namespace {
@@ -97,11 +96,11 @@ void BuildFixture(engine::Scene& s, Fixture& f) {
 
 struct DriverTest : ::testing::Test {
   testing_services::MemoryPrefs* prefs = nullptr;
-  headless::RecordingAudio* audio = nullptr;
+  testing_services::RecordingAudio* audio = nullptr;
   desktop::App app{PW_ASSET_DIR, [this](engine::Log&) {
                      desktop::AppServices s;
                      auto p = std::make_unique<testing_services::MemoryPrefs>();
-                     auto a = std::make_unique<headless::RecordingAudio>();
+                     auto a = std::make_unique<testing_services::RecordingAudio>();
                      prefs = p.get();
                      audio = a.get();
                      s.prefs = std::move(p);

@@ -466,16 +466,13 @@ TEST_F(UiRenderTest, TextAlignsLeftCentreOrRight) {
   Box screen = ScreenBox(rect);
   for (engine::TextAlign align :
        {engine::TextAlign::Left, engine::TextAlign::Center, engine::TextAlign::Right}) {
-    engine::Engine e({}, PW_ASSET_DIR);
-    e.RegisterScene("Test", [&](engine::Scene& s) {
+    Load([&](engine::Scene& s) {
       auto& text = Add<engine::Text>(s, "t", rect);
       text.text = "Hello";
       text.align = align;
       text.color = YELLOW_COLOR;
     });
-    e.LoadSceneNow("Test");
-    renderer_->Draw(e, WIDTH, HEIGHT);
-    Box b = Extent({WIDTH, HEIGHT, gl_->ReadPixels()}, YELLOW);
+    Box b = Extent(Render(), YELLOW);
     ASSERT_FALSE(b.Empty());
     switch (align) {
       case engine::TextAlign::Left:
