@@ -1,15 +1,20 @@
 #include "engine/engine.h"
 
+#include <limits>
 #include <vector>
+
+#include "engine/expect.h"
 
 namespace engine {
 
-Engine::Engine(Services services, std::string assetRoot)
-    : services_(services), resources_(std::move(assetRoot)) {}
+Engine::Engine(std::string assetRoot) : resources_(std::move(assetRoot)) {}
 
-Engine::~Engine() {
-  events_.Reset();
-  scene_.reset();
+Engine::~Engine() { UnloadScene(); }
+
+void Engine::UseServices(const Services& services) {
+  for (auto [name, service] : services.Named())
+    PW_EXPECT(service, "Engine::UseServices: the service set has no \"%s\"", name);
+  services_ = services;
 }
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
@@ -22,11 +27,18 @@ bool Engine::LoadScene(const std::string& name) {
   return true;
 }
 
+void Engine::UnloadScene() {
+  events_.Reset();
+  scene_.reset();  // ends the old scene's routines before its objects go
+  ++sceneId_;      // answers still on their way to it are dropped
+}
+
 bool Engine::LoadSceneNow(const std::string& name) {
   auto it = builders_.find(name);
   if (it == builders_.end()) return false;
-  events_.Reset();
-  scene_.reset();  // ends the old scene's routines before its objects go
+  PW_EXPECT(services_.prefs, "Engine::LoadSceneNow(\"%s\"): no services yet (UseServices)",
+            name.c_str());
+  UnloadScene();
   scene_ = std::make_unique<Scene>(*this, name);
   scene_->Routines().SetTime(clock_.frameClock, clock_.frameCount);
   it->second(*scene_);
@@ -48,6 +60,7 @@ void Engine::ForEachLiveComponent(void (Component::*call)()) {
 }
 
 void Engine::StartPending() {
+  scene_->TakeUnstarted();
   std::vector<Component*> fresh;
   scene_->ForEachObject([&](Object& o) {
     if (!o.ActiveInHierarchy()) return;
@@ -60,12 +73,18 @@ void Engine::StartPending() {
   }
 }
 
-void Engine::RunFrame(float dt) {
+void Engine::ServiceStep() {
+  for (auto [name, service] : services_.Named()) service->Poll();
+  answers_.Deliver(sceneId_);
+}
+
+void Engine::RunFrame(float dt, float idleBefore) {
   // The clock says when this frame began: the first frame begins at 0, each later one `dt` after
   // the one before, since `dt` is the time the previous frame took.
   clock_.frameTime = dt;
-  if (clock_.frameCount > 0) clock_.frameClock += dt;
+  if (clock_.frameCount > 0) clock_.frameClock += dt + idleBefore;
   ++clock_.frameCount;
+  frameRequested_ = false;
   if (scene_) {
     // Routines started by Start and by input handlers measure their waits from this frame.
     scene_->Routines().SetTime(clock_.frameClock, clock_.frameCount);
@@ -74,12 +93,28 @@ void Engine::RunFrame(float dt) {
       input_.Apply(e);
       events_.Dispatch(e);
     }
+    ServiceStep();
     scene_->Routines().Tick();
     ForEachLiveComponent(&Component::Update);
     ForEachLiveComponent(&Component::OnGui);
+  } else {
+    ServiceStep();
   }
   input_.EndFrame();
   if (!pendingScene_.empty()) LoadSceneNow(std::exchange(pendingScene_, {}));
+}
+
+bool Engine::NeedsFrame(float ahead) const {
+  if (frameRequested_ || !pendingScene_.empty() || input_.HasQueued() || !answers_.Empty())
+    return true;
+  for (auto [name, service] : services_.Named())
+    if (service && service->Busy()) return true;
+  if (!scene_) return false;
+  return scene_->HasUnstarted() || scene_->Routines().NextDue() <= clock_.frameClock + ahead;
+}
+
+float Engine::NextWakeTime() const {
+  return scene_ ? scene_->Routines().NextDue() : std::numeric_limits<float>::infinity();
 }
 
 }  // namespace engine

@@ -2,19 +2,27 @@
 // platform's services. Every front end drives it with RunFrame(); nothing in it uses threads.
 //
 // RunFrame(dt) takes the time the previous frame took. One frame, in order: clock advance; Start of
-// components that have not started; queued input (UI handlers and figure presses); routines and
+// components that have not started; queued input (UI handlers and figure presses); the service
+// step (every service polled, then the answers of the current scene delivered); routines and
 // repeat timers; Update; OnGui; then a pending scene load replaces the scene.
+//
+// Frames only when needed: NeedsFrame() tells whether the next frame can differ from the last
+// one. A front end that draws only then, and otherwise sleeps until input or NextWakeTime(),
+// shows the same as one that draws every frame.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/canvas.h"
 #include "engine/clock.h"
 #include "engine/event_system.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/reply.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/services.h"
@@ -23,10 +31,14 @@ namespace engine {
 
 class Engine {
  public:
-  Engine(Services services, std::string assetRoot);
+  explicit Engine(std::string assetRoot);
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
   ~Engine();
+
+  // Hands over the platform's services; stops the program, naming the missing one, when the
+  // set is not complete. Needed before the first scene loads.
+  void UseServices(const Services& services);
 
   void RegisterScene(const std::string& name, SceneBuilder builder);
   bool HasScene(const std::string& name) const { return builders_.count(name) > 0; }
@@ -35,8 +47,33 @@ class Engine {
   // Replaces the current scene now; for start-up and tests, outside a frame.
   bool LoadSceneNow(const std::string& name);
   Scene* CurrentScene() const { return scene_.get(); }
+  // Ends the current scene (its routines, then its objects), before the services it used go.
+  void UnloadScene();
 
-  void RunFrame(float dt);
+  // `idleBefore`: time that passed without frames before this one (a front end that slept); it
+  // moves the frame clock on but is not part of the frame time.
+  void RunFrame(float dt, float idleBefore = 0);
+
+  // Whether the next frame, beginning `ahead` seconds after the current one began, can differ
+  // from the last: input or answers are waiting, a service is busy, a component awoke and has not
+  // started, a routine waits for a frame or its time, a scene load is pending, or a component
+  // asked for the frame.
+  bool NeedsFrame(float ahead) const;
+  // Engine time of the earliest timed wake-up (a routine's wait or a repeat timer); +infinity
+  // when nothing waits on time.
+  float NextWakeTime() const;
+  // A component that keeps changing what is shown (a spin, a fade) asks for the next frame.
+  void RequestFrame() { frameRequested_ = true; }
+
+  // A Reply bound to the current scene (engine/reply.h).
+  template <class... Args>
+  Reply<Args...> ReplyTo(std::type_identity_t<std::function<void(Args...)>> fn) {
+    return Reply<Args...>(answers_, sceneId_, std::move(fn));
+  }
+  template <class T>
+  Reply<T> ReplyTo(const Pending<T>& pending) {
+    return ReplyTo<T>(pending.Setter());
+  }
 
   const Clock& Time() const { return clock_; }
   Services& GetServices() { return services_; }
@@ -48,9 +85,13 @@ class Engine {
 
  private:
   void StartPending();
+  void ServiceStep();
   void ForEachLiveComponent(void (Component::*call)());
 
   Services services_;
+  AnswerQueue answers_;
+  uint64_t sceneId_ = 0;
+  bool frameRequested_ = false;
   ResourceStore resources_;
   Log log_;
   Input input_;

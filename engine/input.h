@@ -35,6 +35,7 @@ class Input {
   bool EscapeDownThisFrame() const { return escapeThisFrame_; }
 
   // Engine side.
+  bool HasQueued() const { return !queued_.empty(); }
   std::vector<InputEvent> TakeQueued() { return std::exchange(queued_, {}); }
   void Apply(const InputEvent& e);
   void EndFrame() { downThisFrame_ = escapeThisFrame_ = false; }

@@ -29,8 +29,11 @@ bool Object::ActiveInHierarchy() const {
 }
 
 void Object::SetActive(bool active) {
+  const bool activated = active && !active_;
   active_ = active;
-  if (active && scene_.Live() && ActiveInHierarchy()) AwakeTree();
+  if (!activated || !scene_.Live() || !ActiveInHierarchy()) return;
+  scene_.NoteUnstarted();  // components awoken earlier may not have started yet
+  AwakeTree();
 }
 
 void Object::AwakeTree() {
@@ -39,6 +42,7 @@ void Object::AwakeTree() {
     Component& c = *components_[i];
     if (c.awoken_) continue;
     c.awoken_ = true;
+    scene_.NoteUnstarted();
     c.Awake();
   }
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->AwakeTree();
@@ -50,6 +54,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
   if (scene_.Live() && ActiveInHierarchy()) {
     Component& c = *components_.back();
     c.awoken_ = true;
+    scene_.NoteUnstarted();
     c.Awake();
   }
 }

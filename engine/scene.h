@@ -38,6 +38,10 @@ class Scene {
 
   // Set once the builder is done: from then on activation runs first set-ups at once.
   bool Live() const { return live_; }
+  // A component awoke and has not started yet: the next frame starts it.
+  void NoteUnstarted() { unstarted_ = true; }
+  bool HasUnstarted() const { return unstarted_; }
+  void TakeUnstarted() { unstarted_ = false; }
   void GoLive();
 
  private:
@@ -46,6 +50,7 @@ class Scene {
   std::vector<std::unique_ptr<Object>> roots_;
   Scheduler scheduler_;
   bool live_ = false;
+  bool unstarted_ = true;
 };
 
 using SceneBuilder = std::function<void(Scene&)>;

@@ -1,6 +1,7 @@
 #include "engine/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -48,6 +49,16 @@ bool Scheduler::Due(const Entry& e) const {
       return e.awaited->done;
   }
   return false;
+}
+
+float Scheduler::NextDue() const {
+  float due = std::numeric_limits<float>::infinity();
+  for (const Entry& e : waiting_) {
+    if (e.kind == Kind::Seconds) due = std::min(due, e.since + e.seconds);
+    if (e.kind == Kind::Frame || (e.kind == Kind::Routine && e.awaited->done)) return now_;
+  }
+  for (const Timer& t : timers_) due = std::min(due, t.next);
+  return due;
 }
 
 void Scheduler::Tick() {

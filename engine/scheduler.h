@@ -34,6 +34,10 @@ class Scheduler {
   void CancelRepeats(Component* owner);
 
   size_t RoutineCount() const { return waiting_.size(); }
+  // The engine time at which the next routine or timer becomes due: the current time for one
+  // waiting for the next frame (or for a routine that has ended), +infinity when every routine
+  // waits for something other than time and no timer runs.
+  float NextDue() const;
 
   // Called by the awaiters while a routine suspends.
   void WaitSeconds(Routine::Handle h, float seconds);

@@ -1,20 +1,44 @@
-// Services that the platform supplies to the system. Each front end (desktop, web, headless,
-// tests) implements these interfaces and hands them to the Engine; components reach them through
-// GetEngine().Services(). Every callback of a service runs on the main thread between frames.
+// What the platform supplies to the system: one interface a service, each with its promise.
+//
+// Each front end (desktop, headless, web, unit tests) hands the engine a complete set; a service a
+// front end lacks is an explicit implementation that answers "unavailable" as its interface says
+// (app/unavailable_services.h), never a null. Components reach them through
+// GetEngine().GetServices().
+//
+// Answers come back through a Reply (engine/reply.h): a service calls it whenever the answer is
+// ready, and the engine hands it to the component in the frame's service step, after input and
+// before routines. Every service is polled once a frame, just before that step; one that is
+// Busy() (a web request in flight) keeps the engine running frames.
 #pragma once
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
+
+#include "engine/reply.h"
+#include "engine/texture.h"
 
 namespace engine {
 
+class Service {
+ public:
+  virtual ~Service() = default;
+  // Called once a frame before answers are delivered: a service without threads does its
+  // waiting here.
+  virtual void Poll() {}
+  // Work in flight whose answer will need a frame to arrive in.
+  virtual bool Busy() const { return false; }
+};
+
 // Integers and strings by key, kept for the life of the installation. Writes are visible to reads
 // at once and reach durable storage on Save().
-class PreferenceStore {
+class PreferenceStore : public Service {
  public:
   using Value = std::variant<int, std::string>;
-  virtual ~PreferenceStore() = default;
   // A stored value of the other type reads as the default (and is logged).
   virtual int GetInt(const std::string& key, int defaultValue) = 0;
   virtual std::string GetString(const std::string& key, const std::string& defaultValue) = 0;
@@ -25,24 +49,184 @@ class PreferenceStore {
   virtual std::map<std::string, Value> All() = 0;
 };
 
-// Plays short clips by name ("click", "success"); a one-shot never stops another.
-class AudioOutput {
+// Plays short clips by name ("click", "success"); a one-shot never stops another. Without a sound
+// device it plays nothing.
+class AudioOutput : public Service {
  public:
-  virtual ~AudioOutput() = default;
   virtual void PlayOneShot(const std::string& clip, float volumeScale) = 0;
 };
 
-class Random {
+class Random : public Service {
  public:
-  virtual ~Random() = default;
   // Uniform in [minInclusive, maxExclusive); an empty range gives minInclusive.
   virtual int Range(int minInclusive, int maxExclusive) = 0;
 };
 
+struct WebRequest {
+  std::string method = "GET";
+  std::string url;
+  std::string body;
+  std::vector<std::pair<std::string, std::string>> headers;
+  float timeoutSeconds = 0;  // engine time; 0 waits for ever
+};
+
+struct WebResponse {
+  long status = 0;             // the HTTP status; 0 when no answer came
+  std::string body;            // the answer's body, whatever its size
+  std::string transportError;  // why no answer came (refused, time-out, TLS); empty otherwise
+  bool IsTransportFailure() const { return !transportError.empty(); }
+  bool IsErrorStatus() const { return status >= 400; }
+};
+
+// HTTP requests, answered once each: a response, or a transport failure (also when the time-out,
+// counted in engine time, passes first). Unavailable: every request fails at once.
+class WebRequests : public Service {
+ public:
+  virtual void Send(WebRequest request, Reply<WebResponse> done) = 0;
+};
+
+// Whole files on the device. Unavailable: writes fail, no folder exists.
+class Files : public Service {
+ public:
+  // Creates or replaces the file at `path` atomically; "" or what failed.
+  virtual std::string WriteAll(const std::string& path, const std::vector<uint8_t>& bytes) = 0;
+  virtual bool DirectoryExists(const std::string& path) = 0;
+  // A folder for files handed to other apps (sharing); "" when there is none.
+  virtual std::string TemporaryCachePath() = 0;
+  static std::string Join(const std::string& a, const std::string& b) {
+    if (a.empty()) return b;
+    return a.back() == '/' ? a + b : a + "/" + b;
+  }
+};
+
+// Leaving the app: a link in the system's browser, or the end of the program.
+class Links : public Service {
+ public:
+  virtual void OpenUrl(const std::string& url) = 0;
+  virtual void Quit() = 0;
+};
+
+// Runtime permissions by name. Platforms without them grant everything.
+class Permissions : public Service {
+ public:
+  virtual bool IsGranted(const std::string& permission) = 0;
+  // Shows the system's prompt where it allows one; the outcome is seen only through IsGranted.
+  virtual void Request(const std::string& permission) = 0;
+};
+
+// The platform's object interface: a static call on a named class, then calls on what it
+// returned. An answer is an object, a text, or an error with its message.
+class PlatformObject;
+struct PlatformAnswer {
+  std::shared_ptr<PlatformObject> object;
+  std::string text;
+  std::string error;  // empty on success
+};
+class PlatformObject {
+ public:
+  virtual ~PlatformObject() = default;
+  virtual PlatformAnswer Call(const std::string& method) = 0;
+};
+class PlatformClasses : public Service {
+ public:
+  // Unavailable, or an unknown class or method: an answer with an error.
+  virtual PlatformAnswer CallStatic(const std::string& className, const std::string& method) = 0;
+};
+
+// Saves an image into the device's picture gallery; the answer is absent or "" on success, else
+// an error text. The facility may ask for permission itself and give no answer when refused.
+class Gallery : public Service {
+ public:
+  virtual void SaveImage(const Texture& image, const std::string& album,
+                         const std::string& fileName, Reply<std::optional<std::string>> done) = 0;
+};
+
+// The system's share sheet with one file, a subject and a text. Nothing is answered.
+class ShareSheet : public Service {
+ public:
+  virtual void Share(const std::string& filePath, const std::string& subject,
+                     const std::string& text) = 0;
+};
+
+// The mobile ad network: a banner and interstitials by unit identifier. Events come as Replies, in
+// the service step, and are dropped once the scene that subscribed is gone.
+struct AdRequest {};  // nothing in it: no keywords, no targeting
+enum class AdPosition { Bottom };
+class BannerView {
+ public:
+  virtual ~BannerView() = default;
+  virtual void LoadAd(const AdRequest& request) = 0;
+  // Canvas units of the strip at the bottom that the shown banner covers; 0 while none shows.
+  virtual float StripHeight() const = 0;
+};
+class InterstitialAd {
+ public:
+  virtual ~InterstitialAd() = default;
+  virtual void LoadAd(const AdRequest& request) = 0;
+  virtual bool IsLoaded() const = 0;
+  virtual void Show() = 0;
+  Reply<> onAdLoaded;
+  Reply<> onAdClosed;
+};
+class MobileAds : public Service {
+ public:
+  virtual void Initialize(Reply<> done) = 0;
+  // A full-width banner at `position`.
+  virtual std::unique_ptr<BannerView> CreateBanner(const std::string& unitId,
+                                                   AdPosition position) = 0;
+  virtual std::unique_ptr<InterstitialAd> CreateInterstitial(const std::string& unitId) = 0;
+};
+
+// The video ad network's default placement. Unavailable: never ready, a show fails.
+enum class ShowResult { Finished, Skipped, Failed };
+class VideoAds : public Service {
+ public:
+  virtual void Initialize(const std::string& gameId, bool testMode) = 0;
+  virtual bool IsReady() = 0;
+  virtual void Show(Reply<ShowResult> done) = 0;
+};
+
+// Predefined events by name, without parameters.
+class Analytics : public Service {
+ public:
+  static constexpr const char* EVENT_APP_OPEN = "app_open";
+  static constexpr const char* EVENT_LOGIN = "login";
+  virtual void LogEvent(const std::string& name) = 0;
+};
+
+// The set the engine runs with; the front end owns every service and keeps it alive for as long
+// as the engine.
 struct Services {
   PreferenceStore* prefs = nullptr;
   AudioOutput* audio = nullptr;
   Random* random = nullptr;
+  WebRequests* web = nullptr;
+  Files* files = nullptr;
+  Links* links = nullptr;
+  Permissions* permissions = nullptr;
+  PlatformClasses* platform = nullptr;
+  Gallery* gallery = nullptr;
+  ShareSheet* share = nullptr;
+  MobileAds* mobileAds = nullptr;
+  VideoAds* videoAds = nullptr;
+  Analytics* analytics = nullptr;
+
+  // Every service with its name, in the order above; a missing one is null.
+  std::vector<std::pair<const char*, Service*>> Named() const {
+    return {{"prefs", prefs},
+            {"audio", audio},
+            {"random", random},
+            {"web", web},
+            {"files", files},
+            {"links", links},
+            {"permissions", permissions},
+            {"platform", platform},
+            {"gallery", gallery},
+            {"share", share},
+            {"mobileAds", mobileAds},
+            {"videoAds", videoAds},
+            {"analytics", analytics}};
+  }
 };
 
 }  // namespace engine

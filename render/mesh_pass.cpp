@@ -127,6 +127,7 @@ void MeshPass::Submit(const engine::Mat4& viewProjection, FrameStats& stats) {
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(MeshVertex)),
                vertices_.data(), GL_STREAM_DRAW);
+  ++stats.bufferUploads;
   for (const DrawCall& d : draws_) {
     glBindTexture(GL_TEXTURE_2D, d.texture);
     glUniform1f(alphaCutoff_, d.cutout ? CUTOUT_CUTOFF : OPAQUE_CUTOFF);

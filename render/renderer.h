@@ -16,6 +16,7 @@ struct FrameStats {
   int figureDrawCalls = 0;  // draws of batched figures; each figure costs at most two
   int figures = 0;
   int textureUploads = 0;
+  int bufferUploads = 0;
 };
 
 class Renderer {

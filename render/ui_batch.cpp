@@ -77,6 +77,7 @@ void UiBatch::Submit(int widthPx, int heightPx, FrameStats& stats) {
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                vertices_.data(), GL_STREAM_DRAW);
+  ++stats.bufferUploads;
   for (const Run& run : runs_) {
     glBindTexture(GL_TEXTURE_2D, run.texture);
     glDrawArrays(GL_TRIANGLES, run.first, run.count);

@@ -3,56 +3,43 @@
 
 #include <iostream>
 
-#include "engine/clock.h"
-#include "platform/desktop/app.h"
+#include "app/app.h"
+#include "app/front_end.h"
 #include "platform/desktop/desktop_window.h"
-#include "platform/desktop/openal_audio.h"
-#include "platform/desktop/sqlite_prefs.h"
-#include "platform/desktop/system_random.h"
-#include "scenes/scenes.h"
+#include "platform/desktop/openal_device.h"
+#include "platform/linux/linux_services.h"
+#include "platform/linux/spawn_links.h"
 
 namespace desktop {
 
 namespace {
 
-AppServices DesktopServices(const AppOptions& options, engine::Log& log) {
-  EchoLogToStderr(log);  // before the first service can write to it
-  AppServices services;
-  services.prefs = std::make_unique<SqlitePrefs>(options.dataDir + "/prefs.sqlite3", log);
-  services.audio = std::make_unique<OpenAlAudio>(log);
-  services.random = std::make_unique<SystemRandom>();
+app::ServiceSet DesktopServices(const platform_linux::AppOptions& options,
+                                const app::ServiceContext& context, DesktopWindow& window) {
+  platform_linux::EchoLogToStderr(context.log);  // before the first service can write to it
+  app::ServiceSet services = platform_linux::LinuxServices(options, context);
+  services.audio = OpenDesktopAudio(context.log);
+  services.links = std::make_unique<platform_linux::SpawnLinks>(
+      context.log, [&window] { window.RequestClose(); });
   return services;
-}
-
-void Loop(DesktopWindow& window, App& app) {
-  engine::RealClock clock;
-  engine::Canvas& canvas = app.GetEngine().GetCanvas();
-  while (!window.ShouldClose()) {
-    window.PollEvents();
-    int w = 0, h = 0;
-    window.FramebufferSize(w, h);
-    if (w > 0 && h > 0) canvas.SetScreenSize(w, h);  // 0 × 0 while minimised
-    app.RunFrame(clock.Tick());
-    if (w > 0 && h > 0) app.Render(w, h);
-    window.SwapBuffers();
-  }
 }
 
 }  // namespace
 
-DesktopOutcome RunDesktop(const AppOptions& options) {
+DesktopOutcome RunDesktop(const platform_linux::AppOptions& options) {
   WindowOpening opening = DesktopWindow::Open(options.width, options.height, "Pebblewick");
-  if (!opening.window) return {1, true, opening.error};
+  if (!opening.window) return {1, opening.noDisplay, opening.error};
   DesktopWindow& window = *opening.window;
-  App app(options.assetsDir, [&](engine::Log& log) { return DesktopServices(options, log); });
-  if (!app.Start(scenes::FIRST_SCENE)) {
-    std::cerr << "pebblewick: the first scene \"" << scenes::FIRST_SCENE
-              << "\" is not registered\n";
+  app::App app(options.assetsDir, [&](const app::ServiceContext& context) {
+    return DesktopServices(options, context, window);
+  });
+  if (!app.Start()) {
+    std::cerr << "pebblewick: the first scene is not registered\n";
     return {1, false, ""};
   }
-  window.SetInput(&app.GetEngine().GetInput());
-  Loop(window, app);
-  window.SetInput(nullptr);
+  app::FrameLoop loop(app, window, window.RefreshInterval());
+  while (!window.ShouldClose()) window.WaitEvents(loop.Turn());
+  app.Services().prefs->Save();
   return {0, false, ""};
 }
 

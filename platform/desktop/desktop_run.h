@@ -1,13 +1,14 @@
 // The desktop program: a window, real time, real services.
-//  - window of the --size titled "Pebblewick"; closing it quits
-//  - SqlitePrefs at <data dir>/prefs.sqlite3, OpenAlAudio, SystemRandom; engine log on stderr
-//  - each display refresh: input, App::RunFrame with the real frame time, Render at the
-//    framebuffer size
+//  - window of the --size titled "Pebblewick"; closing it (or the app's quit) ends the loop
+//  - services: the Linux set (SQLite preferences, links through xdg-open) with OpenAL sound;
+//    engine log on stderr
+//  - frames only when the engine needs one; otherwise asleep in the window's event wait until
+//    input or the next timed wake-up, never faster than the monitor refreshes
 #pragma once
 
 #include <string>
 
-#include "platform/desktop/options.h"
+#include "platform/linux/options.h"
 
 namespace desktop {
 
@@ -18,6 +19,6 @@ struct DesktopOutcome {
 };
 
 // `options` has its folders resolved; the data folder exists.
-DesktopOutcome RunDesktop(const AppOptions& options);
+DesktopOutcome RunDesktop(const platform_linux::AppOptions& options);
 
 }  // namespace desktop

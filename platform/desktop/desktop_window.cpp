@@ -4,7 +4,9 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace desktop {
 
@@ -156,16 +158,39 @@ void DesktopWindow::InstallCallbacks() {
     DesktopWindow& self = From(w);
     if (self.input_) self.input_->TextEntered(EncodeUtf8(codepoint));
   });
+  glfwSetFramebufferSizeCallback(window_, [](GLFWwindow* w, int, int) { From(w).redraw_ = true; });
+  glfwSetWindowRefreshCallback(window_, [](GLFWwindow* w) { From(w).redraw_ = true; });
 }
+
+bool DesktopWindow::PollInput(engine::Input& input) {
+  input_ = &input;
+  glfwPollEvents();
+  input_ = nullptr;
+  return std::exchange(redraw_, false);
+}
+
+void DesktopWindow::DrawableSize(int& width, int& height) {
+  glfwGetFramebufferSize(window_, &width, &height);
+}
+
+void DesktopWindow::Present() { glfwSwapBuffers(window_); }
 
 bool DesktopWindow::ShouldClose() const { return glfwWindowShouldClose(window_); }
 
-void DesktopWindow::PollEvents() { glfwPollEvents(); }
+void DesktopWindow::RequestClose() { glfwSetWindowShouldClose(window_, GLFW_TRUE); }
 
-void DesktopWindow::SwapBuffers() { glfwSwapBuffers(window_); }
+void DesktopWindow::WaitEvents(double seconds) {
+  if (seconds <= 0) return;
+  if (std::isinf(seconds))
+    glfwWaitEvents();
+  else
+    glfwWaitEventsTimeout(seconds);
+}
 
-void DesktopWindow::FramebufferSize(int& width, int& height) const {
-  glfwGetFramebufferSize(window_, &width, &height);
+double DesktopWindow::RefreshInterval() const {
+  GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+  const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+  return mode && mode->refreshRate > 0 ? 1.0 / mode->refreshRate : 1.0 / 60;
 }
 
 }  // namespace desktop

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/front_end.h"
 #include "engine/input.h"
 
 struct GLFWwindow;
@@ -24,19 +25,25 @@ struct WindowOpening {
   std::string error;                      // one line: what failed and why
 };
 
-class DesktopWindow {
+class DesktopWindow : public app::FrontEnd {
  public:
   static WindowOpening Open(int width, int height, const std::string& title);
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
-  ~DesktopWindow();
+  ~DesktopWindow() override;
 
-  // Where input goes; null drops it. Events arrive only inside PollEvents().
-  void SetInput(engine::Input* input) { input_ = input; }
+  // The front end's part of a frame (app/front_end.h): events that arrived go to `input`; a
+  // resize or an uncovered window asks for a frame.
+  bool PollInput(engine::Input& input) override;
+  void DrawableSize(int& widthPx, int& heightPx) override;
+  void Present() override;
+
   bool ShouldClose() const;
-  void PollEvents();
-  void SwapBuffers();
-  void FramebufferSize(int& width, int& height) const;
+  void RequestClose();
+  // Sleeps until an event arrives or `seconds` pass (+infinity: until an event).
+  void WaitEvents(double seconds);
+  // The shortest sensible time between frames: one refresh of the window's monitor.
+  double RefreshInterval() const;
 
  private:
   explicit DesktopWindow(GLFWwindow* window);
@@ -45,7 +52,8 @@ class DesktopWindow {
   void InstallCallbacks();
 
   GLFWwindow* window_;
-  engine::Input* input_ = nullptr;
+  engine::Input* input_ = nullptr;  // set only inside PollInput
+  bool redraw_ = true;
 };
 
 }  // namespace desktop

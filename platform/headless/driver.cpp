@@ -47,6 +47,8 @@ const Driver::CommandDef* Driver::Find(std::string_view word) {
       {"prefs", "prefs", "", 0, 0, &Driver::Prefs},
       {"log", "log", "", 0, 0, &Driver::Log},
       {"sounds", "sounds", "", 0, 0, &Driver::Sounds},
+      {"opened", "opened", "", 0, 0, &Driver::Opened},
+      {"stats", "stats", "", 0, 0, &Driver::Stats},
       {"screenshot", "screenshot PATH", "a file path", 1, REST, &Driver::Screenshot},
       {"quit", "quit", "", 0, 0, &Driver::Quit},
   };
@@ -55,7 +57,7 @@ const Driver::CommandDef* Driver::Find(std::string_view word) {
   return nullptr;
 }
 
-Driver::Driver(desktop::App& app, DriverHooks hooks) : app_(app), hooks_(std::move(hooks)) {}
+Driver::Driver(app::App& app, DriverHooks hooks) : app_(app), hooks_(std::move(hooks)) {}
 
 json Driver::Handle(std::string_view line) {
   try {
@@ -159,11 +161,28 @@ json Driver::Log(const CommandLine&) {
 }
 
 json Driver::Sounds(const CommandLine&) {
-  if (!hooks_.audio) throw DriveError("this session does not record sounds");
+  RecordingAudio* audio = hooks_.recordings.audio;
+  if (!audio) throw DriveError("this session does not record sounds");
   json sounds = json::array();
-  for (const testing_services::OneShot& s : std::exchange(hooks_.audio->played, {}))
+  for (const PlayedSound& s : std::exchange(audio->played, {}))
     sounds.push_back({{"clip", s.clip}, {"volume", Tidy(s.volume)}});
   return {{"ok", true}, {"sounds", sounds}};
+}
+
+json Driver::Opened(const CommandLine&) {
+  RecordingLinks* links = hooks_.recordings.links;
+  if (!links) throw DriveError("this session does not record the links it opens");
+  return {{"ok", true}, {"urls", std::exchange(links->opened, {})}};
+}
+
+json Driver::Stats(const CommandLine&) {
+  const app::DrawCounters& c = app_.Counters();
+  return {{"ok", true},
+          {"frames", c.frames},
+          {"draws", c.draws},
+          {"texture_uploads", c.textureUploads},
+          {"buffer_uploads", c.bufferUploads},
+          {"redraw", app_.NeedsFrame(FRAME)}};
 }
 
 json Driver::Screenshot(const CommandLine& cmd) {

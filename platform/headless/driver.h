@@ -13,15 +13,15 @@
 #include <string>
 #include <string_view>
 
+#include "app/app.h"
 #include "engine/math.h"
-#include "platform/desktop/app.h"
 #include "platform/headless/drive_command.h"
-#include "platform/test/test_services.h"
+#include "platform/headless/recordings.h"
 
 namespace headless {
 
 struct DriverHooks {
-  testing_services::RecordingAudio* audio = nullptr;  // for `sounds`; absent: the command says so
+  Recordings recordings;  // for `sounds` and `opened`; an absent one: the command says so
   // Writes the current frame to a PNG at the path; returns "" or what went wrong.
   std::function<std::string(const std::string& path)> screenshot;
 };
@@ -30,10 +30,13 @@ class Driver {
  public:
   static constexpr float FRAME = 1.f / 60;
 
-  Driver(desktop::App& app, DriverHooks hooks);
+  Driver(app::App& app, DriverHooks hooks);
 
   nlohmann::json Handle(std::string_view line);
-  bool QuitRequested() const { return quit_; }
+  // After `quit`, or when the app itself quit.
+  bool QuitRequested() const {
+    return quit_ || (hooks_.recordings.links && hooks_.recordings.links->quitRequested);
+  }
   // Answers every line of `in` until `quit` or the end of input.
   void Run(std::istream& in, std::ostream& out);
 
@@ -57,6 +60,8 @@ class Driver {
   nlohmann::json Prefs(const CommandLine& cmd);
   nlohmann::json Log(const CommandLine& cmd);
   nlohmann::json Sounds(const CommandLine& cmd);
+  nlohmann::json Opened(const CommandLine& cmd);
+  nlohmann::json Stats(const CommandLine& cmd);
   nlohmann::json Screenshot(const CommandLine& cmd);
   nlohmann::json Quit(const CommandLine& cmd);
 
@@ -69,7 +74,7 @@ class Driver {
   engine::Vec2 PressPoint(engine::Object& object, const std::string& name);
   engine::Vec2 HoldButtonPoint(const std::string& name);
 
-  desktop::App& app_;
+  app::App& app_;
   DriverHooks hooks_;
   bool quit_ = false;
 };

@@ -7,8 +7,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "platform/desktop/data_dir.h"
 #include "platform/headless/headless_session.h"
+#include "platform/linux/data_dir.h"
 
 namespace headless {
 
@@ -43,7 +43,7 @@ int RunDrive(HeadlessSession& session) {
   return 0;
 }
 
-int RunScreenshot(HeadlessSession& session, const desktop::AppOptions& options) {
+int RunScreenshot(HeadlessSession& session, const platform_linux::AppOptions& options) {
   if (!options.scriptPath.empty()) {
     std::ifstream script(options.scriptPath);
     if (!script) {
@@ -64,17 +64,17 @@ int RunScreenshot(HeadlessSession& session, const desktop::AppOptions& options) 
 
 }  // namespace
 
-int RunHeadless(const desktop::AppOptions& options) {
+int RunHeadless(const platform_linux::AppOptions& options) {
   if (!options.drive && options.screenshotPath.empty()) return RunDemo(options);
   HeadlessSession session(options);
   if (!Started(session)) return 1;
   return options.drive ? RunDrive(session) : RunScreenshot(session, options);
 }
 
-int RunDemo(const desktop::AppOptions& options) {
+int RunDemo(const platform_linux::AppOptions& options) {
   const std::string folder = options.dataDir + "/demo";
   std::string error;
-  if (!desktop::EnsureDirectory(folder, &error)) {
+  if (!platform_linux::EnsureDirectory(folder, &error)) {
     std::cerr << "pebblewick: " << error << "\n";
     return 1;
   }

@@ -6,13 +6,13 @@
 // Each returns the process exit code and says on stderr what failed.
 #pragma once
 
-#include "platform/desktop/options.h"
+#include "platform/linux/options.h"
 
 namespace headless {
 
-int RunHeadless(const desktop::AppOptions& options);
+int RunHeadless(const platform_linux::AppOptions& options);
 // Writes <data dir>/demo/main.png (the Main scene) and viewer.png (after pressing the first
 // figure) and prints their paths.
-int RunDemo(const desktop::AppOptions& options);
+int RunDemo(const platform_linux::AppOptions& options);
 
 }  // namespace headless

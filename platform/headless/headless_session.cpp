@@ -1,34 +1,38 @@
 // Wiring of the headless program (see headless_session.h).
 #include "platform/headless/headless_session.h"
 
-#include "platform/desktop/sqlite_prefs.h"
-#include "platform/desktop/system_random.h"
-#include "platform/headless/png_file.h"
-#include "scenes/scenes.h"
+#include "platform/linux/linux_services.h"
+#include "platform/linux/png_file.h"
 
 namespace headless {
 
-HeadlessSession::HeadlessSession(const desktop::AppOptions& options)
+HeadlessSession::HeadlessSession(const platform_linux::AppOptions& options)
     : options_(options),
-      app_(options.assetsDir, [this](engine::Log& log) { return MakeServices(log); }),
-      driver_(app_, {audio_, [this](const std::string& path) { return Screenshot(path); }}) {
+      app_(options.assetsDir,
+           [this](const app::ServiceContext& context) { return MakeServices(context); }),
+      driver_(app_, {recordings_, [this](const std::string& path) { return Screenshot(path); }}) {
   app_.GetEngine().GetCanvas().SetScreenSize(options_.width, options_.height);
 }
 
-desktop::AppServices HeadlessSession::MakeServices(engine::Log& log) {
-  desktop::EchoLogToStderr(log);  // before the first service can write to it
-  desktop::AppServices services;
-  services.prefs = std::make_unique<desktop::SqlitePrefs>(options_.dataDir + "/prefs.sqlite3", log);
-  auto audio = std::make_unique<testing_services::RecordingAudio>();
-  audio_ = audio.get();
+HeadlessSession::~HeadlessSession() {
+  // The app's quit and the end of the session flush what the preferences still hold.
+  app_.Services().prefs->Save();
+}
+
+app::ServiceSet HeadlessSession::MakeServices(const app::ServiceContext& context) {
+  platform_linux::EchoLogToStderr(context.log);  // before the first service can write to it
+  app::ServiceSet services = platform_linux::LinuxServices(options_, context);
+  auto audio = std::make_unique<RecordingAudio>();
+  auto links = std::make_unique<RecordingLinks>();
+  recordings_ = {audio.get(), links.get()};
   services.audio = std::move(audio);
-  services.random = std::make_unique<desktop::SystemRandom>();
+  services.links = std::move(links);
   return services;
 }
 
 std::string HeadlessSession::Start() {
-  if (app_.Start(scenes::FIRST_SCENE)) return "";
-  return std::string("the first scene \"") + scenes::FIRST_SCENE + "\" is not registered";
+  if (app_.Start()) return "";
+  return "the first scene is not registered";
 }
 
 std::string HeadlessSession::Screenshot(const std::string& path) {
@@ -40,7 +44,7 @@ std::string HeadlessSession::Screenshot(const std::string& path) {
   }
   gl_->MakeCurrent();
   app_.Render(w, h);
-  return WritePngFile(path, w, h, gl_->ReadPixels());
+  return platform_linux::WritePngFile(path, w, h, gl_->ReadPixels());
 }
 
 }  // namespace headless

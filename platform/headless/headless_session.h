@@ -1,6 +1,7 @@
 // The program without a window.
 //  - App on a virtual clock (time moves only when the driver runs frames)
-//  - services: SqlitePrefs at <data dir>/prefs.sqlite3, RecordingAudio, SystemRandom
+//  - services: the Linux set (SQLite preferences at <data dir>/prefs.sqlite3), with sounds and
+//    links recorded instead of played and opened; quit ends the session
 //  - canvas of the --size; an offscreen GL framebuffer of that size, made at the first
 //    screenshot, so sessions that never take one need no GL at all
 //  - the Driver wired to all of it
@@ -9,18 +10,19 @@
 #include <memory>
 #include <string>
 
-#include "platform/desktop/app.h"
-#include "platform/desktop/options.h"
+#include "app/app.h"
 #include "platform/headless/driver.h"
 #include "platform/headless/offscreen_gl.h"
-#include "platform/test/test_services.h"
+#include "platform/headless/recordings.h"
+#include "platform/linux/options.h"
 
 namespace headless {
 
 class HeadlessSession {
  public:
   // `options` has its folders resolved; the data folder exists.
-  explicit HeadlessSession(const desktop::AppOptions& options);
+  explicit HeadlessSession(const platform_linux::AppOptions& options);
+  ~HeadlessSession();
 
   // Loads the first scene; "" or why it could not.
   std::string Start();
@@ -29,12 +31,12 @@ class HeadlessSession {
   std::string Screenshot(const std::string& path);
 
  private:
-  desktop::AppServices MakeServices(engine::Log& log);
+  app::ServiceSet MakeServices(const app::ServiceContext& context);
 
-  desktop::AppOptions options_;
+  platform_linux::AppOptions options_;
   std::unique_ptr<OffscreenGl> gl_;  // declared before app_: outlives the renderer's GL objects
-  testing_services::RecordingAudio* audio_ = nullptr;  // owned by app_
-  desktop::App app_;
+  Recordings recordings_;            // owned by app_'s services
+  app::App app_;
   Driver driver_;
 };
 

@@ -25,10 +25,28 @@ int ScriptedRandom::Range(int minInclusive, int maxExclusive) {
 }
 
 TestEngine::TestEngine(std::string assetRoot)
-    : engine(engine::Services{&prefs, &audio, &random}, std::move(assetRoot)) {}
+    : app(std::move(assetRoot), [this](const app::ServiceContext&) { return MakeServices(); }),
+      engine(app.GetEngine()),
+      prefs(*prefs_),
+      audio(*audio_),
+      random(*random_),
+      links(*links_) {}
+
+app::ServiceSet TestEngine::MakeServices() {
+  app::ServiceSet services = app::ServiceSet::Unavailable();
+  services.prefs = std::make_unique<MemoryPrefs>();
+  services.audio = std::make_unique<RecordingAudio>();
+  services.random = std::make_unique<ScriptedRandom>();
+  services.links = std::make_unique<RecordingLinks>();
+  prefs_ = static_cast<MemoryPrefs*>(services.prefs.get());
+  audio_ = static_cast<RecordingAudio*>(services.audio.get());
+  random_ = static_cast<ScriptedRandom*>(services.random.get());
+  links_ = static_cast<RecordingLinks*>(services.links.get());
+  return services;
+}
 
 void TestEngine::Frames(int n, float dt) {
-  for (int i = 0; i < n; ++i) engine.RunFrame(dt);
+  for (int i = 0; i < n; ++i) app.RunFrame(dt);
 }
 
 }  // namespace testing_services

@@ -1,5 +1,5 @@
-// Test doubles of the platform services, and a harness that owns an engine wired to them.
-// The headless front end records its one-shots with RecordingAudio too.
+// Test doubles of the platform services, and the test front end: an app::App made with them,
+// exactly as the real front ends make theirs.
 #pragma once
 
 #include <deque>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "engine/engine.h"
 
 namespace testing_services {
@@ -49,16 +50,37 @@ class ScriptedRandom : public engine::Random {
   std::vector<std::pair<int, int>> asked;
 };
 
-// An engine with the doubles above and the built asset folder.
-struct TestEngine {
+// Records the links opened and whether the app asked to quit.
+class RecordingLinks : public engine::Links {
+ public:
+  void OpenUrl(const std::string& url) override { opened.push_back(url); }
+  void Quit() override { ++quits; }
+  std::vector<std::string> opened;
+  int quits = 0;
+};
+
+// The App of the tests, over the built asset folder: the doubles above, the rest unavailable.
+// The references name the doubles inside the app's service set.
+class TestEngine {
+ public:
   explicit TestEngine(std::string assetRoot);
   // Runs frames of `dt` seconds.
   void Frames(int n, float dt = 1.f / 60);
 
-  MemoryPrefs prefs;
-  RecordingAudio audio;
-  ScriptedRandom random;
-  engine::Engine engine;
+ private:
+  app::ServiceSet MakeServices();
+  MemoryPrefs* prefs_ = nullptr;
+  RecordingAudio* audio_ = nullptr;
+  ScriptedRandom* random_ = nullptr;
+  RecordingLinks* links_ = nullptr;
+
+ public:
+  app::App app;
+  engine::Engine& engine;
+  MemoryPrefs& prefs;
+  RecordingAudio& audio;
+  ScriptedRandom& random;
+  RecordingLinks& links;
 };
 
 }  // namespace testing_services

@@ -1,4 +1,4 @@
-#include "platform/desktop/clip_synth.h"
+#include "platform/openal/clip_synth.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@ struct ClipCase {
   double maxSeconds;
 };
 
-const ClipCase CLIPS[] = {{"click", desktop::SynthesizeClick, 0.030, 0.050},
-                          {"success", desktop::SynthesizeSuccess, 0.250, 0.400}};
+const ClipCase CLIPS[] = {{"click", openal::SynthesizeClick, 0.030, 0.050},
+                          {"success", openal::SynthesizeSuccess, 0.250, 0.400}};
 
 int PeakOf(const std::vector<int16_t>& samples, size_t from, size_t to) {
   int peak = 0;
@@ -66,7 +66,7 @@ TEST(ClipSynth, ClipsAreAudibleUnclippedOfTheirLengthAndFadeAtBothEnds) {
 
 TEST(ClipSynth, SuccessChimeRisesInPitch) {
   constexpr int RATE = 44100;
-  const std::vector<int16_t> pcm = desktop::SynthesizeSuccess(RATE);
+  const std::vector<int16_t> pcm = openal::SynthesizeSuccess(RATE);
   const size_t third = pcm.size() / 3;
   // The first note is C6 and the last G6: the start holds the low one, the last part the high.
   EXPECT_GT(EnergyAt(pcm, 0, third, 1046.5, RATE), 4 * EnergyAt(pcm, 0, third, 1568.0, RATE));

@@ -1,4 +1,4 @@
-#include "platform/desktop/data_dir.h"
+#include "platform/linux/data_dir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,8 +15,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using desktop::DefaultDataDir;
-using desktop::EnsureDirectory;
+using platform_linux::DefaultDataDir;
+using platform_linux::EnsureDirectory;
 using testing::HasSubstr;
 
 // Restores an environment variable when the test ends, so tests cannot leak into each other.

@@ -6,9 +6,9 @@
 
 #include <sstream>
 
+#include "app/app.h"
 #include "engine/camera.h"
 #include "engine/widgets.h"
-#include "platform/desktop/app.h"
 #include "platform/headless/driver.h"
 #include "platform/test/test_services.h"
 
@@ -96,21 +96,23 @@ void BuildFixture(engine::Scene& s, Fixture& f) {
 
 struct DriverTest : ::testing::Test {
   testing_services::MemoryPrefs* prefs = nullptr;
-  testing_services::RecordingAudio* audio = nullptr;
-  desktop::App app{PW_ASSET_DIR, [this](engine::Log&) {
-                     desktop::AppServices s;
-                     auto p = std::make_unique<testing_services::MemoryPrefs>();
-                     auto a = std::make_unique<testing_services::RecordingAudio>();
-                     prefs = p.get();
-                     audio = a.get();
-                     s.prefs = std::move(p);
-                     s.audio = std::move(a);
-                     s.random = std::make_unique<testing_services::ScriptedRandom>();
-                     return s;
-                   }};
+  headless::Recordings recordings;
+  app::App app{PW_ASSET_DIR, [this](const app::ServiceContext&) {
+                 app::ServiceSet s = app::ServiceSet::Unavailable();
+                 auto p = std::make_unique<testing_services::MemoryPrefs>();
+                 auto a = std::make_unique<headless::RecordingAudio>();
+                 auto l = std::make_unique<headless::RecordingLinks>();
+                 prefs = p.get();
+                 recordings = {a.get(), l.get()};
+                 s.prefs = std::move(p);
+                 s.audio = std::move(a);
+                 s.links = std::move(l);
+                 s.random = std::make_unique<testing_services::ScriptedRandom>();
+                 return s;
+               }};
   Fixture f;
   std::vector<std::string> shots;
-  headless::Driver driver{app, {audio, [this](const std::string& path) -> std::string {
+  headless::Driver driver{app, {recordings, [this](const std::string& path) -> std::string {
                                   shots.push_back(path);
                                   return path == "fail.png" ? "cannot write fail.png: disk full"
                                                             : "";

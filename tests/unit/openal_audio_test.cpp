@@ -1,4 +1,5 @@
-#include "platform/desktop/openal_audio.h"
+#include "platform/openal/openal_audio.h"
+#include "platform/desktop/openal_device.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,11 @@
 #include <cstdlib>
 #include <limits>
 
-#include "platform/desktop/clip_synth.h"
+#include "platform/openal/clip_synth.h"
 
 namespace {
 
-using desktop::OpenAlAudio;
+using openal::OpenAlAudio;
 
 // openal-soft reads ALSOFT_DRIVERS once, at its first call in the process, so it is set before
 // any test runs: tests never make a sound on a developer's speakers, and need no sound card.
@@ -45,7 +46,8 @@ int Peak(const std::vector<int16_t>& samples) {
 
 TEST(OpenAlAudio, NullDriverOpensAndPlaysBothClips) {
   engine::Log log;
-  OpenAlAudio audio(log);
+  auto audioOwner = desktop::OpenDesktopAudio(log);
+  OpenAlAudio& audio = *audioOwner;
   ASSERT_TRUE(audio.IsOpen()) << testing::PrintToString(log.Lines());
   audio.PlayOneShot("click", 1.f);
   audio.PlayOneShot("success", 0.5f);
@@ -56,7 +58,8 @@ TEST(OpenAlAudio, NullDriverOpensAndPlaysBothClips) {
 
 TEST(OpenAlAudio, UnknownClipIsOneLogLineNamingIt) {
   engine::Log log;
-  OpenAlAudio audio(log);
+  auto audioOwner = desktop::OpenDesktopAudio(log);
+  OpenAlAudio& audio = *audioOwner;
   log.TakeNew();
   audio.PlayOneShot("fanfare", 1.f);
   const std::vector<std::string> lines = log.TakeNew();
@@ -68,7 +71,7 @@ TEST(OpenAlAudio, UnknownClipIsOneLogLineNamingIt) {
 class LoopbackTest : public testing::Test {
  protected:
   void SetUp() override {
-    audio = OpenAlAudio::CreateLoopback(log);
+    audio = desktop::OpenLoopbackAudio(log);
     ASSERT_TRUE(audio->IsOpen()) << testing::PrintToString(log.Lines());
   }
   std::vector<int16_t> RenderClipLength(const std::vector<int16_t>& clip) {
@@ -77,8 +80,8 @@ class LoopbackTest : public testing::Test {
 
   engine::Log log;
   std::unique_ptr<OpenAlAudio> audio;
-  const std::vector<int16_t> click = desktop::SynthesizeClick(OpenAlAudio::SAMPLE_RATE);
-  const std::vector<int16_t> success = desktop::SynthesizeSuccess(OpenAlAudio::SAMPLE_RATE);
+  const std::vector<int16_t> click = openal::SynthesizeClick(OpenAlAudio::SAMPLE_RATE);
+  const std::vector<int16_t> success = openal::SynthesizeSuccess(OpenAlAudio::SAMPLE_RATE);
 };
 
 TEST_F(LoopbackTest, OneShotSoundsAtTheRequestedGain) {

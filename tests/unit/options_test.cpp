@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/options.h"
+#include "platform/linux/options.h"
 
 // g++ 12 warns about designated initializers that leave members at their defaults, which is
 // exactly what the expectations below mean to do.
@@ -13,12 +13,12 @@
 
 namespace {
 
-using desktop::AppOptions;
-using desktop::ParseOptions;
+using platform_linux::AppOptions;
+using platform_linux::ParseOptions;
 using Args = std::vector<std::string>;
 
 TEST(Options, DefaultsAreTheDesktopWindowAtPhoneSize) {
-  desktop::ParsedOptions p = ParseOptions({});
+  platform_linux::ParsedOptions p = ParseOptions({});
   ASSERT_EQ(p.error, "");
   EXPECT_FALSE(p.options.headless);
   EXPECT_FALSE(p.options.drive);
@@ -63,7 +63,7 @@ TEST(Options, EachOptionSetsItsField) {
   for (const GoodCase& c : cases) {
     std::string joined;
     for (const std::string& a : c.args) joined += a + " ";
-    desktop::ParsedOptions p = ParseOptions(c.args);
+    platform_linux::ParsedOptions p = ParseOptions(c.args);
     EXPECT_EQ(p.error, "") << joined;
     if (p.error.empty()) {
       EXPECT_TRUE(p.options == c.expected) << joined;
@@ -100,7 +100,7 @@ TEST(Options, MistakesNameTheOptionAndWhatToDo) {
   for (const BadCase& c : cases) {
     std::string joined;
     for (const std::string& a : c.args) joined += a + " ";
-    desktop::ParsedOptions p = ParseOptions(c.args);
+    platform_linux::ParsedOptions p = ParseOptions(c.args);
     ASSERT_NE(p.error, "") << joined;
     for (const std::string& m : c.mentions)
       EXPECT_NE(p.error.find(m), std::string::npos) << joined << "→ " << p.error;
@@ -108,7 +108,7 @@ TEST(Options, MistakesNameTheOptionAndWhatToDo) {
 }
 
 TEST(Options, HelpListsEveryOptionOnItsOwnLine) {
-  std::string help = desktop::HelpText();
+  std::string help = platform_linux::HelpText();
   for (const char* option : {"--headless", "--drive", "--screenshot PATH", "--script FILE",
                              "--data-dir DIR", "--assets DIR", "--size WxH", "--help"}) {
     size_t at = help.find(std::string("\n  ") + option);
@@ -120,15 +120,15 @@ TEST(Options, HelpListsEveryOptionOnItsOwnLine) {
 
 TEST(Options, DefaultFoldersAreFilledAndGivenOnesKept) {
   AppOptions given{.dataDir = "/d", .assetsDir = "/a"};
-  desktop::ResolveDefaults(given);
+  platform_linux::ResolveDefaults(given);
   EXPECT_EQ(given.dataDir, "/d");
   EXPECT_EQ(given.assetsDir, "/a");
 
   AppOptions defaults;
-  desktop::ResolveDefaults(defaults);
+  platform_linux::ResolveDefaults(defaults);
   EXPECT_NE(defaults.dataDir, "");
   // The test binary sits in the build folder, as the program does.
-  EXPECT_EQ(defaults.assetsDir, desktop::ExecutableDir() + "/assets");
+  EXPECT_EQ(defaults.assetsDir, platform_linux::ExecutableDir() + "/assets");
   EXPECT_EQ(defaults.assetsDir, std::string(PW_ASSET_DIR));
 }
 

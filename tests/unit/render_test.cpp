@@ -2,6 +2,8 @@
 // colour-coded skin, the letterbox, the UI widgets and text; and the CPU pieces it rests on.
 #include <gtest/gtest.h>
 
+#include "platform/test/test_services.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -202,7 +204,8 @@ class RenderTest : public testing::Test {
   static std::string glError_;
   engine::ResourceStore assets_{PW_ASSET_DIR};
   std::unique_ptr<render::Renderer> renderer_;
-  engine::Engine engine_{{}, PW_ASSET_DIR};
+  testing_services::TestEngine te_{PW_ASSET_DIR};
+  engine::Engine& engine_ = te_.engine;
 };
 
 std::unique_ptr<headless::OffscreenGl> RenderTest::gl_;
@@ -363,7 +366,8 @@ TEST_F(UiRenderTest, ImageFillAmountCoversTheLeftPartOnly) {
   };
   for (Case c :
        {Case{0.5f, 290, 310}, Case{0.25f, 190, 210}, Case{1, 490, 510}, Case{0, -1, 110}}) {
-    engine::Engine e({}, PW_ASSET_DIR);
+    testing_services::TestEngine te(PW_ASSET_DIR);
+    engine::Engine& e = te.engine;
     e.RegisterScene("Test", [&](engine::Scene& s) {
       auto& image = Add<engine::Image>(s, "bar", {100, 600, 400, 80});
       image.color = GREEN_COLOR;
@@ -520,7 +524,8 @@ TEST_F(UiRenderTest, SymbolsAndArrowsOfTheFontRenderAsTheirOwnGlyphs) {
   engine::Rect rect{300, 600, 120, 120};
   std::vector<std::vector<bool>> masks;
   for (const std::string& symbol : symbols) {
-    engine::Engine e({}, PW_ASSET_DIR);
+    testing_services::TestEngine te(PW_ASSET_DIR);
+    engine::Engine& e = te.engine;
     e.RegisterScene("Test", [&](engine::Scene& s) {
       auto& text = Add<engine::Text>(s, "t", rect);
       text.text = symbol;
@@ -540,7 +545,8 @@ TEST_F(UiRenderTest, SymbolsAndArrowsOfTheFontRenderAsTheirOwnGlyphs) {
 TEST_F(UiRenderTest, BoldTextUsesTheHeavierFace) {
   int covered[2] = {};
   for (bool bold : {false, true}) {
-    engine::Engine e({}, PW_ASSET_DIR);
+    testing_services::TestEngine te(PW_ASSET_DIR);
+    engine::Engine& e = te.engine;
     e.RegisterScene("Test", [&](engine::Scene& s) {
       auto& text = Add<engine::Text>(s, "t", {60, 500, 600, 80});
       text.text = "Favorites";

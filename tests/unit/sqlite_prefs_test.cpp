@@ -1,4 +1,4 @@
-#include "platform/desktop/sqlite_prefs.h"
+#include "platform/linux/sqlite_prefs.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using desktop::SqlitePrefs;
+using platform_linux::SqlitePrefs;
 using testing::HasSubstr;
 using Value = engine::PreferenceStore::Value;
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/system_random.h"
+#include "platform/linux/system_random.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +8,14 @@
 namespace {
 
 TEST(SystemRandom, EmptyOrInvertedRangeGivesItsMinimum) {
-  desktop::SystemRandom random;
+  platform_linux::SystemRandom random;
   EXPECT_EQ(random.Range(5, 5), 5);
   EXPECT_EQ(random.Range(5, 2), 5);
   EXPECT_EQ(random.Range(INT_MAX, INT_MIN), INT_MAX);
 }
 
 TEST(SystemRandom, DrawsCoverTheRangeAndNeverItsEnd) {
-  desktop::SystemRandom random;
+  platform_linux::SystemRandom random;
   std::set<int> seen;
   for (int i = 0; i < 2000; ++i) seen.insert(random.Range(-2, 3));
   // Missing one of five values in 2000 fair draws has a chance far below 1e-150.
@@ -23,7 +23,7 @@ TEST(SystemRandom, DrawsCoverTheRangeAndNeverItsEnd) {
 }
 
 TEST(SystemRandom, TheWidestRangeSpansBothSigns) {
-  desktop::SystemRandom random;
+  platform_linux::SystemRandom random;
   std::set<bool> negative;
   for (int i = 0; i < 200; ++i) negative.insert(random.Range(INT_MIN, INT_MAX) < 0);
   EXPECT_EQ(negative.size(), 2u);

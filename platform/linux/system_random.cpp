@@ -1,6 +1,6 @@
-#include "platform/desktop/system_random.h"
+#include "platform/linux/system_random.h"
 
-namespace desktop {
+namespace platform_linux {
 
 SystemRandom::SystemRandom() : generator_(std::random_device{}()) {}
 
@@ -9,4 +9,4 @@ int SystemRandom::Range(int minInclusive, int maxExclusive) {
   return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(generator_);
 }
 
-}  // namespace desktop
+}  // namespace platform_linux

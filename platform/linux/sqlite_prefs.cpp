@@ -1,4 +1,4 @@
-#include "platform/desktop/sqlite_prefs.h"
+#include "platform/linux/sqlite_prefs.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <ctime>
 
-namespace desktop {
+namespace platform_linux {
 namespace {
 
 // Another running copy of the program may be committing; waiting longer would stall frames.
@@ -250,4 +250,4 @@ std::string SqlitePrefs::LastError() const {
   return error;
 }
 
-}  // namespace desktop
+}  // namespace platform_linux

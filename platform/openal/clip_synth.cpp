@@ -1,9 +1,9 @@
-#include "platform/desktop/clip_synth.h"
+#include "platform/openal/clip_synth.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace desktop {
+namespace openal {
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
@@ -71,4 +71,4 @@ std::vector<int16_t> SynthesizeSuccess(int sampleRate) {
   return ToPcm(std::move(mix), sampleRate, 0.5, 0.060);
 }
 
-}  // namespace desktop
+}  // namespace openal

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace desktop {
+namespace platform_linux {
 
 struct AppOptions {
   bool headless = false;
@@ -38,4 +38,4 @@ void ResolveDefaults(AppOptions& options);
 // The folder holding the running executable, found through /proc/self/exe; "." if unknown.
 std::string ExecutableDir();
 
-}  // namespace desktop
+}  // namespace platform_linux

@@ -6,7 +6,7 @@
 
 #include "engine/services.h"
 
-namespace desktop {
+namespace platform_linux {
 
 class SystemRandom : public engine::Random {
  public:
@@ -17,4 +17,4 @@ class SystemRandom : public engine::Random {
   std::mt19937 generator_;
 };
 
-}  // namespace desktop
+}  // namespace platform_linux

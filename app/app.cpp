@@ -1,34 +1,40 @@
-// The shared core of the front ends.
-//  - engine + services wiring (services are made after the engine, handed its log)
-//  - scene registration and the first scene
-//  - the single frame function
-//  - lazy renderer, made and freed with a current GL context
-//  - asset folder check, log echo
-#include "platform/desktop/app.h"
+#include "app/app.h"
 
-#include <cstdio>
 #include <fstream>
 
 #include "render/renderer.h"
 #include "scenes/scenes.h"
 
-namespace desktop {
+namespace app {
 
 App::App(std::string assetDir, const ServiceFactory& makeServices)
-    : engine_(engine::Services{}, std::move(assetDir)), services_(makeServices(engine_.GetLog())) {
-  engine_.GetServices() = {services_.prefs.get(), services_.audio.get(), services_.random.get()};
+    : engine_(std::move(assetDir)),
+      services_(makeServices(ServiceContext{engine_.GetLog(), engine_.Time()})) {
+  engine_.UseServices(services_.View());
   scenes::RegisterScenes(engine_);
 }
 
-App::~App() = default;
+App::~App() {
+  engine_.UnloadScene();  // the scene's components still use the services
+  renderer_.reset();
+}
+
+bool App::Start() { return Start(scenes::FIRST_SCENE); }
 
 bool App::Start(const std::string& scene) { return engine_.LoadSceneNow(scene); }
 
-void App::RunFrame(float dt) { engine_.RunFrame(dt); }
+void App::RunFrame(float dt, float idleBefore) {
+  if (engine_.NeedsFrame(dt + idleBefore)) ++counters_.frames;
+  engine_.RunFrame(dt, idleBefore);
+}
 
 void App::Render(int widthPx, int heightPx) {
   if (!renderer_) renderer_ = std::make_unique<render::Renderer>(engine_.Resources());
   renderer_->Draw(engine_, widthPx, heightPx);
+  const render::FrameStats& last = renderer_->LastFrame();
+  counters_.draws = last.drawCalls;
+  counters_.textureUploads = last.textureUploads;
+  counters_.bufferUploads = last.bufferUploads;
 }
 
 std::string CheckAssetFolder(const std::string& assetDir) {
@@ -38,8 +44,4 @@ std::string CheckAssetFolder(const std::string& assetDir) {
          "); build it with ./pw build, or pass --assets DIR naming the folder that holds Skins/";
 }
 
-void EchoLogToStderr(engine::Log& log) {
-  log.SetSink([](const std::string& line) { std::fprintf(stderr, "[log] %s\n", line.c_str()); });
-}
-
-}  // namespace desktop
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "platform/desktop/data_dir.h"
+#include "platform/linux/data_dir.h"
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace desktop {
+namespace platform_linux {
 namespace {
 
 std::string HomeDir() {
@@ -59,4 +59,4 @@ bool EnsureDirectory(const std::string& path, std::string* error) {
   return path.back() == '/' || MakeOne(path, path, error);
 }
 
-}  // namespace desktop
+}  // namespace platform_linux

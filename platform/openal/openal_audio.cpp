@@ -1,16 +1,13 @@
-#include "platform/desktop/openal_audio.h"
+#include "platform/openal/openal_audio.h"
 
 #include <AL/alext.h>
-#include <dirent.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
-#include "platform/desktop/clip_synth.h"
+#include "platform/openal/clip_synth.h"
 
-namespace desktop {
+namespace openal {
 namespace {
 
 struct ClipRecipe {
@@ -24,88 +21,29 @@ bool IsKnownClip(const std::string& name) {
                      [&](const ClipRecipe& c) { return name == c.name; });
 }
 
-bool Exists(const std::string& path) {
-  struct stat info;
-  return stat(path.c_str(), &info) == 0;
-}
-
-// ALSA names playback streams pcmC<card>D<device>p.
-bool HasAlsaPlaybackNode() {
-  DIR* dir = opendir("/dev/snd");
-  if (!dir) return false;
-  bool found = false;
-  while (const dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    found = found || (name.rfind("pcmC", 0) == 0 && name.back() == 'p');
-  }
-  closedir(dir);
-  return found;
-}
-
-// openal-soft chooses its backend once, at its first call, from ALSOFT_DRIVERS: after a failed
-// open it cannot be sent to the null driver any more. So the absence of every output that its
-// backends could use is judged up front.
-bool SoundOutputPresent() {
-  if (std::getenv("PULSE_SERVER")) return true;
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime && Exists(std::string(runtime) + "/pulse/native")) return true;
-  return Exists("/run/pulse/native") || Exists("/dev/dsp") || HasAlsaPlaybackNode();
-}
-
 bool IsPlaying(ALuint source) {
   ALint state = AL_INITIAL;
   alGetSourcei(source, AL_SOURCE_STATE, &state);
   return state == AL_PLAYING;
 }
 
-const ALCint LOOPBACK_ATTRIBUTES[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                      ALC_MONO_SOFT,
-                                      ALC_FORMAT_TYPE_SOFT,
-                                      ALC_SHORT_SOFT,
-                                      ALC_FREQUENCY,
-                                      OpenAlAudio::SAMPLE_RATE,
-                                      0};
-
 }  // namespace
 
-OpenAlAudio::OpenAlAudio(engine::Log& log) : OpenAlAudio(log, false) {}
+const ALCint OpenAlAudio::LOOPBACK_ATTRIBUTES[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                                   ALC_MONO_SOFT,
+                                                   ALC_FORMAT_TYPE_SOFT,
+                                                   ALC_SHORT_SOFT,
+                                                   ALC_FREQUENCY,
+                                                   OpenAlAudio::SAMPLE_RATE,
+                                                   0};
 
-std::unique_ptr<OpenAlAudio> OpenAlAudio::CreateLoopback(engine::Log& log) {
-  return std::unique_ptr<OpenAlAudio>(new OpenAlAudio(log, true));
-}
-
-OpenAlAudio::OpenAlAudio(engine::Log& log, bool loopback) : log_(log), loopback_(loopback) {
-  device_ = loopback ? OpenLoopbackDevice() : OpenDefaultDevice();
+OpenAlAudio::OpenAlAudio(engine::Log& log, ALCdevice* device, bool loopback)
+    : log_(log), device_(device), loopback_(loopback) {
   if (!device_) return;
   if (!CreateContext(loopback ? LOOPBACK_ATTRIBUTES : nullptr) || !CreateClipsAndVoices()) Close();
 }
 
 OpenAlAudio::~OpenAlAudio() { Close(); }
-
-ALCdevice* OpenAlAudio::OpenDefaultDevice() {
-  if (!std::getenv("ALSOFT_DRIVERS") && !SoundOutputPresent()) {
-    setenv("ALSOFT_DRIVERS", "null", 1);
-    log_.Write(
-        "audio: no sound output found (no ALSA or OSS playback device, no PulseAudio server); "
-        "using OpenAL's null driver, so nothing will be heard");
-  }
-  ALCdevice* device = alcOpenDevice(nullptr);
-  if (!device) {
-    log_.Write(
-        "audio: could not open OpenAL's default output device; sound is off. Check the sound "
-        "card, or choose an OpenAL backend with ALSOFT_DRIVERS");
-  }
-  return device;
-}
-
-ALCdevice* OpenAlAudio::OpenLoopbackDevice() {
-  auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
-      alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-  ALCdevice* device =
-      alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") && open ? open(nullptr) : nullptr;
-  if (!device) log_.Write("audio: this OpenAL has no ALC_SOFT_loopback device; sound is off");
-  return device;
-}
 
 bool OpenAlAudio::CreateContext(const ALCint* attributes) {
   context_ = alcCreateContext(device_, attributes);
@@ -201,4 +139,4 @@ void OpenAlAudio::Close() {
   voices_.fill(0);
 }
 
-}  // namespace desktop
+}  // namespace openal

@@ -1,5 +1,5 @@
 // PNG files from read-back pixels (see png_file.h).
-#include "platform/headless/png_file.h"
+#include "platform/linux/png_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@
 #include "engine/png.h"
 #include "engine/texture.h"
 
-namespace headless {
+namespace platform_linux {
 
 static std::string SystemError(const std::string& what, const std::string& path) {
   return "cannot " + what + " " + path + ": " + std::strerror(errno);
@@ -50,4 +50,4 @@ std::string WritePngFile(const std::string& path, int width, int height,
   return error;
 }
 
-}  // namespace headless
+}  // namespace platform_linux

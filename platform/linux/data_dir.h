@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace desktop {
+namespace platform_linux {
 
 // $XDG_DATA_HOME/pebblewick, else ~/.local/share/pebblewick (a relative .pebblewick when the
 // user has no home folder at all).
@@ -14,4 +14,4 @@ std::string DefaultDataDir();
 // `error` (when given) names the folder that could not be made and why.
 bool EnsureDirectory(const std::string& path, std::string* error);
 
-}  // namespace desktop
+}  // namespace platform_linux

@@ -4,7 +4,7 @@
 //    --size WxH
 //  - mistakes: unknown option, missing or empty value, bad size, stray argument, options that
 //    do not go together
-#include "platform/desktop/options.h"
+#include "platform/linux/options.h"
 
 #include <unistd.h>
 
@@ -15,9 +15,9 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/desktop/data_dir.h"
+#include "platform/linux/data_dir.h"
 
-namespace desktop {
+namespace platform_linux {
 
 namespace {
 
@@ -168,4 +168,4 @@ void ResolveDefaults(AppOptions& options) {
   if (options.assetsDir.empty()) options.assetsDir = ExecutableDir() + "/assets";
 }
 
-}  // namespace desktop
+}  // namespace platform_linux

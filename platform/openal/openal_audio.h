@@ -1,6 +1,7 @@
-// UI one-shots through openal-soft. The clips are synthesised into AL buffers at start-up and
-// played on a small pool of sources, so overlapping plays never cut each other off. A machine
-// with no sound output gets OpenAL's null driver; one where nothing opens plays nothing.
+// UI one-shots through OpenAL, shared by every OpenAL front end (openal-soft on the desktop,
+// Emscripten's OpenAL on the web). The clips are synthesised into AL buffers at start-up and
+// played on a small pool of sources, so overlapping plays never cut each other off. Which device
+// to open is the front end's business; without one, nothing plays.
 #pragma once
 
 #include <AL/al.h>
@@ -16,17 +17,19 @@
 #include "engine/log.h"
 #include "engine/services.h"
 
-namespace desktop {
+namespace openal {
 
 class OpenAlAudio : public engine::AudioOutput {
  public:
   static constexpr int SAMPLE_RATE = 44100;
   static constexpr int VOICES = 8;
 
-  explicit OpenAlAudio(engine::Log& log);
-  // Mixes into memory instead of a speaker, and time passes only in Render(): lets a caller
-  // (tests, offline captures) get exactly the samples a one-shot produces.
-  static std::unique_ptr<OpenAlAudio> CreateLoopback(engine::Log& log);
+  // Mono 16-bit at SAMPLE_RATE, for a loopback device.
+  static const ALCint LOOPBACK_ATTRIBUTES[];
+
+  // Takes over `device` (null: sound is off). A `loopback` device mixes into memory instead of
+  // a speaker, and time passes only in Render(): tests get exactly the samples a one-shot makes.
+  OpenAlAudio(engine::Log& log, ALCdevice* device, bool loopback = false);
   ~OpenAlAudio() override;
   OpenAlAudio(const OpenAlAudio&) = delete;
   OpenAlAudio& operator=(const OpenAlAudio&) = delete;
@@ -39,9 +42,6 @@ class OpenAlAudio : public engine::AudioOutput {
   std::vector<int16_t> Render(int frames);
 
  private:
-  OpenAlAudio(engine::Log& log, bool loopback);
-  ALCdevice* OpenDefaultDevice();
-  ALCdevice* OpenLoopbackDevice();
   bool CreateContext(const ALCint* attributes);
   bool CreateClipsAndVoices();
   bool MakeCurrent();
@@ -56,4 +56,4 @@ class OpenAlAudio : public engine::AudioOutput {
   std::array<ALuint, VOICES> voices_{};
 };
 
-}  // namespace desktop
+}  // namespace openal

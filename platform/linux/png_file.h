@@ -9,10 +9,10 @@
 
 #include "engine/color.h"
 
-namespace headless {
+namespace platform_linux {
 
 // Returns "" or a message naming the path and the system's reason.
 std::string WritePngFile(const std::string& path, int width, int height,
                          std::vector<engine::Color32> bottomUpPixels);
 
-}  // namespace headless
+}  // namespace platform_linux

@@ -13,7 +13,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace desktop {
+namespace platform_linux {
 
 class SqlitePrefs : public engine::PreferenceStore {
  public:
@@ -64,4 +64,4 @@ class SqlitePrefs : public engine::PreferenceStore {
   std::set<std::string> reportedMismatch_;
 };
 
-}  // namespace desktop
+}  // namespace platform_linux

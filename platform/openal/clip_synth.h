@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace desktop {
+namespace openal {
 
 std::vector<int16_t> SynthesizeClick(int sampleRate);
 std::vector<int16_t> SynthesizeSuccess(int sampleRate);
 
-}  // namespace desktop
+}  // namespace openal

@@ -1,0 +1,70 @@
+// The program as every front end runs it: the engine over the asset folder, one complete service
+// set, the scenes, the renderer, and the one frame function.
+//
+//   app::App app(assetDir, [&](const app::ServiceContext& c) { return MyServices(c); });
+//   app.Start();                 // the first scene
+//   app.RunFrame(dt);            // once a frame (or through app::FrameLoop, front_end.h)
+//   app.Render(widthPx, heightPx);
+//
+// The desktop window, the headless driver, the browser page and the unit tests all make their
+// App this way, each with its own services, so the wiring cannot drift. Tear-down: the scene
+// goes first, then the services it used, then the engine.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/service_set.h"
+#include "engine/engine.h"
+
+namespace render {
+class Renderer;
+struct FrameStats;
+}  // namespace render
+
+namespace app {
+
+using ServiceFactory = std::function<ServiceSet(const ServiceContext&)>;
+
+// What `stats` reports: frames drawn, and the last drawn frame's work.
+struct DrawCounters {
+  long frames = 0;  // frames at which the engine asked for a draw
+  int draws = 0;
+  int textureUploads = 0;
+  int bufferUploads = 0;
+};
+
+class App {
+ public:
+  App(std::string assetDir, const ServiceFactory& makeServices);
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+  // Needs the GL context that Render() used to be current, if Render() was ever called.
+  ~App();
+
+  engine::Engine& GetEngine() { return engine_; }
+  ServiceSet& Services() { return services_; }
+  // Loads the scene the program opens on; false when no such scene is registered.
+  bool Start();
+  bool Start(const std::string& scene);
+
+  // One frame of `dt` seconds (see engine::Engine::RunFrame); counts it as drawn when the
+  // engine asked for it.
+  void RunFrame(float dt, float idleBefore = 0);
+  bool NeedsFrame(float ahead) const { return engine_.NeedsFrame(ahead); }
+  // Draws into the bound framebuffer; the renderer is made at the first call, so an App without
+  // any GL context (unit tests, drive sessions without screenshots) works.
+  void Render(int widthPx, int heightPx);
+  const DrawCounters& Counters() const { return counters_; }
+
+ private:
+  engine::Engine engine_;  // first: made before and gone after the services that use its log
+  ServiceSet services_;
+  std::unique_ptr<render::Renderer> renderer_;
+  DrawCounters counters_;
+};
+
+// Empty when `assetDir` holds the catalog; else a message naming the folder and what to do.
+std::string CheckAssetFolder(const std::string& assetDir);
+
+}  // namespace app

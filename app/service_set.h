@@ -1,0 +1,42 @@
+// The services one front end owns: one of each interface of engine/services.h. A front end
+// starts from Unavailable(), puts in what it really has, and hands the set to its App, which
+// keeps it alive for as long as the engine and gives the engine its View().
+#pragma once
+
+#include <memory>
+
+#include "engine/clock.h"
+#include "engine/log.h"
+#include "engine/services.h"
+
+namespace app {
+
+struct ServiceSet {
+  std::unique_ptr<engine::PreferenceStore> prefs;
+  std::unique_ptr<engine::AudioOutput> audio;
+  std::unique_ptr<engine::Random> random;
+  std::unique_ptr<engine::WebRequests> web;
+  std::unique_ptr<engine::Files> files;
+  std::unique_ptr<engine::Links> links;
+  std::unique_ptr<engine::Permissions> permissions;
+  std::unique_ptr<engine::PlatformClasses> platform;
+  std::unique_ptr<engine::Gallery> gallery;
+  std::unique_ptr<engine::ShareSheet> share;
+  std::unique_ptr<engine::MobileAds> mobileAds;
+  std::unique_ptr<engine::VideoAds> videoAds;
+  std::unique_ptr<engine::Analytics> analytics;
+
+  // Every service but the preference store, the audio and the random source (which every front
+  // end has) as its "unavailable" form.
+  static ServiceSet Unavailable();
+  engine::Services View() const;
+};
+
+// What a service may need from the engine when it is made: its log and its clock (web-request
+// time-outs count in engine time).
+struct ServiceContext {
+  engine::Log& log;
+  const engine::Clock& clock;
+};
+
+}  // namespace app

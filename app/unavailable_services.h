@@ -1,0 +1,72 @@
+// The services a front end does not have, each answering "unavailable" the way its interface
+// says: a request that fails at once, a folder that does not exist, an ad that never loads.
+// A front end starts from ServiceSet::Unavailable() and replaces what it really has.
+#pragma once
+
+#include "engine/services.h"
+
+namespace app {
+
+class UnavailableWeb : public engine::WebRequests {
+ public:
+  void Send(engine::WebRequest request, engine::Reply<engine::WebResponse> done) override;
+};
+
+class UnavailableFiles : public engine::Files {
+ public:
+  std::string WriteAll(const std::string& path, const std::vector<uint8_t>&) override;
+  bool DirectoryExists(const std::string&) override { return false; }
+  std::string TemporaryCachePath() override { return ""; }
+};
+
+class UnavailableLinks : public engine::Links {
+ public:
+  void OpenUrl(const std::string&) override {}
+  void Quit() override {}
+};
+
+// Platforms without runtime permissions grant every one.
+class GrantingPermissions : public engine::Permissions {
+ public:
+  bool IsGranted(const std::string&) override { return true; }
+  void Request(const std::string&) override {}
+};
+
+class UnavailablePlatformClasses : public engine::PlatformClasses {
+ public:
+  engine::PlatformAnswer CallStatic(const std::string& className,
+                                    const std::string& method) override;
+};
+
+class UnavailableGallery : public engine::Gallery {
+ public:
+  void SaveImage(const engine::Texture&, const std::string&, const std::string&,
+                 engine::Reply<std::optional<std::string>> done) override;
+};
+
+class UnavailableShareSheet : public engine::ShareSheet {
+ public:
+  void Share(const std::string&, const std::string&, const std::string&) override {}
+};
+
+// Nothing ever loads: interstitials stay not loaded, banners show no strip.
+class UnavailableMobileAds : public engine::MobileAds {
+ public:
+  void Initialize(engine::Reply<> done) override { done(); }
+  std::unique_ptr<engine::BannerView> CreateBanner(const std::string&, engine::AdPosition) override;
+  std::unique_ptr<engine::InterstitialAd> CreateInterstitial(const std::string&) override;
+};
+
+class UnavailableVideoAds : public engine::VideoAds {
+ public:
+  void Initialize(const std::string&, bool) override {}
+  bool IsReady() override { return false; }
+  void Show(engine::Reply<engine::ShowResult> done) override { done(engine::ShowResult::Failed); }
+};
+
+class UnavailableAnalytics : public engine::Analytics {
+ public:
+  void LogEvent(const std::string&) override {}
+};
+
+}  // namespace app
