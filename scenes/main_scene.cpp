@@ -1,142 +1,11 @@
 #include "scenes/main_scene.h"
 
 #include "engine/audio_source.h"
-#include "engine/camera.h"
 #include "engine/engine.h"
-#include "engine/mesh_renderer.h"
 #include "main_screen/scene_main_manager.h"
-#include "scenes/figure_builder.h"
-#include "scenes/theme.h"
-#include "scenes/ui_builder.h"
+#include "scenes/main_panels.h"
 
 namespace scenes {
-
-namespace {
-
-constexpr int GRID_COLUMNS = 2;
-constexpr int GRID_ROWS = 3;
-constexpr float COLUMN_X = 1.45f;
-// Rows stand on steps that rise away from the camera, so every figure is seen whole.
-constexpr float ROW_RISE = 2.6f;
-constexpr float ROW_DEPTH = 1.2f;
-constexpr float VIEWER_HEIGHT = 2.8f;
-constexpr engine::Vec3 VIEWER_POSITION{0, 1.9f, -6};
-
-engine::MeshRenderer& AddBlock(engine::Object& parent, const std::string& name, engine::Vec3 center,
-                               engine::Vec3 size, engine::Color color) {
-  engine::Object& block = parent.AddChild(name);
-  block.GetTransform().localPosition = center;
-  block.GetTransform().localScale = size;
-  auto& renderer = block.AddComponent<engine::MeshRenderer>();
-  renderer.mesh = engine::Mesh::Cube;
-  renderer.material.color = color;
-  return renderer;
-}
-
-void BuildCamera(engine::Scene& scene) {
-  engine::Object& cameraObject = scene.CreateObject("Main Camera");
-  cameraObject.GetTransform().localPosition = {0, 3.8f, -14};
-  cameraObject.GetTransform().SetLocalEulerAngles({2, 0, 0});
-  auto& camera = cameraObject.AddComponent<engine::Camera>();
-  camera.fieldOfView = 38;
-  camera.background = theme::SKY;
-}
-
-engine::Transform& BuildPlane(engine::Scene& scene) {
-  engine::Object& plane = scene.CreateObject("plane");
-  AddBlock(plane, "ground", {0, -0.25f, 4}, {40, 0.5f, 40}, theme::GRASS);
-  return plane.GetTransform();
-}
-
-engine::Transform& BuildGrid(engine::Scene& scene, const SkinImage& emptySkin,
-                             std::vector<Character*>& figures) {
-  engine::Object& grid = scene.CreateObject("grid");
-  grid.GetTransform().localPosition = {0, 0.1f, 0};
-  for (int row = 0; row < GRID_ROWS; ++row) {
-    int step = GRID_ROWS - 1 - row;  // the top row of the screen stands highest
-    float y = step * ROW_RISE, z = step * ROW_DEPTH;
-    std::string name = "step" + std::to_string(step);
-    if (step > 0)
-      AddBlock(grid, name, {0, (y - 0.22f) / 2, z}, {6.6f, y - 0.02f, ROW_DEPTH}, theme::STONE);
-    AddBlock(grid, name + "Edge", {0, y - 0.06f, z}, {6.64f, 0.12f, ROW_DEPTH + 0.04f},
-             theme::STONE_LIGHT);
-    for (int column = 0; column < GRID_COLUMNS; ++column) {
-      int index = row * GRID_COLUMNS + column;
-      Character& figure =
-          BuildFigure(grid, "characters[" + std::to_string(index) + "]", emptySkin, {});
-      figure.GetTransform().localPosition = {column == 0 ? -COLUMN_X : COLUMN_X, y, z};
-      figures.push_back(&figure);
-    }
-  }
-  return grid.GetTransform();
-}
-
-Character& BuildViewer(engine::Scene& scene, const SkinImage& emptySkin) {
-  engine::Object& stage = scene.CreateObject("viewerStage");
-  FigureStyle style{.height = VIEWER_HEIGHT, .labelSize = 40, .labelOffset = 18};
-  Character& viewer = BuildFigure(stage, "characterShow", emptySkin, style);
-  viewer.GetTransform().localPosition = VIEWER_POSITION;
-  // The viewer stands on a column in front of a backdrop of its own, which hides the lowered grid.
-  engine::Object& figure = viewer.GetObject();
-  AddBlock(figure, "pedestal", {0, -2.58f, 0}, {1.5f, 4.84f, 1.5f}, theme::STONE);
-  AddBlock(figure, "pedestalTop", {0, -0.08f, 0}, {1.8f, 0.16f, 1.8f}, theme::STONE_LIGHT);
-  AddBlock(figure, "backdropGround", {0, -3.2f, 5}, {40, 6, 0.1f}, theme::GRASS);
-  AddBlock(figure, "backdropSky", {0, 10, 5.05f}, {40, 20.4f, 0.1f}, theme::SKY);
-  viewer.GetObject().SetActive(false);
-  return viewer;
-}
-
-void BuildTitleBar(engine::Object& canvas, SceneMainManager& manager) {
-  engine::Image& bar =
-      AddPanel(canvas, "titleBar", {0, 0, 720, theme::TITLE_BAR_HEIGHT}, theme::BAR);
-  AddText(bar.GetObject(), "title", {32, 0, 400, theme::TITLE_BAR_HEIGHT}, "Pebblewick", 46,
-          theme::WHITE, engine::TextAlign::Left, true);
-  ButtonStyle sound{theme::BUTTON_QUIET, theme::WHITE, 28, "currentSoundText"};
-  engine::Object& button =
-      AddButton(bar.GetObject(), "ButtonSoundClicked", {470, 24, 226, 64}, "♪ Sound", sound,
-                [&manager] { manager.ButtonSoundClicked(); });
-  manager.currentSoundText = button.FindChild("currentSoundText")->GetComponent<engine::Text>();
-}
-
-engine::Object& BuildBottomBar(engine::Object& canvas, const std::string& name) {
-  engine::Object& panel = canvas.AddChild(name);
-  auto& area = panel.AddComponent<engine::Widget>();
-  area.rect = {0, 1280 - theme::BOTTOM_BAR_HEIGHT, 720, theme::BOTTOM_BAR_HEIGHT};
-  AddPanel(panel, "bar", {0, 0, 720, theme::BOTTOM_BAR_HEIGHT}, theme::BAR);
-  return panel;
-}
-
-void BuildIndexPanel(engine::Object& canvas, SceneMainManager& m) {
-  engine::Object& panel = BuildBottomBar(canvas, "panelIndex");
-  ButtonStyle style{theme::BUTTON, theme::INK, 28};
-  const float w = 156, gap = 18, y = 28, h = 94;
-  auto at = [&](int i) { return engine::Rect{gap + i * (w + gap), y, w, h}; };
-  AddButton(panel, "ButtonFirstPressed", at(0), "« First", style, [&m] { m.ButtonFirstPressed(); });
-  AddButton(panel, "ButtonPreviousPressed", at(1), "◀ Prev", style,
-            [&m] { m.ButtonPreviousPressed(); });
-  AddButton(panel, "ButtonShufflePressed", at(2), "⇄ Shuffle", style,
-            [&m] { m.ButtonShufflePressed(); });
-  AddButton(panel, "ButtonNextPressed", at(3), "Next ▶", style, [&m] { m.ButtonNextPressed(); });
-  m.panelIndex = &panel;
-}
-
-void BuildShowPanel(engine::Object& canvas, SceneMainManager& m) {
-  engine::Object& panel = BuildBottomBar(canvas, "panelShow");
-  ButtonStyle style{theme::BUTTON, theme::INK, 40};
-  const float y = 28, h = 94;
-  AddHoldButton(
-      panel, "ButtonRotateLeftHold", {18, y, 200, h}, "↺", style,
-      [&m] { m.ButtonRotateLeftHold(); }, [&m] { m.ButtonRotateLeftUnhold(); });
-  AddButton(panel, "ButtonHomePressed", {236, y, 248, h}, "⌂ Home", {theme::BUTTON, theme::INK, 34},
-            [&m] { m.ButtonHomePressed(); });
-  AddHoldButton(
-      panel, "ButtonRotateRightHold", {502, y, 200, h}, "↻", style,
-      [&m] { m.ButtonRotateRightHold(); }, [&m] { m.ButtonRotateRightUnhold(); });
-  panel.SetActive(false);
-  m.panelShow = &panel;
-}
-
-}  // namespace
 
 void BuildMainScene(engine::Scene& scene) {
   SkinImage emptySkin = SkinImage::LoadResource(scene.GetEngine().Resources(), "EmptySkin");
@@ -146,13 +15,10 @@ void BuildMainScene(engine::Scene& scene) {
                                      "; legacy skins are widened over a transparent image");
     emptySkin = SkinImage::Create(64, 64);
   }
-  BuildCamera(scene);
   engine::Object& controller = scene.CreateObject("SceneMainManager");
   controller.AddComponent<engine::AudioSource>();
   auto& manager = controller.AddComponent<SceneMainManager>();
-  manager.plane = &BuildPlane(scene);
-  manager.grid = &BuildGrid(scene, emptySkin, manager.characters);
-  manager.characterShow = &BuildViewer(scene, emptySkin);
+  BuildMainWorld(scene, manager, emptySkin);
 
   engine::Object& canvas = scene.CreateObject("canvas");
   BuildTitleBar(canvas, manager);

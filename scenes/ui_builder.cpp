@@ -39,21 +39,19 @@ static engine::Object& ButtonBase(engine::Object& parent, const std::string& nam
   return button;
 }
 
-engine::Object& AddButton(engine::Object& parent, const std::string& name, engine::Rect rect,
-                          const std::string& label, const ButtonStyle& style,
-                          std::function<void()> onClick) {
-  engine::Object& button = ButtonBase(parent, name, rect, label, style);
-  button.AddComponent<engine::Button>().onClick = std::move(onClick);
+engine::Object& AddButton(engine::Object& parent, Handler handler, engine::Rect rect,
+                          const std::string& label, const ButtonStyle& style) {
+  engine::Object& button = ButtonBase(parent, handler.name, rect, label, style);
+  button.AddComponent<engine::Button>().onClick = std::move(handler.call);
   return button;
 }
 
-engine::Object& AddHoldButton(engine::Object& parent, const std::string& name, engine::Rect rect,
-                              const std::string& label, const ButtonStyle& style,
-                              std::function<void()> onDown, std::function<void()> onUp) {
-  engine::Object& button = ButtonBase(parent, name, rect, label, style);
+engine::Object& AddHoldButton(engine::Object& parent, HoldHandler handler, engine::Rect rect,
+                              const std::string& label, const ButtonStyle& style) {
+  engine::Object& button = ButtonBase(parent, handler.name, rect, label, style);
   auto& hold = button.AddComponent<engine::HoldButton>();
-  hold.onDown = std::move(onDown);
-  hold.onUp = std::move(onUp);
+  hold.onDown = std::move(handler.down);
+  hold.onUp = std::move(handler.up);
   return button;
 }
 

@@ -1,6 +1,12 @@
 // Small helpers that build the recurring pieces of a screen's UI: bars, labels and buttons.
 // A button object is named after the handler it calls and carries an Image (its raycast target),
 // the Button or HoldButton, and a child Text named "label" unless told otherwise.
+//
+// A button's name and its handler come from one expression, so they cannot disagree:
+//   AddButton(bar, PW_HANDLER(m, ButtonNextPressed), rect, "Next ▶", style);
+//   AddButton(card, PW_COMPONENT_HANDLER(alert, PanelAlert, Hide), ...);  // "PanelAlert.Hide"
+//   AddButton(grid, PW_SLOT_HANDLER(m, ButtonFavoriteSkinPresssed, i), ...);  // "…Presssed[3]"
+//   AddHoldButton(bar, PW_HOLD_HANDLER(m, ButtonRotateLeftHold, ButtonRotateLeftUnhold), ...);
 #pragma once
 
 #include <functional>
@@ -10,6 +16,35 @@
 #include "engine/widgets.h"
 
 namespace scenes {
+
+struct Handler {
+  std::string name;
+  std::function<void()> call;
+};
+
+struct HoldHandler {
+  std::string name;
+  std::function<void()> down;
+  std::function<void()> up;
+};
+
+#define PW_HANDLER(owner, operation)            \
+  ::scenes::Handler {                           \
+#operation, [&owner] { owner.operation(); } \
+  }
+#define PW_COMPONENT_HANDLER(component, Type, operation)          \
+  ::scenes::Handler {                                             \
+#Type "." #operation, [&component] { component.operation(); } \
+  }
+#define PW_SLOT_HANDLER(owner, operation, index)               \
+  ::scenes::Handler {                                          \
+    std::string(#operation "[") + std::to_string(index) + "]", \
+        [&owner, index] { owner.operation(index); }            \
+  }
+#define PW_HOLD_HANDLER(owner, hold, release)                        \
+  ::scenes::HoldHandler {                                            \
+#hold, [&owner] { owner.hold(); }, [&owner] { owner.release(); } \
+  }
 
 struct ButtonStyle {
   engine::Color fill;
@@ -23,11 +58,9 @@ engine::Image& AddPanel(engine::Object& parent, const std::string& name, engine:
 engine::Text& AddText(engine::Object& parent, const std::string& name, engine::Rect rect,
                       const std::string& text, float size, engine::Color color,
                       engine::TextAlign align = engine::TextAlign::Center, bool bold = false);
-engine::Object& AddButton(engine::Object& parent, const std::string& name, engine::Rect rect,
-                          const std::string& label, const ButtonStyle& style,
-                          std::function<void()> onClick);
-engine::Object& AddHoldButton(engine::Object& parent, const std::string& name, engine::Rect rect,
-                              const std::string& label, const ButtonStyle& style,
-                              std::function<void()> onDown, std::function<void()> onUp);
+engine::Object& AddButton(engine::Object& parent, Handler handler, engine::Rect rect,
+                          const std::string& label, const ButtonStyle& style);
+engine::Object& AddHoldButton(engine::Object& parent, HoldHandler handler, engine::Rect rect,
+                              const std::string& label, const ButtonStyle& style);
 
 }  // namespace scenes

@@ -1,0 +1,20 @@
+// The grid's bottom bar (panelIndex): First, Prev, Shuffle and Next as four equal buttons.
+#include "scenes/main_panels.h"
+#include "scenes/theme.h"
+#include "scenes/ui_builder.h"
+
+namespace scenes {
+
+void BuildIndexPanel(engine::Object& canvas, SceneMainManager& m) {
+  engine::Object& panel = BuildBottomBar(canvas, "panelIndex");
+  ButtonStyle style{theme::BUTTON, theme::INK, 28};
+  const float w = 156, gap = 18, y = 28, h = 94;
+  auto at = [&](int i) { return engine::Rect{gap + i * (w + gap), y, w, h}; };
+  AddButton(panel, PW_HANDLER(m, ButtonFirstPressed), at(0), "« First", style);
+  AddButton(panel, PW_HANDLER(m, ButtonPreviousPressed), at(1), "◀ Prev", style);
+  AddButton(panel, PW_HANDLER(m, ButtonShufflePressed), at(2), "⇄ Shuffle", style);
+  AddButton(panel, PW_HANDLER(m, ButtonNextPressed), at(3), "Next ▶", style);
+  m.panelIndex = &panel;
+}
+
+}  // namespace scenes

@@ -1,0 +1,20 @@
+// The builders of the main screen's pieces, one file each: the 3D world (camera, ground, grid
+// and viewer), the title bar, the grid's bottom bar (panelIndex) and the viewer's (panelShow).
+// Each sets the SceneMainManager fields that point into what it built.
+#pragma once
+
+#include "engine/scene.h"
+#include "main_screen/scene_main_manager.h"
+
+namespace scenes {
+
+// Camera, ground, the grid of six figures and the viewer figure.
+void BuildMainWorld(engine::Scene& scene, SceneMainManager& manager, const SkinImage& emptySkin);
+void BuildTitleBar(engine::Object& canvas, SceneMainManager& manager);
+void BuildIndexPanel(engine::Object& canvas, SceneMainManager& manager);
+void BuildShowPanel(engine::Object& canvas, SceneMainManager& manager);
+
+// A bar across the bottom of the canvas, named `name`.
+engine::Object& BuildBottomBar(engine::Object& canvas, const std::string& name);
+
+}  // namespace scenes

@@ -1,0 +1,20 @@
+// The title bar across the top of the main screen: the app's name and the sound button.
+#include "engine/canvas.h"
+#include "scenes/main_panels.h"
+#include "scenes/theme.h"
+#include "scenes/ui_builder.h"
+
+namespace scenes {
+
+void BuildTitleBar(engine::Object& canvas, SceneMainManager& m) {
+  engine::Image& bar = AddPanel(canvas, "titleBar",
+                                {0, 0, engine::Canvas::WIDTH, theme::TITLE_BAR_HEIGHT}, theme::BAR);
+  AddText(bar.GetObject(), "title", {32, 0, 400, theme::TITLE_BAR_HEIGHT}, "Pebblewick", 46,
+          theme::WHITE, engine::TextAlign::Left, true);
+  ButtonStyle sound{theme::BUTTON_QUIET, theme::WHITE, 28, "currentSoundText"};
+  engine::Object& button = AddButton(bar.GetObject(), PW_HANDLER(m, ButtonSoundClicked),
+                                     {470, 24, 226, 64}, "♪ Sound", sound);
+  m.currentSoundText = button.FindChild("currentSoundText")->GetComponent<engine::Text>();
+}
+
+}  // namespace scenes
