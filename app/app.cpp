@@ -29,7 +29,8 @@ void App::RunFrame(float dt, float idleBefore) {
 }
 
 void App::Render(int widthPx, int heightPx) {
-  if (!renderer_) renderer_ = std::make_unique<render::Renderer>(engine_.Resources());
+  if (!renderer_)
+    renderer_ = std::make_unique<render::Renderer>(engine_.Resources(), engine_.GetLog());
   renderer_->Draw(engine_, widthPx, heightPx);
   const render::FrameStats& last = renderer_->LastFrame();
   counters_.draws = last.drawCalls;

@@ -1,9 +1,7 @@
-// FontCache: loads both faces once (a missing one is reported on stderr once, and text in it is
+// FontCache: loads both faces once (a missing one is one line in the engine log, and text in it is
 // not drawn), each falling back on the other for code points it lacks; keeps at most
 // MAX_ATLASES sizes, dropping the least recently drawn.
 #include "render/font_cache.h"
-
-#include <cstdio>
 
 namespace render {
 
@@ -11,17 +9,17 @@ namespace {
 
 constexpr size_t MAX_ATLASES = 24;
 
-void LoadFace(FontFace& face, engine::ResourceStore& assets, const char* path) {
+void LoadFace(FontFace& face, engine::ResourceStore& assets, const char* path, engine::Log& log) {
   if (face.Load(assets.ReadFile(path))) return;
-  std::fprintf(stderr, "render: cannot read the font %s/%s; text in it is not drawn\n",
-               assets.Root().c_str(), path);
+  log.Write("render: cannot read the font " + assets.Root() + "/" + path +
+            "; text in it is not drawn");
 }
 
 }  // namespace
 
-FontCache::FontCache(engine::ResourceStore& assets) {
-  LoadFace(regular_, assets, REGULAR_FONT);
-  LoadFace(bold_, assets, BOLD_FONT);
+FontCache::FontCache(engine::ResourceStore& assets, engine::Log& log) {
+  LoadFace(regular_, assets, REGULAR_FONT, log);
+  LoadFace(bold_, assets, BOLD_FONT, log);
 }
 
 GlyphAtlas* FontCache::Atlas(bool bold, int pixelSize) {

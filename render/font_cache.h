@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/log.h"
 #include "engine/resources.h"
 #include "render/font_face.h"
 #include "render/glyph_atlas.h"
@@ -19,7 +20,8 @@ class FontCache {
   static constexpr const char* REGULAR_FONT = "fonts/DejaVuSans.ttf";
   static constexpr const char* BOLD_FONT = "fonts/DejaVuSans-Bold.ttf";
 
-  explicit FontCache(engine::ResourceStore& assets);
+  // A font that cannot be loaded is one line in `log`.
+  FontCache(engine::ResourceStore& assets, engine::Log& log);
 
   // Null when the font could not be loaded. A missing bold font falls back to the regular one.
   GlyphAtlas* Atlas(bool bold, int pixelSize);

@@ -1,7 +1,6 @@
 // GlProgram: compile both stages, link, report the info log of whatever failed.
 #include "render/gl_program.h"
 
-#include <cstdio>
 #include <string>
 
 namespace render {
@@ -22,24 +21,25 @@ std::string InfoLog(GLuint object, bool isProgram) {
   return log;
 }
 
-GLuint Compile(GLenum stage, const char* source, const char* name) {
+GLuint Compile(GLenum stage, const char* source, const char* name, engine::Log& log) {
   GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
   if (ok) return shader;
-  std::fprintf(stderr, "render: %s %s shader does not compile: %s\n", name,
-               stage == GL_VERTEX_SHADER ? "vertex" : "fragment", InfoLog(shader, false).c_str());
+  log.Write(std::string("render: ") + name + (stage == GL_VERTEX_SHADER ? " vertex" : " fragment") +
+            " shader does not compile: " + InfoLog(shader, false));
   glDeleteShader(shader);
   return 0;
 }
 
 }  // namespace
 
-GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, const char* name) {
-  GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, name);
-  GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, name);
+GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, const char* name,
+                     engine::Log& log) {
+  GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, name, log);
+  GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, name, log);
   if (vertex && fragment) {
     program_ = glCreateProgram();
     glAttachShader(program_, vertex);
@@ -48,8 +48,8 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, const
     GLint ok = GL_FALSE;
     glGetProgramiv(program_, GL_LINK_STATUS, &ok);
     if (!ok) {
-      std::fprintf(stderr, "render: %s program does not link: %s\n", name,
-                   InfoLog(program_, true).c_str());
+      log.Write(std::string("render: ") + name +
+                " program does not link: " + InfoLog(program_, true));
       glDeleteProgram(program_);
       program_ = 0;
     }

@@ -2,13 +2,17 @@
 // so they go to stderr with the compiler's log and leave the program unusable (nothing drawn).
 #pragma once
 
+#include "engine/log.h"
+
 #include <GLES3/gl3.h>
 
 namespace render {
 
 class GlProgram {
  public:
-  GlProgram(const char* vertexSource, const char* fragmentSource, const char* name);
+  // Failures go to `log` with the compiler's info log.
+  GlProgram(const char* vertexSource, const char* fragmentSource, const char* name,
+            engine::Log& log);
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;
   ~GlProgram();

@@ -26,7 +26,8 @@ void VertexAttribute(GLuint index, GLint size, GLenum type, GLboolean normalized
 
 }  // namespace
 
-MeshPass::MeshPass() : program_(MESH_VERTEX_SHADER, MESH_FRAGMENT_SHADER, "mesh") {
+MeshPass::MeshPass(engine::Log& log)
+    : program_(MESH_VERTEX_SHADER, MESH_FRAGMENT_SHADER, "mesh", log) {
   viewProjection_ = program_.Uniform("uViewProjection");
   alphaCutoff_ = program_.Uniform("uAlphaCutoff");
   textureUnit_ = program_.Uniform("uTexture");

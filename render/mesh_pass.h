@@ -19,7 +19,7 @@ namespace render {
 
 class MeshPass {
  public:
-  MeshPass();
+  explicit MeshPass(engine::Log& log);
   MeshPass(const MeshPass&) = delete;
   MeshPass& operator=(const MeshPass&) = delete;
   ~MeshPass();

@@ -47,7 +47,8 @@ GlTexture WhiteTexture() {
 }  // namespace
 
 struct Renderer::Parts {
-  explicit Parts(engine::ResourceStore& assets) : fonts(assets) {}
+  Parts(engine::ResourceStore& assets, engine::Log& log)
+      : fonts(assets, log), meshes(log), ui(log) {}
 
   void ClearWithBars(const PixelBox& canvasBox, const engine::Camera* camera, int w, int h);
   void DrawMeshes(const engine::Scene& scene, const engine::Camera& camera, const PixelBox& box,
@@ -101,7 +102,8 @@ void Renderer::Parts::DrawUi(const engine::Scene& scene, const engine::Canvas& c
   ui.Submit(w, h, stats);
 }
 
-Renderer::Renderer(engine::ResourceStore& assets) : parts_(std::make_unique<Parts>(assets)) {}
+Renderer::Renderer(engine::ResourceStore& assets, engine::Log& log)
+    : parts_(std::make_unique<Parts>(assets, log)) {}
 
 Renderer::~Renderer() = default;
 

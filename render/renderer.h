@@ -6,6 +6,7 @@
 
 namespace engine {
 class Engine;
+class Log;
 class ResourceStore;
 }  // namespace engine
 
@@ -23,7 +24,8 @@ class Renderer {
  public:
   // Needs a current OpenGL ES 3.0 / WebGL2 context. Fonts come from the assets:
   // "fonts/DejaVuSans.ttf" and "fonts/DejaVuSans-Bold.ttf" (ResourceStore::ReadFile).
-  explicit Renderer(engine::ResourceStore& assets);
+  // Errors (a shader that does not compile, a font that cannot be read) go to `log`.
+  Renderer(engine::ResourceStore& assets, engine::Log& log);
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
   ~Renderer();

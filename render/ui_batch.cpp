@@ -22,7 +22,7 @@ void Attribute(GLuint index, GLint size, GLenum type, GLboolean normalized, size
 
 }  // namespace
 
-UiBatch::UiBatch() : program_(UI_VERTEX_SHADER, UI_FRAGMENT_SHADER, "ui") {
+UiBatch::UiBatch(engine::Log& log) : program_(UI_VERTEX_SHADER, UI_FRAGMENT_SHADER, "ui", log) {
   screenSize_ = program_.Uniform("uScreenSize");
   textureUnit_ = program_.Uniform("uTexture");
   glGenVertexArrays(1, &vao_);

@@ -25,7 +25,7 @@ struct QuadShape {
 
 class UiBatch {
  public:
-  UiBatch();
+  explicit UiBatch(engine::Log& log);
   UiBatch(const UiBatch&) = delete;
   UiBatch& operator=(const UiBatch&) = delete;
   ~UiBatch();

@@ -172,7 +172,7 @@ class RenderTest : public testing::Test {
     ASSERT_TRUE(gl_) << "no offscreen GL: " << glError_;
     gl_->Resize(WIDTH, HEIGHT);
     gl_->MakeCurrent();
-    renderer_ = std::make_unique<render::Renderer>(assets_);
+    renderer_ = std::make_unique<render::Renderer>(assets_, engine_.GetLog());
   }
   void TearDown() override {
     if (gl_) gl_->MakeCurrent();
