@@ -7,9 +7,10 @@
 
 namespace app {
 
-App::App(std::string assetDir, const ServiceFactory& makeServices)
-    : engine_(std::move(assetDir)),
-      services_(makeServices(ServiceContext{engine_.GetLog(), engine_.Time()})) {
+App::App(std::string assetDir, const ServiceFactory& makeServices, engine::Settings settings)
+    : engine_(std::move(assetDir), std::move(settings)),
+      services_(
+          makeServices(ServiceContext{engine_.GetLog(), engine_.Time(), engine_.GetSettings()})) {
   engine_.UseServices(services_.View());
   scenes::RegisterScenes(engine_);
 }

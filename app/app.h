@@ -36,7 +36,7 @@ struct DrawCounters {
 
 class App {
  public:
-  App(std::string assetDir, const ServiceFactory& makeServices);
+  App(std::string assetDir, const ServiceFactory& makeServices, engine::Settings settings = {});
   App(const App&) = delete;
   App& operator=(const App&) = delete;
   // Needs the GL context that Render() used to be current, if Render() was ever called.

@@ -8,6 +8,7 @@
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/services.h"
+#include "engine/settings.h"
 
 namespace app {
 
@@ -32,11 +33,12 @@ struct ServiceSet {
   engine::Services View() const;
 };
 
-// What a service may need from the engine when it is made: its log and its clock (web-request
-// time-outs count in engine time).
+// What a service may need from the engine when it is made: its log, its clock (web-request
+// time-outs count in engine time) and the settings (which ad networks, where storage lies).
 struct ServiceContext {
   engine::Log& log;
   const engine::Clock& clock;
+  const engine::Settings& settings;
 };
 
 }  // namespace app

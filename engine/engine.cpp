@@ -7,7 +7,8 @@
 
 namespace engine {
 
-Engine::Engine(std::string assetRoot) : resources_(std::move(assetRoot)) {}
+Engine::Engine(std::string assetRoot, Settings settings)
+    : settings_(std::move(settings)), resources_(std::move(assetRoot)) {}
 
 Engine::~Engine() { UnloadScene(); }
 

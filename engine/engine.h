@@ -26,12 +26,13 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/services.h"
+#include "engine/settings.h"
 
 namespace engine {
 
 class Engine {
  public:
-  explicit Engine(std::string assetRoot);
+  explicit Engine(std::string assetRoot, Settings settings = {});
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
   ~Engine();
@@ -77,6 +78,7 @@ class Engine {
 
   const Clock& Time() const { return clock_; }
   Services& GetServices() { return services_; }
+  const Settings& GetSettings() const { return settings_; }
   Log& GetLog() { return log_; }
   Input& GetInput() { return input_; }
   EventSystem& Events() { return events_; }
@@ -89,6 +91,7 @@ class Engine {
   void ForEachLiveComponent(void (Component::*call)());
 
   Services services_;
+  Settings settings_;
   AnswerQueue answers_;
   uint64_t sceneId_ = 0;
   bool frameRequested_ = false;

@@ -26,13 +26,15 @@ app::ServiceSet DesktopServices(const platform_linux::AppOptions& options,
 
 }  // namespace
 
-DesktopOutcome RunDesktop(const platform_linux::AppOptions& options) {
+DesktopOutcome RunDesktop(const platform_linux::AppOptions& options,
+                          const engine::Settings& settings) {
   WindowOpening opening = DesktopWindow::Open(options.width, options.height, "Pebblewick");
   if (!opening.window) return {1, opening.noDisplay, opening.error};
   DesktopWindow& window = *opening.window;
-  app::App app(options.assetsDir, [&](const app::ServiceContext& context) {
-    return DesktopServices(options, context, window);
-  });
+  app::App app(
+      options.assetsDir,
+      [&](const app::ServiceContext& context) { return DesktopServices(options, context, window); },
+      settings);
   if (!app.Start()) {
     std::cerr << "pebblewick: the first scene is not registered\n";
     return {1, false, ""};

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "engine/settings.h"
 #include "platform/linux/options.h"
 
 namespace desktop {
@@ -19,6 +20,7 @@ struct DesktopOutcome {
 };
 
 // `options` has its folders resolved; the data folder exists.
-DesktopOutcome RunDesktop(const platform_linux::AppOptions& options);
+DesktopOutcome RunDesktop(const platform_linux::AppOptions& options,
+                          const engine::Settings& settings);
 
 }  // namespace desktop

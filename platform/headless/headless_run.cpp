@@ -64,21 +64,21 @@ int RunScreenshot(HeadlessSession& session, const platform_linux::AppOptions& op
 
 }  // namespace
 
-int RunHeadless(const platform_linux::AppOptions& options) {
-  if (!options.drive && options.screenshotPath.empty()) return RunDemo(options);
-  HeadlessSession session(options);
+int RunHeadless(const platform_linux::AppOptions& options, const engine::Settings& settings) {
+  if (!options.drive && options.screenshotPath.empty()) return RunDemo(options, settings);
+  HeadlessSession session(options, settings);
   if (!Started(session)) return 1;
   return options.drive ? RunDrive(session) : RunScreenshot(session, options);
 }
 
-int RunDemo(const platform_linux::AppOptions& options) {
+int RunDemo(const platform_linux::AppOptions& options, const engine::Settings& settings) {
   const std::string folder = options.dataDir + "/demo";
   std::string error;
   if (!platform_linux::EnsureDirectory(folder, &error)) {
     std::cerr << "pebblewick: " << error << "\n";
     return 1;
   }
-  HeadlessSession session(options);
+  HeadlessSession session(options, settings);
   if (!Started(session)) return 1;
   const std::string mainShot = folder + "/main.png", viewerShot = folder + "/viewer.png";
   std::istringstream demo("frames 30\nscreenshot " + mainShot +

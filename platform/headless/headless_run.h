@@ -6,13 +6,14 @@
 // Each returns the process exit code and says on stderr what failed.
 #pragma once
 
+#include "engine/settings.h"
 #include "platform/linux/options.h"
 
 namespace headless {
 
-int RunHeadless(const platform_linux::AppOptions& options);
+int RunHeadless(const platform_linux::AppOptions& options, const engine::Settings& settings);
 // Writes <data dir>/demo/main.png (the Main scene) and viewer.png (after pressing the first
 // figure) and prints their paths.
-int RunDemo(const platform_linux::AppOptions& options);
+int RunDemo(const platform_linux::AppOptions& options, const engine::Settings& settings);
 
 }  // namespace headless

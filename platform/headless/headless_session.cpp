@@ -6,10 +6,12 @@
 
 namespace headless {
 
-HeadlessSession::HeadlessSession(const platform_linux::AppOptions& options)
+HeadlessSession::HeadlessSession(const platform_linux::AppOptions& options,
+                                 const engine::Settings& settings)
     : options_(options),
-      app_(options.assetsDir,
-           [this](const app::ServiceContext& context) { return MakeServices(context); }),
+      app_(
+          options.assetsDir,
+          [this](const app::ServiceContext& context) { return MakeServices(context); }, settings),
       driver_(app_, {recordings_, [this](const std::string& path) { return Screenshot(path); }}) {
   app_.GetEngine().GetCanvas().SetScreenSize(options_.width, options_.height);
 }

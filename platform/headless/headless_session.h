@@ -21,7 +21,7 @@ namespace headless {
 class HeadlessSession {
  public:
   // `options` has its folders resolved; the data folder exists.
-  explicit HeadlessSession(const platform_linux::AppOptions& options);
+  HeadlessSession(const platform_linux::AppOptions& options, const engine::Settings& settings);
   ~HeadlessSession();
 
   // Loads the first scene; "" or why it could not.

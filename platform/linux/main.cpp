@@ -11,6 +11,7 @@
 #include "platform/headless/headless_run.h"
 #include "platform/linux/data_dir.h"
 #include "platform/linux/options.h"
+#include "platform/linux/settings_file.h"
 
 int main(int argc, char** argv) {
   platform_linux::ParsedOptions parsed =
@@ -33,12 +34,19 @@ int main(int argc, char** argv) {
     std::cerr << "pebblewick: " << error << " (choose another folder with --data-dir DIR)\n";
     return 1;
   }
-  if (options.headless) return headless::RunHeadless(options);
-  desktop::DesktopOutcome outcome = desktop::RunDesktop(options);
+  app::SettingsReading settings = platform_linux::LoadSettings(options);
+  if (!settings.error.empty()) {
+    std::cerr << "pebblewick: " << settings.error << "\n";
+    return 2;
+  }
+  for (const std::string& warning : settings.warnings)
+    std::cerr << "pebblewick: " << warning << "\n";
+  if (options.headless) return headless::RunHeadless(options, settings.settings);
+  desktop::DesktopOutcome outcome = desktop::RunDesktop(options, settings.settings);
   if (!outcome.noWindow) {
     if (!outcome.why.empty()) std::cerr << "pebblewick: " << outcome.why << "\n";
     return outcome.exitCode;
   }
   std::cerr << "pebblewick: " << outcome.why << "; writing demo screenshots instead of a window\n";
-  return headless::RunDemo(options);
+  return headless::RunDemo(options, settings.settings);
 }

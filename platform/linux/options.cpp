@@ -1,7 +1,7 @@
 // Command-line parsing for the desktop and headless front ends.
 //  - flags: --headless, --drive, --help (-h)
 //  - values, as "--opt VALUE" or "--opt=VALUE": --screenshot, --script, --data-dir, --assets,
-//    --size WxH
+//    --size WxH, --config
 //  - mistakes: unknown option, missing or empty value, bad size, stray argument, options that
 //    do not go together
 #include "platform/linux/options.h"
@@ -63,8 +63,8 @@ std::function<std::string(AppOptions&, const std::string&)> Flag(bool AppOptions
   };
 }
 
-const std::array<OptionDef, 9>& Table() {
-  static const std::array<OptionDef, 9> table = {{
+const std::vector<OptionDef>& Table() {
+  static const std::vector<OptionDef> table = {
       {"--headless", "", "no window: virtual clock, offscreen rendering (alone: demo screenshots)",
        Flag(&AppOptions::headless)},
       {"--drive", "", "headless; read drive commands on stdin, answer JSON lines on stdout",
@@ -78,9 +78,11 @@ const std::array<OptionDef, 9>& Table() {
       {"--assets", "DIR", "the asset folder (default: assets beside the program)",
        Store(&AppOptions::assetsDir)},
       {"--size", "WxH", "window / framebuffer size in pixels (default 450x800)", ApplySize},
+      {"--config", "FILE", "the settings file (default $XDG_CONFIG_HOME/pebblewick/settings.json)",
+       Store(&AppOptions::configPath)},
       {"--help", "", "show this help and exit", Flag(&AppOptions::help)},
       {"-h", "", "same as --help", Flag(&AppOptions::help)},
-  }};
+  };
   return table;
 }
 

@@ -17,9 +17,10 @@ struct AppOptions {
   bool help = false;
   std::string screenshotPath;
   std::string scriptPath;
-  std::string dataDir;    // empty until ResolveDefaults: DefaultDataDir()
-  std::string assetsDir;  // empty until ResolveDefaults: "assets" beside the executable
-  int width = 450;        // window / framebuffer size in pixels
+  std::string dataDir;     // empty until ResolveDefaults: DefaultDataDir()
+  std::string assetsDir;   // empty until ResolveDefaults: "assets" beside the executable
+  std::string configPath;  // empty: the XDG settings file, when it exists
+  int width = 450;         // window / framebuffer size in pixels
   int height = 800;
 };
 
