@@ -29,4 +29,5 @@ void SceneMainManager::Update() {
   } else if (rotatingLeft) {
     showBodyTransform->Rotate({0, -step, 0});
   }
+  if (rotatingRight || rotatingLeft) GetEngine().RequestFrame();  // the spin goes on
 }

@@ -11,6 +11,7 @@ void Floater::Awake() {
 }
 
 void Floater::Update() {
+  GetEngine().RequestFrame();  // always moving
   engine::Vec3 p = GetTransform().Position();
   float y = p.y + floatSpeed * direction * GetEngine().Time().frameTime;
   if (direction == UP && y > maxY) {
@@ -23,6 +24,7 @@ void Floater::Update() {
 }
 
 void Rotator::Update() {
+  GetEngine().RequestFrame();  // always turning
   float s = dirClockWise ? rotateSpeed : -rotateSpeed;
   GetTransform().Rotate({0, s * GetEngine().Time().frameTime, 0});
 }

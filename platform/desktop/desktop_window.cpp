@@ -163,9 +163,9 @@ void DesktopWindow::InstallCallbacks() {
 }
 
 bool DesktopWindow::PollInput(engine::Input& input) {
+  // Events also arrive while the loop sleeps in WaitEvents, so the input stays attached.
   input_ = &input;
   glfwPollEvents();
-  input_ = nullptr;
   return std::exchange(redraw_, false);
 }
 

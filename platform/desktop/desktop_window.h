@@ -52,7 +52,7 @@ class DesktopWindow : public app::FrontEnd {
   void InstallCallbacks();
 
   GLFWwindow* window_;
-  engine::Input* input_ = nullptr;  // set only inside PollInput
+  engine::Input* input_ = nullptr;  // from the first PollInput on
   bool redraw_ = true;
 };
 
