@@ -1,6 +1,6 @@
 // Controller of the main screen: the catalog grid and its paging, the single-skin viewer, the
-// sound setting, and the start-up of the screen. Flows live in files named for them
-// (paging_viewer.cpp, sound.cpp).
+// sound setting, favorites, and the start-up of the screen. Flows live in files named for them
+// (paging_viewer.cpp, sound.cpp, favorites.cpp).
 #pragma once
 
 #include <string>
@@ -98,6 +98,13 @@ class SceneMainManager : public engine::Component {
   void ButtonSoundClicked();
   void PlayClickSound();
   void PlaySuccessSound();
+
+  // Favorites.
+  void ButtonAddFavoritePressed();
+  void OnFavoriteAlertClosed();
+  void ButtonShowFavoritePressed();
+  void ButtonClosePanelFavoritePressed();
+  void ButtonFavoriteSkinPresssed(int index);
 
   static std::string SkinResourceName(int id) { return "Skins/" + std::to_string(id); }
   static std::string SkinNumberText(int id) { return "# " + std::to_string(id + 1); }

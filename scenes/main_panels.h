@@ -14,7 +14,18 @@ void BuildTitleBar(engine::Object& canvas, SceneMainManager& manager);
 void BuildIndexPanel(engine::Object& canvas, SceneMainManager& manager);
 void BuildShowPanel(engine::Object& canvas, SceneMainManager& manager);
 
+// The panels over the screen: favorites, the waiting line and the alert, in that order, so an
+// alert lies in front of the others.
+void BuildFavoritePanel(engine::Object& canvas, SceneMainManager& manager,
+                        const SkinImage& emptySkin);
+void BuildWaitingPanel(engine::Object& canvas, SceneMainManager& manager);
+void BuildAlertPanel(engine::Object& canvas, SceneMainManager& manager);
+
 // A bar across the bottom of the canvas, named `name`.
 engine::Object& BuildBottomBar(engine::Object& canvas, const std::string& name);
+// A hidden panel named `name` that dims the whole screen and takes every press, with a card at
+// `card` (a child named "card").
+engine::Object& BuildOverlayPanel(engine::Object& canvas, const std::string& name,
+                                  engine::Rect card);
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 
 #include "engine/audio_source.h"
 #include "engine/engine.h"
+#include "favorites/favorite_manager.h"
 #include "main_screen/scene_main_manager.h"
 #include "scenes/main_panels.h"
 
@@ -18,12 +19,16 @@ void BuildMainScene(engine::Scene& scene) {
   engine::Object& controller = scene.CreateObject("SceneMainManager");
   controller.AddComponent<engine::AudioSource>();
   auto& manager = controller.AddComponent<SceneMainManager>();
+  manager.favoriteManager = &scene.CreateObject("FavoriteManager").AddComponent<FavoriteManager>();
   BuildMainWorld(scene, manager, emptySkin);
 
   engine::Object& canvas = scene.CreateObject("canvas");
   BuildTitleBar(canvas, manager);
   BuildIndexPanel(canvas, manager);
   BuildShowPanel(canvas, manager);
+  BuildFavoritePanel(canvas, manager, emptySkin);
+  BuildWaitingPanel(canvas, manager);
+  BuildAlertPanel(canvas, manager);
 }
 
 }  // namespace scenes

@@ -1,9 +1,13 @@
-// The viewer's bottom bar (panelShow): the two hold-to-turn buttons around Home.
+// The viewer's bottom bar (panelShow): the two hold-to-turn buttons around Home; and, in the
+// viewer's top right corner, the toggle that adds the skin to the favorites or removes it.
+#include "engine/canvas.h"
 #include "scenes/main_panels.h"
 #include "scenes/theme.h"
 #include "scenes/ui_builder.h"
 
 namespace scenes {
+
+constexpr engine::Color FAVORITE_FILL{0.86f, 0.29f, 0.43f, 1};
 
 void BuildShowPanel(engine::Object& canvas, SceneMainManager& m) {
   engine::Object& panel = BuildBottomBar(canvas, "panelShow");
@@ -15,6 +19,10 @@ void BuildShowPanel(engine::Object& canvas, SceneMainManager& m) {
             {theme::BUTTON, theme::INK, 34});
   AddHoldButton(panel, PW_HOLD_HANDLER(m, ButtonRotateRightHold, ButtonRotateRightUnhold),
                 {502, y, 200, h}, "↻", style);
+  // Placed on the canvas, not on the bar: offset by the bar's own top.
+  const float top = engine::Canvas::HEIGHT - theme::BOTTOM_BAR_HEIGHT;
+  AddButton(panel, PW_HANDLER(m, ButtonAddFavoritePressed), {574, 132 - top, 128, 96}, "♥",
+            {FAVORITE_FILL, theme::WHITE, 48});
   panel.SetActive(false);
   m.panelShow = &panel;
 }

@@ -1,0 +1,31 @@
+#include "favorites/favorite_ids.h"
+
+#include <charconv>
+
+static bool ParseId(std::string_view piece, int& id) {
+  // from_chars would take a leading '-': an id starts with a digit.
+  if (piece.empty() || piece.front() < '0' || piece.front() > '9') return false;
+  const char* end = piece.data() + piece.size();
+  auto [stop, error] = std::from_chars(piece.data(), end, id);
+  return error == std::errc() && stop == end;
+}
+
+std::vector<int> ParseFavoriteIds(std::string_view text) {
+  std::vector<int> ids;
+  for (;;) {
+    size_t comma = text.find(',');
+    int id;
+    if (ParseId(text.substr(0, comma), id)) ids.push_back(id);
+    if (comma == std::string_view::npos) return ids;
+    text.remove_prefix(comma + 1);
+  }
+}
+
+std::string JoinFavoriteIds(std::span<const int> ids) {
+  std::string text;
+  for (int id : ids) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(id);
+  }
+  return text;
+}

@@ -1,0 +1,13 @@
+// The stored text of the favorites list: skin ids in decimal joined by ",", in the order they
+// were added ("5,120,0"); the empty list is "". Reading keeps every piece that is a plain decimal
+// id, duplicates and all, and skips empty pieces and anything else (signs, letters, blanks,
+// numbers too large for an id), so a text edited outside the app still gives its good ids.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+std::vector<int> ParseFavoriteIds(std::string_view text);
+std::string JoinFavoriteIds(std::span<const int> ids);

@@ -1,0 +1,33 @@
+// The favorites panel: one picture slot per favorite, in the order of adding, each showing the
+// front of the skin's head. Keeps nothing between showings: every Show rebuilds all slots from
+// the store.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/widgets.h"
+#include "skin_model/skin_image.h"
+
+class FavoriteManager;
+
+class PanelFavorite : public engine::Component {
+ public:
+  static constexpr engine::Color EMPTY_COLOR{0.5f, 0.5f, 0.5f, 1};
+  static constexpr engine::Color FILLED_COLOR{1, 1, 1, 1};
+
+  // Set by the scene.
+  std::vector<engine::Image*> skinImages;
+  FavoriteManager* favoriteManager = nullptr;
+  // Not read: an empty slot shows by its colour alone.
+  SkinImage emptySkinTemplate;
+
+  // A favorite without an image resource leaves its slot empty.
+  void Show();
+  void Hide();
+
+ private:
+  // The 8×8 head front: row 48 of a 64×64 skin, row 16 of the 64×32 layout.
+  void SetThumbnail(engine::Image& image, const SkinImage& skin, const std::string& resourceName);
+};

@@ -1,0 +1,47 @@
+// The favorites panel (panelFavorite): a 4 × 4 grid of slots on a card and a Close button. Each
+// slot is a button that opens its favorite, with the favorite's head front (skinImages[i], a
+// direct child of the panel) lying over it; the picture takes no presses, so they reach the
+// button under it.
+#include "engine/canvas.h"
+#include "favorites/panel_favorite.h"
+#include "scenes/main_panels.h"
+#include "scenes/theme.h"
+#include "scenes/ui_builder.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr int COLUMNS = 4;
+constexpr int ROWS = 4;
+constexpr float SLOT = 128, GAP = 20, INSET = 12;
+constexpr float GRID_LEFT = (engine::Canvas::WIDTH - COLUMNS * SLOT - (COLUMNS - 1) * GAP) / 2;
+constexpr float GRID_TOP = 310;
+constexpr engine::Color SLOT_FRAME{0.22f, 0.25f, 0.31f, 1};
+
+void AddSlot(engine::Object& panel, SceneMainManager& m, PanelFavorite& favorites, int i) {
+  engine::Rect frame{GRID_LEFT + (i % COLUMNS) * (SLOT + GAP),
+                     GRID_TOP + static_cast<float>(i / COLUMNS) * (SLOT + GAP), SLOT, SLOT};
+  AddButton(panel, PW_SLOT_HANDLER(m, ButtonFavoriteSkinPresssed, i), frame, "",
+            {SLOT_FRAME, theme::WHITE, 20});
+  engine::Rect picture{frame.x + INSET, frame.y + INSET, SLOT - 2 * INSET, SLOT - 2 * INSET};
+  favorites.skinImages.push_back(&AddPanel(panel, "skinImages[" + std::to_string(i) + "]", picture,
+                                           PanelFavorite::EMPTY_COLOR, 0, false));
+}
+
+}  // namespace
+
+void BuildFavoritePanel(engine::Object& canvas, SceneMainManager& m, const SkinImage& emptySkin) {
+  engine::Object& panel = BuildOverlayPanel(canvas, "panelFavorite", {40, 200, 640, 860});
+  auto& favorites = panel.AddComponent<PanelFavorite>();
+  favorites.favoriteManager = m.favoriteManager;
+  favorites.emptySkinTemplate = emptySkin;
+  AddText(panel, "heading", {60, 220, 600, 70}, "♥ Favorites", 44, theme::INK,
+          engine::TextAlign::Center, true);
+  for (int i = 0; i < COLUMNS * ROWS; ++i) AddSlot(panel, m, favorites, i);
+  AddButton(panel, PW_HANDLER(m, ButtonClosePanelFavoritePressed), {210, 930, 300, 96}, "Close",
+            {theme::BUTTON, theme::INK, 34});
+  m.panelFavorite = &favorites;
+}
+
+}  // namespace scenes

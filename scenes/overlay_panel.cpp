@@ -1,0 +1,26 @@
+// A panel over the whole screen: the screen under it dimmed and its controls out of reach,
+// with a card in the middle for the panel's content.
+#include "engine/canvas.h"
+#include "scenes/main_panels.h"
+#include "scenes/ui_builder.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr engine::Color DIM{0.03f, 0.04f, 0.07f, 0.62f};
+constexpr engine::Color CARD{0.97f, 0.96f, 0.93f, 1};
+constexpr float CARD_RADIUS = 28;
+
+}  // namespace
+
+engine::Object& BuildOverlayPanel(engine::Object& canvas, const std::string& name,
+                                  engine::Rect card) {
+  engine::Image& dim =
+      AddPanel(canvas, name, {0, 0, engine::Canvas::WIDTH, engine::Canvas::HEIGHT}, DIM);
+  AddPanel(dim.GetObject(), "card", card, CARD, CARD_RADIUS);
+  dim.GetObject().SetActive(false);
+  return dim.GetObject();
+}
+
+}  // namespace scenes
