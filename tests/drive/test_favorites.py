@@ -42,11 +42,13 @@ class FavoritesFlow(drive.DriveTestCase):
         self.assertEqual(d.ok("state characterShow/label")["text"], f"# {skin + 1}")
         d.ok("sounds")
 
-    def alert(self):
+    def expect_alert(self, success, line1, line2):
         d = self.drive
-        return (d.ok("state panelAlert")["visible"], d.ok("state panelAlert/successIcon")["active"],
-                d.ok("state panelAlert/failIcon")["active"], d.ok("state panelAlert/line1")["text"],
-                d.ok("state panelAlert/line2")["text"])
+        self.assertTrue(d.ok("state panelAlert")["visible"])
+        self.assertEqual((d.ok("state panelAlert/successIcon")["active"],
+                          d.ok("state panelAlert/failIcon")["active"]), (success, not success))
+        self.assertEqual((d.ok("state panelAlert/line1")["text"],
+                          d.ok("state panelAlert/line2")["text"]), (line1, line2))
 
     def stored(self):
         return self.drive.ok("prefs")["prefs"].get("favorited_ids")
@@ -65,8 +67,7 @@ class FavoritesFlow(drive.DriveTestCase):
     def add_viewed_skin(self, skin):
         d = self.drive
         self.assertEqual(d.ok("press ButtonAddFavoritePressed")["hit"], "ButtonAddFavoritePressed")
-        self.assertEqual(self.alert(),
-                         (True, True, False, "Skin is added!", "Skin is added to favorite."))
+        self.expect_alert(True, "Skin is added!", "Skin is added to favorite.")
         self.assertEqual(d.ok("sounds")["sounds"], [SUCCESS], "the success sound, once")
         # The alert covers the screen: a press meant for the viewer lands on it.
         self.assertEqual(d.ok("press ButtonHomePressed")["hit"], "panelAlert")
@@ -91,21 +92,22 @@ class FavoritesFlow(drive.DriveTestCase):
 
         self.open_from_grid(16)
         d.ok("press ButtonAddFavoritePressed")
-        self.assertEqual(self.alert(), (True, False, True, "Can't favorite skin!", "Too many skins!"))
+        self.expect_alert(False, "Can't favorite skin!", "Too many skins!")
         self.assertEqual(d.ok("sounds")["sounds"], [], "a refusal is silent")
         self.assertEqual(self.stored(), everything)
         d.ok("press PanelAlert.Hide")
         self.assertFalse(d.ok("state panelFavorite")["visible"], "no follow-up after a refusal")
 
         # Open the fourth favorite from its slot, then take it out with the toggle.
-        self.assertEqual(d.ok("press ButtonShowFavoritePressed")["hit"], "ButtonShowFavoritePressed")
+        self.assertEqual(d.ok("press ButtonShowFavoritePressed")["hit"],
+                         "ButtonShowFavoritePressed")
         self.assertEqual(d.ok("press ButtonFavoriteSkinPresssed[3]")["hit"],
                          "ButtonFavoriteSkinPresssed[3]")
         self.assertEqual(d.ok("state characterShow/label")["text"], "# 4")
         self.assertFalse(d.ok("state panelFavorite")["visible"])
         self.assertEqual(d.ok("sounds")["sounds"], [CLICK] * 3, "open, then two for the slot")
         d.ok("press ButtonAddFavoritePressed")
-        self.assertEqual(self.alert(), (True, True, False, "Skin Removed!", "It's removed from favorite."))
+        self.expect_alert(True, "Skin Removed!", "It's removed from favorite.")
         self.assertEqual(d.ok("sounds")["sounds"], [])
         d.ok("press PanelAlert.Hide")
         self.assertFalse(d.ok("state panelFavorite")["visible"])
