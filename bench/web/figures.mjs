@@ -1,0 +1,204 @@
+// The figures of the browser benchmark, each measured on our page beside the floor and the peer.
+// Every function prints what it measured in milliseconds as it goes and returns its figure lines.
+import * as Ours from './ours.mjs';
+import { AlternatingRounds, Median, MedianRatio } from './rounds.mjs';
+
+const FIGURES_PER_PAGE = 6;
+const SKIN_COUNT = 2021;
+const SAMPLES_PER_ROUND = 3;
+const TURN_FRAMES_PER_ROUND = 12;
+const STILL_SECONDS = 3;
+const LIVE_FIGURES = 24;
+
+function PageIds(page) {
+  const ids = [];
+  for (let i = 0; i < FIGURES_PER_PAGE; i++) ids.push((page * FIGURES_PER_PAGE + i) % SKIN_COUNT);
+  return ids;
+}
+
+function ContextOptions(layout) {
+  return { viewport: layout.viewport, deviceScaleFactor: layout.scale, isMobile: layout.mobile,
+           hasTouch: layout.mobile };
+}
+
+function Note(layout, text) {
+  console.log(`[${layout.viewport.width}x${layout.viewport.height}@${layout.scale}] ${text}`);
+}
+
+function Ms(values) { return Median(values).toFixed(2); }
+
+async function OpenBenchPage(context, url) {
+  const page = await context.newPage();
+  page.on('pageerror', (error) => console.error(`bench web: ${url}: ${error}`));
+  await page.goto(url);
+  await page.evaluate(() => window.bench);
+  return page;
+}
+
+function FloorUrl(others, layout) {
+  const { width, height } = layout.viewport;
+  return `${others.origin}/floor/?w=${width}&h=${height}&n=${FIGURES_PER_PAGE}&cols=2&ids=${PageIds(0)}`;
+}
+
+function PeerUrl(others, layout, n = FIGURES_PER_PAGE) {
+  const [width, height] = layout.peerCanvas;
+  return `${others.origin}/peer/?w=${width}&h=${height}&n=${n}&cols=2&ids=${PageIds(0)}`;
+}
+
+async function OurPixels(page) {
+  return page.evaluate(() => { const c = document.querySelector('canvas'); return [c.width, c.height]; });
+}
+
+// Six new skins to the end of the next drawn frame, ours (a tap on Next, measured by the page)
+// beside the floor and the peer given the same six PNGs.
+async function PageChangeFigures(layout, pages, rounds) {
+  const roundPages = (round) => Array.from({ length: SAMPLES_PER_ROUND }, (_, j) => 1 + round * SAMPLES_PER_ROUND + j);
+  const allIds = [...new Set(Array.from({ length: rounds }, (_, r) => roundPages(r)).flat().flatMap(PageIds))];
+  for (const page of [pages.floor, pages.peer]) await page.evaluate((ids) => window.bench.then((b) => b.prefetch(ids)), allIds);
+  const frameChecks = [];
+  const BenchSide = (page) => async (round) => {
+    const times = [];
+    for (const p of roundPages(round))
+      times.push(await page.evaluate((ids) => window.bench.then((b) => b.pageChange(ids)), PageIds(p)));
+    return Median(times);
+  };
+  const values = await AlternatingRounds(rounds, {
+    ours: async (round) => {
+      const times = [];
+      for (let j = 0; j < roundPages(round).length; j++) {
+        const { ms, frameMs } = await Ours.PageChange(pages.ours);
+        times.push(ms);
+        frameChecks.push(frameMs);
+      }
+      return Median(times);
+    },
+    floor: BenchSide(pages.floor),
+    peer: BenchSide(pages.peer),
+  });
+  Note(layout, `page change ms (median of round medians): ours ${Ms(values.ours)} (its longest animation ` +
+       `frame with a read-back: ${Ms(frameChecks)}), floor ${Ms(values.floor)}, peer ${Ms(values.peer)}`);
+  return [
+    { name: `web_page_change_vs_floor${layout.suffix}`, ratio: MedianRatio(values.ours, values.floor), target: '2' },
+    { name: `web_page_change_vs_peer${layout.suffix}`, ratio: MedianRatio(values.ours, values.peer), target: '0.1' },
+  ];
+}
+
+// A frame with one figure turning: ours with the right rotate button held in the viewer, the floor
+// turning one of its six figures, the peer one of its viewers.
+async function TurningFigures(layout, pages, rounds) {
+  await Ours.Tap(pages.ours, Ours.FIRST_FIGURE);
+  await Ours.WaitUntilStill(pages.ours);
+  const BenchSide = (page) => async () =>
+    Median(await page.evaluate((n) => window.bench.then((b) => b.turnFrames(n)), TURN_FRAMES_PER_ROUND));
+  const values = await AlternatingRounds(rounds, {
+    ours: async () => Median(await Ours.TurnFrames(pages.ours, TURN_FRAMES_PER_ROUND)),
+    floor: BenchSide(pages.floor),
+    peer: BenchSide(pages.peer),
+  });
+  Note(layout, `turning frame ms: ours ${Ms(values.ours)}, floor ${Ms(values.floor)}, peer ${Ms(values.peer)}`);
+  return [
+    { name: `web_turning_frame_vs_floor${layout.suffix}`, ratio: MedianRatio(values.ours, values.floor), target: '2' },
+    { name: `web_turning_frame_vs_peer${layout.suffix}`, ratio: MedianRatio(values.ours, values.peer), target: 'none' },
+  ];
+}
+
+// A cold visit of our page in a fresh browser context (no cache, no service worker): the time
+// from navigation to the first drawn frame, and the bytes the server handed out before it.
+async function ColdOurs(browser, layout, ours) {
+  const context = await browser.newContext(ContextOptions(layout));
+  try {
+    const page = await context.newPage();
+    const firstLog = ours.log.length;
+    await Ours.OpenOurs(page, Ours.OursUrl(ours.origin));
+    const { firstFrameMs, origin } = await page.evaluate(() =>
+      ({ firstFrameMs: window.benchFrames.firstFrameMs, origin: performance.timeOrigin }));
+    const before = ours.log.slice(firstLog).filter((entry) => entry.endWall <= origin + firstFrameMs);
+    return { firstFrameMs, bytes: before.reduce((sum, entry) => sum + entry.bytes, 0), files: before };
+  } finally {
+    await context.close();
+  }
+}
+
+async function ColdPeer(browser, layout, others) {
+  const context = await browser.newContext(ContextOptions(layout));
+  try {
+    const page = await context.newPage();
+    await page.goto(PeerUrl(others, layout));
+    return await page.evaluate(() => window.bench.then((b) => b.firstFrameMs));
+  } finally {
+    await context.close();
+  }
+}
+
+async function FirstFrameFigures(browser, layout, env) {
+  const values = await AlternatingRounds(env.coldRounds, {
+    ours: async () => (await ColdOurs(browser, layout, env.ours)).firstFrameMs,
+    peer: () => ColdPeer(browser, layout, env.others),
+  });
+  Note(layout, `first frame ms from navigation: ours ${Ms(values.ours)}, peer ${Ms(values.peer)}`);
+  return [{ name: `web_first_frame_vs_peer${layout.suffix}`, ratio: MedianRatio(values.ours, values.peer), target: '0.5' }];
+}
+
+// The figures that depend on the canvas pixels, in one layout.
+export async function MeasureLayout(browser, layout, env) {
+  const context = await browser.newContext(ContextOptions(layout));
+  try {
+    const pages = {
+      ours: await context.newPage(),
+      floor: await OpenBenchPage(context, FloorUrl(env.others, layout)),
+      peer: await OpenBenchPage(context, PeerUrl(env.others, layout)),
+    };
+    await Ours.OpenOurs(pages.ours, Ours.OursUrl(env.ours.origin, 'stats'));
+    const floorPixels = await pages.floor.evaluate(() => window.bench.then((b) => b.pixels));
+    const peerPixels = await pages.peer.evaluate(() => window.bench.then((b) => b.pixels));
+    Note(layout, `pixels: ours ${(await OurPixels(pages.ours)).join('x')}, floor ${floorPixels.join('x')}, ` +
+         `peer ${peerPixels.length} x ${peerPixels[0].join('x')}`);
+    const lines = await PageChangeFigures(layout, pages, env.rounds);
+    lines.push(...await TurningFigures(layout, pages, env.rounds));
+    lines.push(...await FirstFrameFigures(browser, layout, env));
+    return lines;
+  } finally {
+    await context.close();
+  }
+}
+
+// Frames drawn while nothing moves, on a page that has settled after start.
+async function StillFrames(page) {
+  await Ours.WaitUntilStill(page);
+  const before = (await Ours.Stats(page)).frames;
+  await page.waitForTimeout(STILL_SECONDS * 1000);
+  return (await Ours.Stats(page)).frames - before;
+}
+
+// Figures drawn in one context on our bench-only scene of 24, and how many of 24 peer viewers
+// (a context each) still have theirs.
+async function LiveFigures(context, env, layout) {
+  const page = await context.newPage();
+  await Ours.OpenOurs(page, Ours.OursUrl(env.ours.origin, Ours.LIVE_FIGURES_QUERY));
+  const ours = await Ours.LiveFigures(page);
+  const peer = await OpenBenchPage(context, PeerUrl(env.others, { peerCanvas: [90, 150] }, LIVE_FIGURES));
+  const peerLive = await peer.evaluate(() => window.bench.then((b) => b.liveContexts()));
+  return { ours, peerLive };
+}
+
+// The figures that do not depend on the canvas pixels, measured once, in the phone's layout.
+export async function MeasureOnce(browser, layout, env) {
+  const context = await browser.newContext(ContextOptions(layout));
+  try {
+    const page = await context.newPage();
+    await Ours.OpenOurs(page, Ours.OursUrl(env.ours.origin));
+    const still = await StillFrames(page);
+    const live = await LiveFigures(context, env, layout);
+    const cold = await ColdOurs(browser, layout, env.ours);
+    const files = cold.files.map((f) => `${f.path} ${(f.bytes / 1e6).toFixed(3)}`).join(', ');
+    Note(layout, `first visit before its first frame: ${(cold.bytes / 1e6).toFixed(3)} MB in ${cold.files.length} files (${files})`);
+    return [
+      { name: 'web_still_frames', value: still, target: '0', exact: true },
+      { name: 'web_live_figures_one_context', value: live.ours, target: String(LIVE_FIGURES), exact: true },
+      { name: 'web_live_figures_peer', value: live.peerLive, target: 'none' },
+      { name: 'web_size_mb', value: cold.bytes / 1e6, target: '4' },
+    ];
+  } finally {
+    await context.close();
+  }
+}

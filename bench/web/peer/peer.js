@@ -1,0 +1,73 @@
+// The peer: skinview3d as its users build a gallery, one SkinViewer (and so one WebGL context) per
+// figure. Its own animation loops are paused so that they cost nothing while another page is
+// measured; each measurement renders every viewer itself, as its next frame would.
+import { Layout, Prefetch, SkinBlob, SkinUrl, WaitForFrame, QUERY } from '../pages/bench_page.js';
+
+const layout = Layout();
+const viewers = [];
+
+function DrawAll() {
+  for (const viewer of viewers) viewer.render();
+  for (const viewer of viewers) WaitForFrame(viewer.renderer.getContext());
+}
+
+// Six new skins, from their PNG bytes to the end of the frame that shows them, in milliseconds.
+async function PageChange(ids) {
+  const urls = ids.map((id) => URL.createObjectURL(SkinBlob(id)));
+  const start = performance.now();
+  await Promise.all(viewers.map((viewer, i) => viewer.loadSkin(urls[i % urls.length])));
+  DrawAll();
+  const ms = performance.now() - start;
+  urls.forEach((url) => URL.revokeObjectURL(url));
+  return ms;
+}
+
+const TURN_PER_FRAME = 147 / 60 * Math.PI / 180;  // the viewer's spin at 60 frames a second
+
+// `count` animation frames in which the first viewer's figure turns, each timed from the start of
+// its animation frame to the end of its drawing.
+function TurnFrames(count) {
+  const viewer = viewers[0];
+  return new Promise((resolve) => {
+    const times = [];
+    const step = () => {
+      const start = performance.now();
+      viewer.playerObject.rotation.y += TURN_PER_FRAME;
+      viewer.render();
+      WaitForFrame(viewer.renderer.getContext());
+      times.push(performance.now() - start);
+      if (times.length < count) requestAnimationFrame(step);
+      else resolve(times);
+    };
+    requestAnimationFrame(step);
+  });
+}
+
+function LiveContexts() {
+  return viewers.filter((viewer) => !viewer.renderer.getContext().isContextLost()).length;
+}
+
+// A cold page: the viewers are created and their skins fetched and loaded as a gallery does, then
+// the first frame; its time is counted from the navigation's start.
+async function Start() {
+  const ids = (QUERY.get('ids') || '0,1,2,3,4,5').split(',').map(Number);
+  for (let i = 0; i < layout.n; i++) {
+    const canvas = document.createElement('canvas');
+    document.body.append(canvas);
+    viewers.push(new skinview3d.SkinViewer({ canvas, width: layout.w, height: layout.h, renderPaused: true }));
+  }
+  document.body.style.width = `${layout.w * layout.cols}px`;
+  await Promise.all(viewers.map((viewer, i) => viewer.loadSkin(SkinUrl(ids[i % ids.length]))));
+  DrawAll();
+  const firstFrameMs = performance.now();
+  return {
+    firstFrameMs,
+    prefetch: Prefetch,
+    pageChange: PageChange,
+    turnFrames: TurnFrames,
+    liveContexts: LiveContexts,
+    pixels: viewers.map((viewer) => [viewer.canvas.width, viewer.canvas.height]),
+  };
+}
+
+window.bench = Start();
