@@ -1,0 +1,110 @@
+"""The desktop window as a player uses it: a virtual X screen, the real program in a real window,
+real mouse clicks through xdotool. What a click did is read back from the preference file the
+program writes, so the test sees the whole path from the X server to the stored setting.
+
+    test_window.py PATH/TO/pebblewick PATH/TO/assets
+"""
+
+import os
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+WAIT_LIMIT = 30  # seconds; a safety net for a hung program, never a measurement
+CANVAS_W, CANVAS_H = 720, 1280
+
+
+def program_and_assets():
+    if len(sys.argv) < 3:
+        sys.exit(f"usage: {sys.argv[0]} PATH/TO/pebblewick PATH/TO/assets [unittest args]")
+    program, assets = sys.argv[1], sys.argv[2]
+    del sys.argv[1:3]
+    return program, assets
+
+
+PROGRAM, ASSETS = program_and_assets()
+
+
+def until(what, check):
+    deadline = time.monotonic() + WAIT_LIMIT
+    while time.monotonic() < deadline:
+        value = check()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError(f"gave up waiting for {what} after {WAIT_LIMIT} s")
+
+
+@unittest.skipUnless(shutil.which("Xvfb") and shutil.which("xdotool"), "needs Xvfb and xdotool")
+class Window(unittest.TestCase):
+    def setUp(self):
+        self.data = tempfile.TemporaryDirectory(prefix="pw-window-")
+        read, write = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1366x768x24", "-nolisten", "tcp"],
+            pass_fds=[write], stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as display:
+            self.env = dict(os.environ, DISPLAY=":" + display.readline().strip(),
+                            ALSOFT_DRIVERS="null")
+        self.log = tempfile.TemporaryFile(mode="w+")
+        self.app = subprocess.Popen(
+            [PROGRAM, "--data-dir", self.data.name, "--assets", ASSETS, "--size", "450x800"],
+            env=self.env, stdout=self.log, stderr=self.log)
+        self.window = until("the window", self.find_window)
+
+    def tearDown(self):
+        for proc in (self.app, self.xvfb):
+            proc.kill()
+            proc.wait()
+        self.data.cleanup()
+
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True,
+                              timeout=WAIT_LIMIT)
+
+    def find_window(self):
+        self.assertIsNone(self.app.poll(), "the program ended: " + self.program_output())
+        found = self.xdotool("search", "--onlyvisible", "--pid", str(self.app.pid)).stdout.split()
+        return found[0] if found else None
+
+    def program_output(self):
+        self.log.seek(0)
+        return self.log.read()
+
+    def click_canvas(self, x, y):
+        """A click at a canvas point of the 450 × 800 window (the canvas fills it exactly)."""
+        geometry = dict(line.split("=") for line in
+                        self.xdotool("getwindowgeometry", "--shell", self.window).stdout.split())
+        wx = int(geometry["X"]) + round(x * int(geometry["WIDTH"]) / CANVAS_W)
+        wy = int(geometry["Y"]) + round(y * int(geometry["HEIGHT"]) / CANVAS_H)
+        self.xdotool("mousemove", str(wx), str(wy))
+        time.sleep(0.2)  # the window sleeps in its event wait between the events, as with a hand
+        self.xdotool("click", "1")
+
+    def stored(self, key):
+        path = os.path.join(self.data.name, "prefs.sqlite3")
+        if not os.path.exists(path):
+            return None
+        with sqlite3.connect(f"file:{path}?mode=ro", uri=True) as db:
+            try:
+                row = db.execute("SELECT value FROM prefs WHERE key = ?", (key,)).fetchone()
+            except sqlite3.Error:
+                return None
+        return None if row is None else str(row[0])
+
+    def test_clicks_on_a_still_window_reach_the_buttons(self):
+        time.sleep(1)  # long enough for the window to fall still and sleep
+        self.click_canvas(583, 56)  # the sound button in the title bar
+        until("the sound setting stored as off", lambda: self.stored("sound_is_on") == "-1")
+        time.sleep(1)
+        self.click_canvas(583, 56)
+        until("the sound setting stored as on", lambda: self.stored("sound_is_on") == "1")
+
+
+if __name__ == "__main__":
+    unittest.main()
