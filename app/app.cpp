@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "render/renderer.h"
@@ -41,8 +42,15 @@ void App::Render(int widthPx, int heightPx) {
 
 std::string CheckAssetFolder(const std::string& assetDir) {
   const std::string probe = assetDir + "/Skins/0.png";
-  if (std::ifstream(probe, std::ios::binary)) return "";
-  return "no skin catalog in the asset folder " + assetDir + " (cannot read " + probe +
+  // An ifstream opens a folder without complaint; only a regular file is a catalog image.
+  std::error_code error;
+  const bool regular =
+      std::filesystem::status(probe, error).type() == std::filesystem::file_type::regular;
+  if (regular && std::ifstream(probe, std::ios::binary)) return "";
+  const std::string why = error     ? error.message()
+                          : regular ? "it cannot be opened"
+                                    : "it is not a regular file";
+  return "no skin catalog in the asset folder " + assetDir + " (cannot read " + probe + ": " + why +
          "); build it with ./pw build, or pass --assets DIR naming the folder that holds Skins/";
 }
 

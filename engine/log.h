@@ -1,7 +1,10 @@
-// The engine log: every line is kept so that tests and the driver can read it, and is also passed
-// to an optional sink (the desktop program echoes it to stderr).
+// The engine log: the newest MAX_LINES lines are kept so that tests and the driver can read them,
+// and every line is also passed to an optional sink (the desktop program echoes it to stderr).
+// Older lines are dropped and counted, so a long session's log stays the same size.
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,23 +13,40 @@ namespace engine {
 
 class Log {
  public:
+  static constexpr size_t MAX_LINES = 4000;
+
   void Write(std::string line) {
     if (sink_) sink_(line);
     lines_.push_back(std::move(line));
+    if (lines_.size() <= MAX_LINES) return;
+    lines_.pop_front();
+    ++dropped_;
+    if (read_ > 0)
+      --read_;
+    else
+      ++droppedUnread_;
   }
-  const std::vector<std::string>& Lines() const { return lines_; }
-  // Lines written since the previous call.
+  const std::deque<std::string>& Lines() const { return lines_; }
+  // Lines dropped since the start, to keep the newest MAX_LINES.
+  size_t Dropped() const { return dropped_; }
+  // Lines written since the previous call, led by a line that counts any dropped unread.
   std::vector<std::string> TakeNew() {
-    std::vector<std::string> fresh(lines_.begin() + static_cast<std::ptrdiff_t>(read_),
-                                   lines_.end());
+    std::vector<std::string> fresh;
+    if (droppedUnread_ > 0)
+      fresh.push_back("log: " + std::to_string(droppedUnread_) +
+                      " older lines were dropped unread (the log keeps the newest " +
+                      std::to_string(MAX_LINES) + ")");
+    fresh.insert(fresh.end(), lines_.begin() + static_cast<std::ptrdiff_t>(read_), lines_.end());
     read_ = lines_.size();
+    droppedUnread_ = 0;
     return fresh;
   }
   void SetSink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
 
  private:
-  std::vector<std::string> lines_;
-  size_t read_ = 0;
+  std::deque<std::string> lines_;
+  size_t read_ = 0;  // lines_[0, read_) were taken by TakeNew
+  size_t dropped_ = 0, droppedUnread_ = 0;
   std::function<void(const std::string&)> sink_;
 };
 

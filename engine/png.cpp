@@ -1,3 +1,11 @@
+// PNG codec on stb_image and stb_image_write.
+//  - header: signature, then an IHDR chunk of 13 bytes whose width and height are 1 to 2^31 - 1
+//  - chunks are walked up to IEND before stb sees them: a chunk running past the end is a
+//    truncated file, and more compressed data than the image can need is refused
+//  - zero-length IDAT chunks are dropped before stb sees them: stb copies each IDAT into a buffer
+//    it allocates on the first non-empty one, so an empty first IDAT hands memcpy a null
+//    pointer. Release builds shrug that off; the sanitizer build stops on it. Dropping them
+//    changes nothing else, since they carry no data.
 #include "engine/png.h"
 
 #include <cstring>
@@ -14,11 +22,94 @@
 
 namespace engine {
 
+namespace {
+
+constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1a\n";
+constexpr size_t CHUNK_OVERHEAD = 12;  // length, type, CRC
+
+uint32_t ReadU32(std::string_view bytes, size_t at) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+  return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
+}
+
+// Compressed image data beyond this cannot come from an honest encoder (even stored, unpacked
+// blocks stay below the unfiltered size at 8 bytes a pixel), while stb would inflate whatever
+// it holds into a buffer it grows without bound.
+uint64_t MaxImageData(PngSize size) {
+  return 2 * uint64_t{size.height} * (1 + 8 * uint64_t{size.width}) + 4096;
+}
+
+// The chunks up to IEND, as stb reads them; zero-length IDAT chunks are left out of `kept`
+// when any occur (kept stays empty otherwise).
+struct ChunkScan {
+  std::string error;
+  std::string kept;
+};
+
+ChunkScan ScanChunks(std::string_view bytes, PngSize size) {
+  ChunkScan scan;
+  bool emptyData = false;
+  uint64_t data = 0;
+  size_t at = SIGNATURE.size();
+  for (std::string_view type; type != "IEND"; at += CHUNK_OVERHEAD + ReadU32(bytes, at)) {
+    if (bytes.size() - at < CHUNK_OVERHEAD ||
+        ReadU32(bytes, at) > bytes.size() - at - CHUNK_OVERHEAD) {
+      scan.error = "a truncated PNG";
+      return scan;
+    }
+    type = bytes.substr(at + 4, 4);
+    if (type != "IDAT") continue;
+    data += ReadU32(bytes, at);
+    emptyData = emptyData || ReadU32(bytes, at) == 0;
+  }
+  if (data > MaxImageData(size)) {
+    scan.error = "its " + std::to_string(data) + " bytes of image data are more than a " +
+                 std::to_string(size.width) + "×" + std::to_string(size.height) + " image needs";
+    return scan;
+  }
+  if (!emptyData) return scan;
+  scan.kept.assign(bytes.substr(0, SIGNATURE.size()));
+  for (size_t chunk = SIGNATURE.size(); chunk < at;
+       chunk += CHUNK_OVERHEAD + ReadU32(bytes, chunk)) {
+    if (ReadU32(bytes, chunk) != 0 || bytes.substr(chunk + 4, 4) != "IDAT")
+      scan.kept.append(bytes.substr(chunk, CHUNK_OVERHEAD + ReadU32(bytes, chunk)));
+  }
+  return scan;
+}
+
+}  // namespace
+
+bool ReadPngSize(std::string_view bytes, PngSize& size, std::string& error) {
+  if (bytes.substr(0, SIGNATURE.size()) != SIGNATURE) {
+    error = "not a PNG";
+    return false;
+  }
+  constexpr size_t HEADER_END = 8 + 8 + 13;
+  const uint32_t width = bytes.size() >= HEADER_END ? ReadU32(bytes, 16) : 0;
+  const uint32_t height = bytes.size() >= HEADER_END ? ReadU32(bytes, 20) : 0;
+  constexpr uint32_t MAX_SIDE = std::numeric_limits<int32_t>::max();
+  if (bytes.size() < HEADER_END || ReadU32(bytes, 8) != 13 || bytes.substr(12, 4) != "IHDR" ||
+      width == 0 || height == 0 || width > MAX_SIDE || height > MAX_SIDE) {
+    error = "a damaged PNG header";
+    return false;
+  }
+  size = {width, height};
+  return true;
+}
+
 std::shared_ptr<Texture> DecodePng(std::string_view bytes, std::string& error) {
   if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
     error = "file too large";
     return nullptr;
   }
+  PngSize size;
+  if (!ReadPngSize(bytes, size, error)) return nullptr;
+  ChunkScan scan = ScanChunks(bytes, size);
+  if (!scan.error.empty()) {
+    error = scan.error;
+    return nullptr;
+  }
+  if (!scan.kept.empty()) bytes = scan.kept;
   int w = 0, h = 0, channels = 0;
   stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
                                         static_cast<int>(bytes.size()), &w, &h, &channels, 4);

@@ -1,35 +1,105 @@
+// ResourceStore: files are checked with std::filesystem::status, which follows links, so a link
+// to a device or a FIFO is refused as what it points to; the read itself stops one byte past the
+// limit, so a file that grows after the check cannot make it read without end.
 #include "engine/resources.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <system_error>
 
 #include "engine/png.h"
 
 namespace engine {
 
-std::string ResourceStore::ReadFile(std::string_view relativePath) const {
-  std::ifstream in(root_ + "/" + std::string(relativePath), std::ios::binary);
-  if (!in) return {};
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return std::move(bytes).str();
+namespace {
+
+const char* KindOf(std::filesystem::file_type type) {
+  switch (type) {
+    case std::filesystem::file_type::directory:
+      return "a folder";
+    case std::filesystem::file_type::fifo:
+      return "a FIFO";
+    case std::filesystem::file_type::character:
+    case std::filesystem::file_type::block:
+      return "a device";
+    case std::filesystem::file_type::socket:
+      return "a socket";
+    default:
+      return "not a regular file";
+  }
+}
+
+std::string SizeText(PngSize size) {
+  return std::to_string(size.width) + "×" + std::to_string(size.height);
+}
+
+// "" when an image of `size` may be decoded for `name`.
+std::string SizeRefusal(std::string_view name, PngSize size) {
+  if (ResourceStore::IsSkinName(name)) {
+    if (size.width == 64 && (size.height == 64 || size.height == 32)) return "";
+    return "it is " + SizeText(size) + ", a skin is 64×64 or 64×32";
+  }
+  constexpr uint32_t side = ResourceStore::MAX_IMAGE_SIDE;
+  if (size.width <= side && size.height <= side) return "";
+  return "it is " + SizeText(size) + ", more than " + std::to_string(side) + " pixels a side";
+}
+
+}  // namespace
+
+bool ResourceStore::IsSkinName(std::string_view name) {
+  return name.starts_with("Skins/") || name == "EmptySkin";
+}
+
+std::string ResourceStore::ReadFile(std::string_view relativePath, std::string* error,
+                                    size_t maxBytes) const {
+  const std::string path = root_ + "/" + std::string(relativePath);
+  auto fail = [&](const std::string& why) {
+    if (error) *error = path + ": " + why;
+    return std::string();
+  };
+  std::error_code code;
+  const std::filesystem::file_status status = std::filesystem::status(path, code);
+  if (code) return fail(code.message());
+  if (status.type() != std::filesystem::file_type::regular)
+    return fail(std::string(KindOf(status.type())) + ", not a regular file");
+  errno = 0;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return fail(errno ? std::generic_category().message(errno) : "cannot be opened");
+  std::string bytes;
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    bytes.append(chunk, static_cast<size_t>(in.gcount()));
+    if (bytes.size() > maxBytes)
+      return fail("larger than the " + std::to_string(maxBytes >> 20) + " MiB read for it");
+  }
+  if (in.bad()) return fail("read error");
+  return bytes;
+}
+
+ImageLookup ResourceStore::Load(std::string_view name) const {
+  ImageLookup lookup;
+  const std::string file = std::string(name) + ".png";
+  std::string bytes = ReadFile(file, &lookup.error, MAX_IMAGE_FILE_BYTES);
+  if (!lookup.error.empty()) return lookup;
+  const std::string path = root_ + "/" + file;
+  PngSize size;
+  std::string why;
+  if (!ReadPngSize(bytes, size, why)) {
+    lookup.error = path + ": " + why;
+  } else if (std::string refusal = SizeRefusal(name, size); !refusal.empty()) {
+    lookup.error = path + ": " + refusal;
+  } else if (!(lookup.image = DecodePng(bytes, why))) {
+    lookup.error = path + ": not a readable PNG (" + why + ")";
+  } else {
+    lookup.image->SetFilter(FilterMode::Point);
+  }
+  return lookup;
 }
 
 const ImageLookup& ResourceStore::Image(std::string_view name) {
   if (auto it = images_.find(name); it != images_.end()) return it->second;
-  ImageLookup lookup;
-  std::string bytes = ReadFile(std::string(name) + ".png");
-  if (bytes.empty()) {
-    lookup.error = "no such image resource";
-  } else {
-    std::string why;
-    lookup.image = DecodePng(bytes, why);
-    if (lookup.image)
-      lookup.image->SetFilter(FilterMode::Point);
-    else
-      lookup.error = "not a readable PNG (" + why + ")";
-  }
-  return images_.emplace(std::string(name), std::move(lookup)).first->second;
+  return images_.emplace(std::string(name), Load(name)).first->second;
 }
 
 }  // namespace engine

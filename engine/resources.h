@@ -1,7 +1,13 @@
 // Image resources by name ("Skins/17" is <root>/Skins/17.png). Each is read and decoded once and
 // then served from memory; the store owns the images.
+//  - only regular files are read (a folder, FIFO, device or a link to one is refused), and at
+//    most MAX_FILE_BYTES of them
+//  - a PNG's size is read from its header before it is decoded: a skin (a name under "Skins/",
+//    and "EmptySkin") must be 64×64 or 64×32; any other image at most MAX_IMAGE_SIDE a side
+//  - a refused image is never decoded or kept; its lookup keeps only the reason
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,20 +18,32 @@
 namespace engine {
 
 struct ImageLookup {
-  std::shared_ptr<Texture> image;  // null when missing or undecodable
-  std::string error;               // why there is no image
+  std::shared_ptr<Texture> image;  // null when missing, refused or undecodable
+  std::string error;               // why there is no image: the file and the reason
 };
 
 class ResourceStore {
  public:
+  // Fonts are the largest files read; no image comes near this.
+  static constexpr size_t MAX_FILE_BYTES = 64u << 20;
+  static constexpr size_t MAX_IMAGE_FILE_BYTES = 8u << 20;
+  // The canvas is 720×1280: a picture for it needs no more.
+  static constexpr int MAX_IMAGE_SIDE = 2048;
+
   explicit ResourceStore(std::string root) : root_(std::move(root)) {}
   const std::string& Root() const { return root_; }
 
   const ImageLookup& Image(std::string_view name);
-  // The raw bytes of a file below the root (fonts); empty when it cannot be read.
-  std::string ReadFile(std::string_view relativePath) const;
+  // The bytes of a regular file below the root (fonts); empty, with `error` (when given) naming
+  // the file and the reason, when it cannot be read or is larger than `maxBytes`.
+  std::string ReadFile(std::string_view relativePath, std::string* error = nullptr,
+                       size_t maxBytes = MAX_FILE_BYTES) const;
+  // Whether `name` follows the skin size rule.
+  static bool IsSkinName(std::string_view name);
 
  private:
+  ImageLookup Load(std::string_view name) const;
+
   std::string root_;
   std::map<std::string, ImageLookup, std::less<>> images_;
 };

@@ -10,9 +10,11 @@ namespace {
 constexpr size_t MAX_ATLASES = 24;
 
 void LoadFace(FontFace& face, engine::ResourceStore& assets, const char* path, engine::Log& log) {
-  if (face.Load(assets.ReadFile(path))) return;
-  log.Write("render: cannot read the font " + assets.Root() + "/" + path +
-            "; text in it is not drawn");
+  std::string error;
+  std::string bytes = assets.ReadFile(path, &error);
+  if (error.empty() && face.Load(std::move(bytes))) return;
+  if (error.empty()) error = assets.Root() + "/" + path + ": " + face.Error();
+  log.Write("render: cannot use the font " + error + "; text in it is not drawn");
 }
 
 }  // namespace

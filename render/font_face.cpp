@@ -1,18 +1,34 @@
 // FontFace: a thin owner of stb_truetype state; kerning through stb's kern and GPOS support.
+// Glyph numbers handed to stb always come from GlyphIndex, which keeps them below the font's
+// glyph count: stb's metrics lookup does not check them itself.
 #include "render/font_face.h"
+
+#include "render/truetype_check.h"
 
 namespace render {
 
+namespace {
+
+constexpr char32_t LAST_CODE_POINT = 0x10FFFF;
+
+}  // namespace
+
 bool FontFace::Load(std::string bytes) {
   bytes_ = std::move(bytes);
-  const auto* data = reinterpret_cast<const unsigned char*>(bytes_.data());
-  int offset = bytes_.empty() ? -1 : stbtt_GetFontOffsetForIndex(data, 0);
-  loaded_ = offset >= 0 && stbtt_InitFont(&info_, data, offset) != 0;
+  loaded_ = false;
+  error_ = bytes_.empty() ? "the file is empty or cannot be read" : CheckTrueType(bytes_);
+  if (!error_.empty()) return false;
+  auto* data = reinterpret_cast<unsigned char*>(bytes_.data());
+  loaded_ = stbtt_InitFont(&info_, data, 0) != 0;
+  if (!loaded_) error_ = "the rasteriser cannot read it";
+  glyphCount_ = loaded_ ? info_.numGlyphs : 0;
   return loaded_;
 }
 
 int FontFace::GlyphIndex(char32_t codePoint) const {
-  return stbtt_FindGlyphIndex(&info_, static_cast<int>(codePoint));
+  if (codePoint > LAST_CODE_POINT) return 0;
+  const int glyph = stbtt_FindGlyphIndex(&info_, static_cast<int>(codePoint));
+  return glyph > 0 && glyph < glyphCount_ ? glyph : 0;
 }
 
 float FontFace::Scale(int pixelSize) const {
@@ -45,7 +61,11 @@ GlyphBitmap FontFace::Rasterise(int glyph, float scale) const {
   out.top = y0;
   out.width = x1 - x0;
   out.height = y1 - y0;
-  if (out.width <= 0 || out.height <= 0) return out;
+  if (out.width <= 0 || out.height <= 0 || out.width > MAX_GLYPH_SIDE ||
+      out.height > MAX_GLYPH_SIDE) {
+    out.width = out.height = 0;
+    return out;
+  }
   out.coverage.resize(static_cast<size_t>(out.width) * out.height);
   stbtt_MakeGlyphBitmap(&info_, out.coverage.data(), out.width, out.height, out.width, scale, scale,
                         glyph);

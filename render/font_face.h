@@ -1,5 +1,6 @@
 // One TrueType font as stb_truetype reads it: the file's bytes kept alive beside the parsed
-// tables, glyph lookup, metrics and rasterising at any pixel size.
+// tables, glyph lookup, metrics and rasterising at any pixel size. The bytes are checked before
+// stb sees them (render/truetype_check.h), so a damaged file is refused instead of read past.
 #pragma once
 
 #include <stb/stb_truetype.h>
@@ -22,9 +23,10 @@ class FontFace {
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;
 
-  // False when the bytes are not a font stb_truetype can read.
+  // False, with Error() saying why, when the bytes are not a font stb_truetype can read safely.
   bool Load(std::string bytes);
   bool Loaded() const { return loaded_; }
+  const std::string& Error() const { return error_; }
 
   // 0 (the font's "missing" box) when the font has no glyph for it.
   int GlyphIndex(char32_t codePoint) const;
@@ -33,12 +35,17 @@ class FontFace {
   void VerticalMetrics(float scale, float& ascent, float& descent, float& lineGap) const;
   float Advance(int glyph, float scale) const;
   float Kerning(int left, int right, float scale) const;
+  // Empty when the glyph's box is wider or taller than MAX_GLYPH_SIDE (no atlas page holds it).
   GlyphBitmap Rasterise(int glyph, float scale) const;
+
+  static constexpr int MAX_GLYPH_SIDE = 2048;
 
  private:
   std::string bytes_;
   stbtt_fontinfo info_{};
+  int glyphCount_ = 0;
   bool loaded_ = false;
+  std::string error_;
 };
 
 }  // namespace render

@@ -4,18 +4,13 @@
 #include "engine/engine.h"
 #include "favorites/favorite_manager.h"
 #include "main_screen/scene_main_manager.h"
+#include "scenes/empty_skin.h"
 #include "scenes/main_panels.h"
 
 namespace scenes {
 
 void BuildMainScene(engine::Scene& scene) {
-  SkinImage emptySkin = SkinImage::LoadResource(scene.GetEngine().Resources(), "EmptySkin");
-  if (!emptySkin) {
-    scene.GetEngine().GetLog().Write("Image resource \"EmptySkin\" is missing from " +
-                                     scene.GetEngine().Resources().Root() +
-                                     "; legacy skins are widened over a transparent image");
-    emptySkin = SkinImage::Create(64, 64);
-  }
+  SkinImage emptySkin = LoadEmptySkin(scene.GetEngine());
   engine::Object& controller = scene.CreateObject("SceneMainManager");
   controller.AddComponent<engine::AudioSource>();
   auto& manager = controller.AddComponent<SceneMainManager>();

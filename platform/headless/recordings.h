@@ -1,13 +1,26 @@
 // What a headless run records instead of doing it, for the driver to report: one-shot sounds
 // (`sounds`), links opened (`opened`), and a quit request (the session ends with status 0).
+// Each record keeps its newest MAX_RECORDED entries and counts the ones it dropped, so a long
+// session that is never asked for them stays the same size.
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "engine/services.h"
 
 namespace headless {
+
+inline constexpr size_t MAX_RECORDED = 4000;
+
+template <typename T>
+void Record(std::deque<T>& entries, T entry, size_t& dropped) {
+  entries.push_back(std::move(entry));
+  if (entries.size() <= MAX_RECORDED) return;
+  entries.pop_front();
+  ++dropped;
+}
 
 struct PlayedSound {
   std::string clip;
@@ -17,16 +30,18 @@ struct PlayedSound {
 class RecordingAudio : public engine::AudioOutput {
  public:
   void PlayOneShot(const std::string& clip, float volumeScale) override {
-    played.push_back({clip, volumeScale});
+    Record(played, {clip, volumeScale}, dropped);
   }
-  std::vector<PlayedSound> played;
+  std::deque<PlayedSound> played;
+  size_t dropped = 0;
 };
 
 class RecordingLinks : public engine::Links {
  public:
-  void OpenUrl(const std::string& url) override { opened.push_back(url); }
+  void OpenUrl(const std::string& url) override { Record(opened, url, dropped); }
   void Quit() override { quitRequested = true; }
-  std::vector<std::string> opened;
+  std::deque<std::string> opened;
+  size_t dropped = 0;
   bool quitRequested = false;
 };
 

@@ -1,0 +1,143 @@
+// Fonts facing damaged files: the table checks refuse a truncated or corrupted TrueType file
+// before the rasteriser reads it, and the font cache turns that into one log line.
+#include "render/font_face.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "render/font_cache.h"
+#include "render/truetype_check.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const fs::path FONTS = fs::path(PW_ASSET_DIR) / "fonts";
+
+uint32_t U32(const std::string& b, size_t at) {
+  return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) << 24 |
+         static_cast<uint8_t>(b[at + 1]) << 16 | static_cast<uint8_t>(b[at + 2]) << 8 |
+         static_cast<uint8_t>(b[at + 3]);
+}
+
+void PutU16(std::string& b, size_t at, uint16_t v) {
+  b[at] = static_cast<char>(v >> 8);
+  b[at + 1] = static_cast<char>(v);
+}
+
+void PutU32(std::string& b, size_t at, uint32_t v) {
+  PutU16(b, at, static_cast<uint16_t>(v >> 16));
+  PutU16(b, at + 2, static_cast<uint16_t>(v));
+}
+
+// Offset of the directory record of `tag`.
+size_t Record(const std::string& font, std::string_view tag) {
+  const size_t count = static_cast<uint8_t>(font[4]) << 8 | static_cast<uint8_t>(font[5]);
+  for (size_t i = 0; i < count; ++i)
+    if (font.compare(12 + 16 * i, 4, tag) == 0) return 12 + 16 * i;
+  ADD_FAILURE() << "no " << tag << " table";
+  return 0;
+}
+
+TEST(FontFace, TheShippedFontsLoadAndDrawText) {
+  for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
+    SCOPED_TRACE(name);
+    render::FontFace face;
+    ASSERT_TRUE(face.Load(ReadBytes(FONTS / name))) << face.Error();
+    const int glyph = face.GlyphIndex(U'A');
+    EXPECT_GT(glyph, 0);
+    const render::GlyphBitmap bitmap = face.Rasterise(glyph, face.Scale(40));
+    EXPECT_GT(bitmap.width, 10);
+    EXPECT_EQ(bitmap.coverage.size(), static_cast<size_t>(bitmap.width) * bitmap.height);
+    EXPECT_NE(face.Kerning(face.GlyphIndex(U'A'), face.GlyphIndex(U'V'), face.Scale(40)), 0)
+        << "pair kerning is still read";
+    EXPECT_EQ(face.GlyphIndex(0x110000), 0) << "beyond Unicode";
+  }
+}
+
+TEST(FontFace, TruncatedFontsAreRefused) {
+  const std::string font = ReadBytes(FONTS / "DejaVuSans.ttf");
+  for (size_t size : {size_t{0}, size_t{11}, size_t{300}, size_t{2000}, size_t{10000},
+                      size_t{100000}, font.size() / 2, font.size() - 1}) {
+    SCOPED_TRACE(size);
+    render::FontFace face;
+    EXPECT_FALSE(face.Load(font.substr(0, size)));
+    EXPECT_FALSE(face.Loaded());
+    EXPECT_FALSE(face.Error().empty());
+  }
+}
+
+// Each damages one structure that the rasteriser would follow outside the file.
+struct Damage {
+  const char* what;
+  void (*apply)(std::string& font);
+  const char* error;
+};
+
+const Damage DAMAGES[] = {
+    {"a directory of 65535 tables", [](std::string& f) { PutU16(f, 4, 0xFFFF); },
+     "table directory"},
+    {"a table longer than the file",
+     [](std::string& f) { PutU32(f, Record(f, "glyf") + 12, 0x7FFFFFFF); },
+     "glyf table runs past the end of the file"},
+    {"no glyph index", [](std::string& f) { f.replace(Record(f, "loca"), 4, "xxxx"); },
+     "no loca table"},
+    {"a character map far outside its table",
+     [](std::string& f) {
+       const size_t cmap = U32(f, Record(f, "cmap") + 8);
+       const size_t tables =
+           static_cast<uint8_t>(f[cmap + 2]) << 8 | static_cast<uint8_t>(f[cmap + 3]);
+       for (size_t i = 0; i < tables; ++i) PutU32(f, cmap + 4 + 8 * i + 4, 0x00FFFFF0);
+     },
+     "character map"},
+    {"a glyph outside the glyf table",
+     [](std::string& f) { PutU16(f, U32(f, Record(f, "loca") + 8) + 2 * 37, 0xFFFF); },
+     "glyph 18 lies outside the glyf table"},
+    {"an em of 0 units", [](std::string& f) { PutU16(f, U32(f, Record(f, "head") + 8) + 18, 0); },
+     "em is 0 units"},
+    {"more glyphs than metrics",
+     [](std::string& f) { PutU16(f, U32(f, Record(f, "maxp") + 8) + 4, 0xFFFF); },
+     "past the end of the hmtx table"},
+};
+
+TEST(FontFace, DamagedTablesAreRefusedWithWhatIsWrong) {
+  const std::string font = ReadBytes(FONTS / "DejaVuSans.ttf");
+  for (const Damage& damage : DAMAGES) {
+    SCOPED_TRACE(damage.what);
+    std::string bytes = font;
+    damage.apply(bytes);
+    render::FontFace face;
+    EXPECT_FALSE(face.Load(bytes));
+    EXPECT_NE(face.Error().find(damage.error), std::string::npos) << face.Error();
+  }
+}
+
+TEST(FontCache, ADamagedFontIsOneLineAndItsTextIsNotDrawn) {
+  std::string pattern = testing::TempDir() + "pw_fonts_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path root = pattern;
+  fs::create_directory(root / "fonts");
+  std::ofstream(root / render::FontCache::REGULAR_FONT, std::ios::binary)
+      << ReadBytes(FONTS / "DejaVuSans.ttf").substr(0, 10000);
+  fs::copy_file(FONTS / "DejaVuSans-Bold.ttf", root / render::FontCache::BOLD_FONT);
+  engine::ResourceStore assets(root.string());
+  engine::Log log;
+  render::FontCache fonts(assets, log);
+  ASSERT_EQ(log.Lines().size(), 1u) << testing::PrintToString(log.Lines());
+  EXPECT_NE(log.Lines()[0].find((root / render::FontCache::REGULAR_FONT).string()),
+            std::string::npos)
+      << log.Lines()[0];
+  EXPECT_EQ(fonts.Atlas(false, 24), nullptr);
+  EXPECT_NE(fonts.Atlas(true, 24), nullptr) << "the good font still draws";
+  fs::remove_all(root);
+}
+
+}  // namespace
