@@ -54,17 +54,31 @@ static T* InAncestors(Object* o) {
   return nullptr;
 }
 
-void EventSystem::PointerDown(Vec2 px) {
+std::optional<PointerId> EventSystem::PointerHolding(const HoldButton& button) const {
+  for (auto [id, hold] : held_)
+    if (hold == &button) return id;
+  return std::nullopt;
+}
+
+void EventSystem::EndHold(PointerId id) {
+  auto released = held_.extract(id);
+  if (released && released.mapped()->onUp) released.mapped()->onUp();
+}
+
+void EventSystem::PointerDown(Vec2 px, PointerId id) {
   std::vector<Widget*> hits = RaycastAll(px);
   overUi_ = !hits.empty();
   Object* target = hits.empty() ? nullptr : &hits.front()->GetObject();
-  pressed_ = target;
+  // A pointer that goes down again without an up in between has lost its release: end its hold
+  // first, so every down a hold button hears is paired with an up.
+  EndHold(id);
+  pressed_[id] = target;
   TextInput* input = InAncestors<TextInput>(target);
   if (focused_ && focused_ != input) focused_->SetFocused(false);
   focused_ = input;
   if (input) input->SetFocused(true);
   if (HoldButton* hold = InAncestors<HoldButton>(target)) {
-    held_ = hold;
+    held_[id] = hold;
     if (hold->onDown) hold->onDown();
   }
   // A figure hears every press on its pick volume; it decides itself whether UI was in front.
@@ -73,13 +87,13 @@ void EventSystem::PointerDown(Vec2 px) {
       if (c->enabled) c->OnPointerDown();
 }
 
-void EventSystem::PointerUp(Vec2 px) {
+void EventSystem::PointerUp(Vec2 px, PointerId id) {
   std::vector<Widget*> hits = RaycastAll(px);
   overUi_ = !hits.empty();
-  if (HoldButton* hold = std::exchange(held_, nullptr); hold && hold->onUp) hold->onUp();
+  EndHold(id);
   Object* target = hits.empty() ? nullptr : &hits.front()->GetObject();
-  Object* pressed = std::exchange(pressed_, nullptr);
-  if (!target || target != pressed) return;
+  auto pressed = pressed_.extract(id);
+  if (!target || !pressed || target != pressed.mapped()) return;
   if (Button* button = InAncestors<Button>(target); button && button->onClick) button->onClick();
 }
 
@@ -89,10 +103,10 @@ void EventSystem::Dispatch(const InputEvent& e) {
       overUi_ = !RaycastAll(e.screen).empty();
       break;
     case InputEvent::Type::PointerDown:
-      PointerDown(e.screen);
+      PointerDown(e.screen, e.pointer);
       break;
     case InputEvent::Type::PointerUp:
-      PointerUp(e.screen);
+      PointerUp(e.screen, e.pointer);
       break;
     case InputEvent::Type::Key:
       if (focused_) focused_->Edit(e.key);
@@ -106,8 +120,8 @@ void EventSystem::Dispatch(const InputEvent& e) {
 
 void EventSystem::Reset() {
   overUi_ = false;
-  pressed_ = nullptr;
-  held_ = nullptr;
+  pressed_.clear();
+  held_.clear();
   focused_ = nullptr;
 }
 

@@ -1,7 +1,10 @@
 // Turns pointer and keyboard events into UI handler calls and figure presses, and answers the
-// questions components ask about the UI under the pointer.
+// questions components ask about the UI under the pointer. What a pointer pressed, and the hold
+// it began, are kept per pointer id: only that pointer's release ends them.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/input.h"
@@ -25,19 +28,23 @@ class EventSystem {
   std::vector<Widget*> RaycastAll(Vec2 screenPx) const;
   // The nearest enabled pick volume under a screen point, or none.
   Object* PickObject(Vec2 screenPx) const;
+  // The pointer whose hold on `button` has not been released yet, if any (the lowest id when
+  // several hold it).
+  std::optional<PointerId> PointerHolding(const HoldButton& button) const;
 
   void Dispatch(const InputEvent& e);
   // The scene is about to go: forget everything that points into it.
   void Reset();
 
  private:
-  void PointerDown(Vec2 px);
-  void PointerUp(Vec2 px);
+  void PointerDown(Vec2 px, PointerId id);
+  void PointerUp(Vec2 px, PointerId id);
+  void EndHold(PointerId id);
 
   Engine& engine_;
   bool overUi_ = false;
-  Object* pressed_ = nullptr;
-  HoldButton* held_ = nullptr;
+  std::map<PointerId, Object*> pressed_;
+  std::map<PointerId, HoldButton*> held_;
   TextInput* focused_ = nullptr;
 };
 

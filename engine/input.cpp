@@ -9,11 +9,12 @@ void Input::Apply(const InputEvent& e) {
       break;
     case InputEvent::Type::PointerDown:
       pointer_ = e.screen;
-      held_ = downThisFrame_ = true;
+      held_.insert(e.pointer);
+      downThisFrame_ = true;
       break;
     case InputEvent::Type::PointerUp:
       pointer_ = e.screen;
-      held_ = false;
+      held_.erase(e.pointer);
       break;
     case InputEvent::Type::Key:
       if (e.key == Key::Escape) escapeThisFrame_ = true;

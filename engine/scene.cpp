@@ -24,23 +24,60 @@ void Scene::ForEachObject(const std::function<void(Object&)>& fn) const {
   for (size_t i = 0; i < roots_.size(); ++i) Visit(*roots_[i], fn);
 }
 
-Object* Scene::Find(std::string_view path) const {
-  std::string_view first = path.substr(0, path.find('/'));
-  Object* found = nullptr;
-  int matches = 0;
-  ForEachObject([&](Object& o) {
-    if (o.Name() == first) {
-      found = &o;
-      ++matches;
-    }
+namespace {
+
+// The objects of one name in the scene: the one visible object wins over hidden namesakes.
+std::vector<Object*> FirstStep(const Scene& scene, std::string_view name) {
+  std::vector<Object*> all, visible;
+  scene.ForEachObject([&](Object& o) {
+    if (o.Name() != name) return;
+    all.push_back(&o);
+    if (o.ActiveInHierarchy()) visible.push_back(&o);
   });
-  if (matches != 1) return nullptr;
-  while (found && first.size() < path.size()) {
-    path.remove_prefix(first.size() + 1);
-    first = path.substr(0, path.find('/'));
-    found = found->FindChild(first);
+  if (all.size() > 1 && !visible.empty()) return visible;
+  return all;
+}
+
+// The descendants of `from` of one name at the smallest depth that has any, level by level.
+std::vector<Object*> NearestDescendants(const Object& from, std::string_view name) {
+  std::vector<const Object*> level{&from};
+  while (!level.empty()) {
+    std::vector<Object*> found;
+    std::vector<const Object*> next;
+    for (const Object* o : level)
+      for (const auto& child : o->Children()) {
+        if (child->Name() == name) found.push_back(child.get());
+        next.push_back(child.get());
+      }
+    if (!found.empty()) return found;
+    level = std::move(next);
   }
-  return found;
+  return {};
+}
+
+}  // namespace
+
+Lookup Scene::Resolve(std::string_view path) const {
+  Lookup result;
+  const Object* below = nullptr;
+  for (size_t step = 0;; ++step) {
+    const size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    std::vector<Object*> matches =
+        below ? NearestDescendants(*below, name) : FirstStep(*this, name);
+    if (matches.size() != 1) {
+      result.failedStep = step;
+      result.searchedBelow = below;
+      result.tied = std::move(matches);  // empty when nothing bore the name
+      return result;
+    }
+    if (slash == std::string_view::npos) {
+      result.object = matches.front();
+      return result;
+    }
+    below = matches.front();
+    path.remove_prefix(slash + 1);
+  }
 }
 
 Camera* Scene::MainCamera() const {

@@ -15,6 +15,17 @@ namespace engine {
 class Engine;
 class Camera;
 
+// What a name or a path of names leads to (Scene::Resolve): one object, or why none.
+struct Lookup {
+  Object* object = nullptr;
+  // When there is no object: the step of the path that failed (0 for the first name), the object
+  // whose descendants that step searched (null for the first name), and the objects that tied
+  // for it (empty when nothing bore the name).
+  size_t failedStep = 0;
+  const Object* searchedBelow = nullptr;
+  std::vector<Object*> tied;
+};
+
 class Scene {
  public:
   Scene(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
@@ -31,9 +42,14 @@ class Scene {
 
   // Depth first, in tree (draw) order.
   void ForEachObject(const std::function<void(Object&)>& fn) const;
-  // An object whose name is unique in the scene, or a path of names from such an object down to
-  // a child ("panelAlert/line1"). Null when nothing or more than one object matches.
-  Object* Find(std::string_view nameOrPath) const;
+  // A name leads to the one object that bears it, or to the one visible (active in hierarchy)
+  // object when several bear it. In a path ("panelAlert/line1") each later step leads to the
+  // nearest descendant of that name of the object before it: a direct child first, else the one
+  // at the smallest depth, so a card may sit between a panel and its lines. A tie or no match
+  // stops the lookup and says which objects matched.
+  Lookup Resolve(std::string_view nameOrPath) const;
+  // The object Resolve leads to, or null.
+  Object* Find(std::string_view nameOrPath) const { return Resolve(nameOrPath).object; }
   Camera* MainCamera() const;
 
   // Set once the builder is done: from then on activation runs first set-ups at once.

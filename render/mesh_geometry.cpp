@@ -36,9 +36,12 @@ float FaceLight(engine::Vec3 n) {
 
 void AppendQuad(std::vector<MeshVertex>& out, const engine::Mat4& world, const UvRect& uv,
                 engine::Color color) {
-  engine::Vec3 normal = engine::Normalize(
-      engine::Cross(world.TransformDirection({1, 0, 0}), world.TransformDirection({0, 1, 0})));
-  float light = FaceLight(normal * -1.f);
+  // The quad faces its local -z; a mirrored transform (a negative scale) turns that side round,
+  // so the outward normal is the plane's normal on the side that -z goes to.
+  engine::Vec3 outward = engine::Normalize(
+      engine::Cross(world.TransformDirection({0, 1, 0}), world.TransformDirection({1, 0, 0})));
+  if (engine::Dot(outward, world.TransformDirection({0, 0, -1})) < 0) outward = outward * -1.f;
+  float light = FaceLight(outward);
   uint8_t r = Channel(color.r * light), g = Channel(color.g * light), b = Channel(color.b * light);
   const std::array<MeshVertex, 4> corners = {{
       {-0.5f, -0.5f, 0, uv.u0, uv.v0, r, g, b, 255},

@@ -1,8 +1,11 @@
 // Where each of a figure's 72 faces takes its pixels from in a 64×64 skin, and how large its
-// cuboid is. Rectangles use the bottom-left origin of SkinImage.
+// cuboid is: both from the game's skin layout (skin_model/skin_layout.h). Rectangles here use
+// the bottom-left origin of SkinImage.
 #pragma once
 
 #include <array>
+
+#include "skin_model/skin_layout.h"
 
 namespace scenes {
 
@@ -28,25 +31,35 @@ enum PartIndex {
 };
 enum FaceIndex { FRONT, BACK, LEFT, RIGHT, TOP, BOTTOM, FACE_COUNT };
 
+inline constexpr int LAYER_PARTS = PART_COUNT / 2;  // parts of one layer
+
+// The layout's cuboid of a part: the first layer's, or for the parts ending in 2 the second's.
+constexpr skin_layout::Cuboid PartCuboid(int part) {
+  constexpr std::array<skin_layout::PartLayout, LAYER_PARTS> LAYOUTS = {
+      skin_layout::HEAD,      skin_layout::BODY,     skin_layout::LEFT_ARM,
+      skin_layout::RIGHT_ARM, skin_layout::LEFT_LEG, skin_layout::RIGHT_LEG};
+  const skin_layout::PartLayout& layout = LAYOUTS[part % LAYER_PARTS];
+  return part < LAYER_PARTS ? layout.base : layout.overlay;
+}
+
+// The layout's face for each face index.
+inline constexpr std::array<skin_layout::Face, FACE_COUNT> LAYOUT_FACES = {
+    skin_layout::Face::FRONT, skin_layout::Face::BACK, skin_layout::Face::LEFT,
+    skin_layout::Face::RIGHT, skin_layout::Face::TOP,  skin_layout::Face::BOTTOM};
+
 using FaceTable = std::array<std::array<FaceRect, FACE_COUNT>, PART_COUNT>;
 
-// clang-format off
-inline constexpr FaceTable FACE_TABLE = {{
-    //  front            back             left             right            top              bottom
-    {{{8, 48, 8, 8},   {24, 48, 8, 8},  {16, 48, 8, 8},  {0, 48, 8, 8},   {8, 56, 8, 8},   {16, 56, 8, 8}}},  // head
-    {{{20, 32, 8, 12}, {32, 32, 8, 12}, {28, 32, 4, 12}, {16, 32, 4, 12}, {20, 44, 8, 4},  {28, 44, 8, 4}}},  // body
-    {{{36, 0, 4, 12},  {44, 0, 4, 12},  {40, 0, 4, 12},  {32, 0, 4, 12},  {36, 12, 4, 4},  {40, 12, 4, 4}}},  // left arm
-    {{{44, 32, 4, 12}, {52, 32, 4, 12}, {48, 32, 4, 12}, {40, 32, 4, 12}, {44, 44, 4, 4},  {48, 44, 4, 4}}},  // right arm
-    {{{20, 0, 4, 12},  {28, 0, 4, 12},  {24, 0, 4, 12},  {16, 0, 4, 12},  {20, 12, 4, 4},  {24, 12, 4, 4}}},  // left leg
-    {{{4, 32, 4, 12},  {12, 32, 4, 12}, {8, 32, 4, 12},  {0, 32, 4, 12},  {4, 44, 4, 4},   {8, 44, 4, 4}}},   // right leg
-    {{{40, 48, 8, 8},  {56, 48, 8, 8},  {48, 48, 8, 8},  {32, 48, 8, 8},  {40, 56, 8, 8},  {48, 56, 8, 8}}},  // head, second layer
-    {{{20, 16, 8, 12}, {32, 16, 8, 12}, {28, 16, 4, 12}, {16, 16, 4, 12}, {20, 28, 8, 4},  {28, 28, 8, 4}}},  // body, second layer
-    {{{52, 0, 4, 12},  {60, 0, 4, 12},  {56, 0, 4, 12},  {48, 0, 4, 12},  {52, 12, 4, 4},  {56, 12, 4, 4}}},  // left arm, second layer
-    {{{44, 16, 4, 12}, {52, 16, 4, 12}, {48, 16, 4, 12}, {40, 16, 4, 12}, {44, 28, 4, 4},  {48, 28, 4, 4}}},  // right arm, second layer
-    {{{4, 0, 4, 12},   {12, 0, 4, 12},  {8, 0, 4, 12},   {0, 0, 4, 12},   {4, 12, 4, 4},   {8, 12, 4, 4}}},   // left leg, second layer
-    {{{4, 16, 4, 12},  {12, 16, 4, 12}, {8, 16, 4, 12},  {0, 16, 4, 12},  {4, 28, 4, 4},   {8, 28, 4, 4}}},   // right leg, second layer
-}};
-// clang-format on
+constexpr FaceTable MakeFaceTable() {
+  FaceTable table{};
+  for (int p = 0; p < PART_COUNT; ++p)
+    for (int f = 0; f < FACE_COUNT; ++f) {
+      skin_layout::Rect r = PartCuboid(p).FaceRect(LAYOUT_FACES[f]);
+      table[p][f] = {r.x, skin_layout::SKIN_HEIGHT - r.y - r.h, r.w, r.h};
+    }
+  return table;
+}
+
+inline constexpr FaceTable FACE_TABLE = MakeFaceTable();
 
 // A cuboid in skin pixels: size, and centre relative to the figure's feet. The player faces -z,
 // so the player's right side is at -x.
@@ -55,14 +68,15 @@ struct CuboidGeometry {
   float x, y, z;
 };
 
+// Where each first-layer cuboid sits; the second layer sits on the same centres.
 // clang-format off
-inline constexpr std::array<CuboidGeometry, PART_COUNT / 2> FIRST_LAYER = {{
-    {8, 8, 8, 0, 28, 0},    // head
-    {8, 12, 4, 0, 18, 0},   // body
-    {4, 12, 4, 6, 18, 0},   // left arm
-    {4, 12, 4, -6, 18, 0},  // right arm
-    {4, 12, 4, 2, 6, 0},    // left leg
-    {4, 12, 4, -2, 6, 0},   // right leg
+inline constexpr std::array<std::array<float, 3>, LAYER_PARTS> PART_CENTRES = {{
+    {0, 28, 0},   // head
+    {0, 18, 0},   // body
+    {6, 18, 0},   // left arm
+    {-6, 18, 0},  // right arm
+    {2, 6, 0},    // left leg
+    {-2, 6, 0},   // right leg
 }};
 // clang-format on
 
@@ -70,15 +84,13 @@ inline constexpr std::array<CuboidGeometry, PART_COUNT / 2> FIRST_LAYER = {{
 inline constexpr float HEAD_OVERLAY_INFLATE = 0.5f;
 inline constexpr float LIMB_OVERLAY_INFLATE = 0.25f;
 
-inline CuboidGeometry PartGeometry(int part) {
-  CuboidGeometry g = FIRST_LAYER[part % (PART_COUNT / 2)];
-  if (part >= PART_COUNT / 2) {
-    float grow = 2 * (part == HEAD2 ? HEAD_OVERLAY_INFLATE : LIMB_OVERLAY_INFLATE);
-    g.width += grow;
-    g.height += grow;
-    g.depth += grow;
-  }
-  return g;
+constexpr CuboidGeometry PartGeometry(int part) {
+  const skin_layout::Cuboid c = PartCuboid(part);
+  const std::array<float, 3>& centre = PART_CENTRES[part % LAYER_PARTS];
+  const float grow = part < LAYER_PARTS ? 0
+                     : part == HEAD2    ? 2 * HEAD_OVERLAY_INFLATE
+                                        : 2 * LIMB_OVERLAY_INFLATE;
+  return {c.w + grow, c.h + grow, c.d + grow, centre[0], centre[1], centre[2]};
 }
 
 }  // namespace scenes

@@ -29,16 +29,21 @@ constexpr std::array<Surface * BodyPart::*, FACE_COUNT> FACE_FIELDS = {
 struct FacePlacement {
   engine::Vec3 offset;  // in half sizes of the cuboid
   engine::Vec3 euler;   // turns the quad (facing -z) to face outwards
+  float facing = 1;     // -1 mirrors the quad through its own plane: it faces the other way
 };
 
-// Each face is seen from outside unmirrored; the top's bottom row meets the front.
+// Each face shows its rectangle as the game lays it out. Seen from outside, front, back, sides
+// and top are unmirrored, and the top's bottom row meets the front. The bottom rectangle also
+// has its bottom row against the front and its left column on the player's right, so it is the
+// top's picture turned to face down: mirrored front to back when seen from below, which no
+// rotation gives.
 constexpr std::array<FacePlacement, FACE_COUNT> PLACEMENTS = {{
-    {{0, 0, -1}, {0, 0, 0}},    // front
-    {{0, 0, 1}, {0, 180, 0}},   // back
-    {{1, 0, 0}, {0, -90, 0}},   // left (the player's left, +x)
-    {{-1, 0, 0}, {0, 90, 0}},   // right
-    {{0, 1, 0}, {90, 0, 0}},    // top
-    {{0, -1, 0}, {-90, 0, 0}},  // bottom
+    {{0, 0, -1}, {0, 0, 0}},       // front
+    {{0, 0, 1}, {0, 180, 0}},      // back
+    {{1, 0, 0}, {0, -90, 0}},      // left (the player's left, +x)
+    {{-1, 0, 0}, {0, 90, 0}},      // right
+    {{0, 1, 0}, {90, 0, 0}},       // top
+    {{0, -1, 0}, {90, 0, 0}, -1},  // bottom
 }};
 
 Surface& BuildFace(engine::Object& part, int partIndex, int faceIndex, const CuboidGeometry& g,
@@ -50,7 +55,7 @@ Surface& BuildFace(engine::Object& part, int partIndex, int faceIndex, const Cub
   t.SetLocalEulerAngles(p.euler);
   float w = faceIndex == LEFT || faceIndex == RIGHT ? g.depth : g.width;
   float h = faceIndex == TOP || faceIndex == BOTTOM ? g.depth : g.height;
-  t.localScale = {w, h, 1};
+  t.localScale = {w, h, p.facing};
 
   auto& renderer = face.AddComponent<engine::MeshRenderer>();
   renderer.batch = &batch;

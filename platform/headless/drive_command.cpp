@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace headless {
 
@@ -46,13 +47,10 @@ bool ParseFloat(std::string_view text, float& out) {
          std::isfinite(out);
 }
 
-std::string Quoted(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
+std::string JsonLine(const nlohmann::json& value) {
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
+
+std::string Quoted(std::string_view text) { return JsonLine(std::string(text)); }
 
 }  // namespace headless

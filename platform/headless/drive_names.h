@@ -1,7 +1,7 @@
 // Object names in the drive protocol.
-//  - NAME → object: a name unique in the scene, or a path of child names from such an object
-//    ("panelAlert/line1"); each way of failing gets its own message (no scene, unknown,
-//    ambiguous, missing child)
+//  - NAME → object: as Scene::Resolve finds it (a unique or the one visible name, then nearest
+//    descendants: "panelAlert/line1"); each way of failing gets its own message (no scene,
+//    unknown, ambiguous with the paths that tied, no such descendant)
 //  - object → NAME: the shortest such name that leads back to the same object, for answers
 #pragma once
 

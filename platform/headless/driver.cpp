@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 #include <utility>
+#include <vector>
 
 #include "platform/headless/drive_names.h"
 #include "platform/headless/drive_state.h"
@@ -24,36 +25,45 @@ constexpr size_t REST = static_cast<size_t>(-1);  // takes the rest of the line
 
 struct Driver::CommandDef {
   std::string_view word;
-  std::string_view usage;
+  std::string_view args;   // as the usage shows them: "N [DT]"
   std::string_view needs;  // what the first missing argument is
   size_t minArgs, maxArgs;
   json (Driver::*run)(const CommandLine&);
+
+  std::string Usage() const {
+    return std::string(word) + (args.empty() ? "" : " ") + std::string(args);
+  }
 };
 
-const Driver::CommandDef* Driver::Find(std::string_view word) {
-  static const CommandDef table[] = {
-      {"frames", "frames N [DT]", "a count", 1, 2, &Driver::Frames},
-      {"wait", "wait S", "a number of seconds", 1, 1, &Driver::Wait},
-      {"load", "load NAME", "a scene name", 1, 1, &Driver::Load},
-      {"tap", "tap X Y", "a canvas point", 2, 2, &Driver::Tap},
-      {"press", "press NAME", "an object name", 1, 1, &Driver::Press},
-      {"down", "down NAME", "a hold button name", 1, 1, &Driver::Down},
-      {"up", "up NAME", "a hold button name", 1, 1, &Driver::Up},
-      {"key", "key KEY", "a key name", 1, 1, &Driver::Key},
-      {"type", "type NAME TEXT", "a text input name", 1, REST, &Driver::Type},
-      {"state", "state NAME", "an object name", 1, 1, &Driver::State},
-      {"tree", "tree", "", 0, 0, &Driver::Tree},
-      {"scene", "scene", "", 0, 0, &Driver::SceneName},
-      {"prefs", "prefs", "", 0, 0, &Driver::Prefs},
-      {"log", "log", "", 0, 0, &Driver::Log},
-      {"sounds", "sounds", "", 0, 0, &Driver::Sounds},
-      {"opened", "opened", "", 0, 0, &Driver::Opened},
-      {"stats", "stats", "", 0, 0, &Driver::Stats},
-      {"screenshot", "screenshot PATH", "a file path", 1, REST, &Driver::Screenshot},
-      {"quit", "quit", "", 0, 0, &Driver::Quit},
+// Every command: one row here and one member function (in the file of its kind) adds one.
+const std::vector<Driver::CommandDef>& Driver::Commands() {
+  static const std::vector<CommandDef> table = {
+      {"frames", "N [DT]", "a count", 1, 2, &Driver::Frames},
+      {"wait", "S", "a number of seconds", 1, 1, &Driver::Wait},
+      {"load", "NAME", "a scene name", 1, 1, &Driver::Load},
+      {"tap", "X Y", "a canvas point", 2, 2, &Driver::Tap},
+      {"press", "NAME", "an object name", 1, 1, &Driver::Press},
+      {"down", "NAME", "a hold button name", 1, 1, &Driver::Down},
+      {"up", "NAME", "a hold button name", 1, 1, &Driver::Up},
+      {"key", "KEY", "a key name", 1, 1, &Driver::Key},
+      {"type", "NAME TEXT", "a text input name", 1, REST, &Driver::Type},
+      {"state", "NAME", "an object name", 1, 1, &Driver::State},
+      {"tree", "", "", 0, 0, &Driver::Tree},
+      {"scene", "", "", 0, 0, &Driver::SceneName},
+      {"prefs", "", "", 0, 0, &Driver::Prefs},
+      {"log", "", "", 0, 0, &Driver::Log},
+      {"sounds", "", "", 0, 0, &Driver::Sounds},
+      {"opened", "", "", 0, 0, &Driver::Opened},
+      {"stats", "", "", 0, 0, &Driver::Stats},
+      {"screenshot", "PATH", "a file path", 1, REST, &Driver::Screenshot},
+      {"quit", "", "", 0, 0, &Driver::Quit},
   };
-  for (const CommandDef& s : table)
-    if (s.word == word) return &s;
+  return table;
+}
+
+const Driver::CommandDef* Driver::Find(std::string_view word) {
+  for (const CommandDef& c : Commands())
+    if (c.word == word) return &c;
   return nullptr;
 }
 
@@ -74,15 +84,14 @@ json Driver::Dispatch(const CommandLine& cmd) {
   const CommandDef* def = Find(cmd.word);
   if (!def)
     throw DriveError("unknown command " + Quoted(cmd.word) +
-                     "; commands: frames, wait, load, tap, press, down, up, key, type, state, "
-                     "tree, scene, prefs, log, sounds, screenshot, quit");
+                     "; commands: " + ListOf(Commands(), &CommandDef::word));
   if (cmd.args.size() < def->minArgs)
     throw DriveError(std::string(def->word) + " needs " + std::string(def->needs) + " (" +
-                     std::string(def->usage) + ")");
+                     def->Usage() + ")");
   if (def->maxArgs != REST && cmd.args.size() > def->maxArgs)
     throw DriveError(std::string(def->word) + " takes " +
-                     (def->maxArgs ? "only " + std::string(def->usage) : "no arguments") +
-                     "; unexpected " + Quoted(cmd.args[def->maxArgs]));
+                     (def->maxArgs ? "only " + def->Usage() : "no arguments") + "; unexpected " +
+                     Quoted(cmd.args[def->maxArgs]));
   return (this->*def->run)(cmd);
 }
 
@@ -199,10 +208,6 @@ json Driver::Screenshot(const CommandLine& cmd) {
 json Driver::Quit(const CommandLine&) {
   quit_ = true;
   return {{"ok", true}};
-}
-
-std::string JsonLine(const json& value) {
-  return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 }  // namespace headless

@@ -1,9 +1,9 @@
 // The drive protocol: one command a line in, one JSON line out.
-//  - time: frames N [DT], wait S (virtual clock, through App::RunFrame)
-//  - scenes: load NAME, scene, tree
-//  - input: tap X Y, press NAME, down NAME, up NAME, key KEY, type NAME TEXT
-//  - reading: state NAME, prefs, log, sounds
-//  - output: screenshot PATH; quit (or end of input)
+//  - the command table (Driver::Commands, driver.cpp) names every command, its arguments and
+//    its member function; usage and error texts are made from it
+//  - time runs only in frames on the virtual clock, through App::RunFrame
+//  - pointer and keyboard commands are in driver_input.cpp; answers of reading commands are
+//    built with the JSON library (drive_state.h), so any text travels safely in one line
 // A mistake is answered {"ok":false,"error":…} and the session goes on.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/app.h"
 #include "engine/math.h"
@@ -42,6 +43,7 @@ class Driver {
 
  private:
   struct CommandDef;
+  static const std::vector<CommandDef>& Commands();
   static const CommandDef* Find(std::string_view word);
   nlohmann::json Dispatch(const CommandLine& cmd);
 
@@ -72,14 +74,13 @@ class Driver {
   nlohmann::json TapAt(engine::Vec2 canvasPoint);
   nlohmann::json HitAt(engine::Vec2 screenPx);
   engine::Vec2 PressPoint(engine::Object& object, const std::string& name);
-  engine::Vec2 HoldButtonPoint(const std::string& name);
+  engine::HoldButton& HoldButtonNamed(const std::string& name);
 
   app::App& app_;
   DriverHooks hooks_;
   bool quit_ = false;
+  // Pointer ids of `down`: taps and presses are the mouse, each hold a finger of its own.
+  engine::PointerId nextFinger_ = engine::MOUSE_POINTER + 1;
 };
-
-// One JSON value on one line; bad UTF-8 in strings comes out as U+FFFD instead of failing.
-std::string JsonLine(const nlohmann::json& value);
 
 }  // namespace headless

@@ -55,42 +55,60 @@ json Driver::Press(const CommandLine& cmd) {
   return TapAt(PressPoint(Named(cmd.args[0]), cmd.args[0]));
 }
 
-engine::Vec2 Driver::HoldButtonPoint(const std::string& name) {
+engine::HoldButton& Driver::HoldButtonNamed(const std::string& name) {
   engine::Object& object = Named(name);
-  if (!object.GetComponent<engine::HoldButton>())
+  auto* hold = object.GetComponent<engine::HoldButton>();
+  if (!hold)
     throw DriveError(Quoted(name) + " is not a hold button (press NAME taps other objects)");
-  auto* widget = object.GetComponent<engine::Widget>();
-  if (!widget) throw DriveError("hold button " + Quoted(name) + " has no widget to press on");
-  return GetEngine().GetCanvas().CanvasToScreen(widget->CanvasRect().Center());
+  if (!object.GetComponent<engine::Widget>())
+    throw DriveError("hold button " + Quoted(name) + " has no widget to press on");
+  return *hold;
 }
 
+static engine::Vec2 CentreOnScreen(engine::Engine& engine, const engine::HoldButton& hold) {
+  const auto* widget = hold.GetObject().GetComponent<engine::Widget>();
+  return engine.GetCanvas().CanvasToScreen(widget->CanvasRect().Center());
+}
+
+// Each `down` is a pointer of its own (a finger), so holds on two buttons overlap as they do on
+// a phone; `up` lifts the finger that holds the named button.
 json Driver::Down(const CommandLine& cmd) {
-  engine::Vec2 px = HoldButtonPoint(cmd.args[0]);
+  engine::Vec2 px = CentreOnScreen(GetEngine(), HoldButtonNamed(cmd.args[0]));
   json hit = HitAt(px);
-  GetEngine().GetInput().PointerDown(px);
+  GetEngine().GetInput().PointerDown(px, nextFinger_++);
   app_.RunFrame(FRAME);
   return {{"ok", true}, {"hit", hit}};
 }
 
 json Driver::Up(const CommandLine& cmd) {
-  GetEngine().GetInput().PointerUp(HoldButtonPoint(cmd.args[0]));
+  engine::HoldButton& hold = HoldButtonNamed(cmd.args[0]);
+  std::optional<engine::PointerId> finger = GetEngine().Events().PointerHolding(hold);
+  if (!finger)
+    throw DriveError(Quoted(cmd.args[0]) + " is not held; hold it first with down " + cmd.args[0]);
+  GetEngine().GetInput().PointerUp(CentreOnScreen(GetEngine(), hold), *finger);
   app_.RunFrame(FRAME);
   return {{"ok", true}};
 }
 
+namespace {
+
+struct KeyName {
+  std::string_view name;
+  engine::Key key;
+};
+
+constexpr std::array<KeyName, 8> KEYS = {{{"escape", engine::Key::Escape},
+                                          {"backspace", engine::Key::Backspace},
+                                          {"delete", engine::Key::Delete},
+                                          {"left", engine::Key::Left},
+                                          {"right", engine::Key::Right},
+                                          {"home", engine::Key::Home},
+                                          {"end", engine::Key::End},
+                                          {"enter", engine::Key::Enter}}};
+
+}  // namespace
+
 json Driver::Key(const CommandLine& cmd) {
-  struct KeyName {
-    std::string_view name;
-    engine::Key key;
-  };
-  static constexpr std::array<KeyName, 8> KEYS = {{{"escape", engine::Key::Escape},
-                                                   {"backspace", engine::Key::Backspace},
-                                                   {"delete", engine::Key::Delete},
-                                                   {"left", engine::Key::Left},
-                                                   {"right", engine::Key::Right},
-                                                   {"home", engine::Key::Home},
-                                                   {"end", engine::Key::End},
-                                                   {"enter", engine::Key::Enter}}};
   for (const KeyName& k : KEYS)
     if (k.name == cmd.args[0]) {
       GetEngine().GetInput().KeyDown(k.key);
@@ -98,7 +116,7 @@ json Driver::Key(const CommandLine& cmd) {
       return {{"ok", true}};
     }
   throw DriveError("unknown key " + Quoted(cmd.args[0]) +
-                   "; keys: escape, backspace, delete, left, right, home, end, enter");
+                   "; keys: " + ListOf(KEYS, &KeyName::name));
 }
 
 json Driver::Type(const CommandLine& cmd) {

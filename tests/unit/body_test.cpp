@@ -4,45 +4,43 @@
 #include <set>
 
 #include "figure_fixture.h"
+#include "skin_model/skin_layout.h"
 
 namespace {
 
 using scenes::FACE_TABLE;
 
-TEST(FaceTable, EveryRectangleFollowsTheTopDownLayoutRule) {
-  struct Cuboid {
-    int u, v, w, h, d;
-  };
-  // Origins and sizes in the top-down layout the game's artists use.
-  const Cuboid cuboids[scenes::PART_COUNT] = {
-      {0, 0, 8, 8, 8},    {16, 16, 8, 12, 4}, {32, 48, 4, 12, 4}, {40, 16, 4, 12, 4},
-      {16, 48, 4, 12, 4}, {0, 16, 4, 12, 4},  {32, 0, 8, 8, 8},   {16, 32, 8, 12, 4},
-      {48, 48, 4, 12, 4}, {40, 32, 4, 12, 4}, {0, 48, 4, 12, 4},  {0, 32, 4, 12, 4}};
+TEST(FaceTable, EveryRectangleIsItsFaceOfItsPartInTheGamesLayout) {
+  namespace layout = skin_layout;
+  // Body's part order, each with the cuboid the game's layout gives that part.
+  const layout::Cuboid cuboids[scenes::PART_COUNT] = {
+      layout::HEAD.base,         layout::BODY.base,        layout::LEFT_ARM.base,
+      layout::RIGHT_ARM.base,    layout::LEFT_LEG.base,    layout::RIGHT_LEG.base,
+      layout::HEAD.overlay,      layout::BODY.overlay,     layout::LEFT_ARM.overlay,
+      layout::RIGHT_ARM.overlay, layout::LEFT_LEG.overlay, layout::RIGHT_LEG.overlay};
+  const layout::Face faces[scenes::FACE_COUNT] = {layout::Face::FRONT, layout::Face::BACK,
+                                                  layout::Face::LEFT,  layout::Face::RIGHT,
+                                                  layout::Face::TOP,   layout::Face::BOTTOM};
   std::set<std::pair<int, int>> covered;
-  for (int p = 0; p < scenes::PART_COUNT; ++p) {
-    const Cuboid& c = cuboids[p];
-    // front, back, left, right, top, bottom as (left, top, width, height), top-down
-    const int topDown[6][4] = {{c.u + c.d, c.v + c.d, c.w, c.h},
-                               {c.u + 2 * c.d + c.w, c.v + c.d, c.w, c.h},
-                               {c.u + c.d + c.w, c.v + c.d, c.d, c.h},
-                               {c.u, c.v + c.d, c.d, c.h},
-                               {c.u + c.d, c.v, c.w, c.d},
-                               {c.u + c.d + c.w, c.v, c.w, c.d}};
+  for (int p = 0; p < scenes::PART_COUNT; ++p)
     for (int f = 0; f < scenes::FACE_COUNT; ++f) {
       const auto& r = FACE_TABLE[p][f];
-      const int* t = topDown[f];
-      EXPECT_EQ(r.x, t[0]) << "part " << p << " face " << f;
-      EXPECT_EQ(r.y, 64 - t[1] - t[3]) << "part " << p << " face " << f;
-      EXPECT_EQ(r.width, t[2]);
-      EXPECT_EQ(r.height, t[3]);
+      const layout::Rect t = cuboids[p].FaceRect(faces[f]);  // top-left origin
+      EXPECT_EQ((std::array{r.x, r.y, r.width, r.height}),
+                (std::array{t.x, 64 - t.y - t.h, t.w, t.h}))
+          << "part " << p << " face " << f;
       for (int x = r.x; x < r.x + r.width; ++x)
         for (int y = r.y; y < r.y + r.height; ++y)
           EXPECT_TRUE(covered.insert({x, y}).second) << "faces overlap at " << x << "," << y;
     }
-  }
+  // Two rectangles as the game's artists know them, in the bottom-left origin.
   const auto& headFront = FACE_TABLE[scenes::HEAD][scenes::FRONT];
   EXPECT_EQ((std::array{headFront.x, headFront.y, headFront.width, headFront.height}),
             (std::array{8, 48, 8, 8}));
+  const auto& leftArmBottom = FACE_TABLE[scenes::LEFT_ARM][scenes::BOTTOM];
+  EXPECT_EQ(
+      (std::array{leftArmBottom.x, leftArmBottom.y, leftArmBottom.width, leftArmBottom.height}),
+      (std::array{40, 12, 4, 4}));
 }
 
 TEST(Body, EachFaceShowsItsRectangleOfTheSkin) {

@@ -6,6 +6,7 @@
 
 #include "engine/widgets.h"
 #include "figure_fixture.h"
+#include "scene_helpers.h"
 
 namespace {
 
@@ -19,10 +20,7 @@ struct CharacterTest : ::testing::Test {
     engine::Camera* cam = e.CurrentScene()->MainCamera();
     engine::Vec3 c =
         cam->WorldToCanvas(f.figure->GetTransform().Position() + engine::Vec3{0, 1, 0});
-    engine::Vec2 px = e.GetCanvas().CanvasToScreen({c.x, c.y});
-    e.GetInput().PointerDown(px);
-    e.GetInput().PointerUp(px);
-    f.te.Frames(1);
+    test_helpers::Tap(f.te, e.GetCanvas().CanvasToScreen({c.x, c.y}));
   }
   SkinClickedHandler Record() {
     return [this](int id) { clicks.push_back(id); };

@@ -4,6 +4,7 @@
 // through its input queue at the right screen pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/app.h"
@@ -170,11 +171,15 @@ TEST_F(DriverTest, MistakesAreAnsweredWithTheProblemAndChangeNothing) {
       {"load Nowhere", "unknown scene \"Nowhere\""},
       {"state", "state needs an object name"},
       {"state nothing", "unknown object \"nothing\""},
-      {"state twin", "ambiguous name \"twin\": 2 objects"},
+      {"state twin", "ambiguous name \"twin\": 2 visible objects have it (left/twin, right/twin)"},
       {"state twin/leaf", "ambiguous name \"twin\""},
-      {"state panel/nothing", "\"panel\" has no child \"nothing\""},
-      {"state panel/ok/label/deeper", "\"panel/ok/label\" has no child \"deeper\""},
-      {"state panel/", "has no child \"\""},
+      {"state spinner/hidden/x", "\"spinner/hidden\" has no descendant \"x\""},
+      {"state panel/nothing", "\"panel\" has no descendant \"nothing\""},
+      {"state panel/ok/label/deeper", "\"panel/ok/label\" has no descendant \"deeper\""},
+      {"state panel/", "has no descendant \"\""},
+      {"state a\x01"
+       "b",
+       "unknown object \"a\\u0001b\""},
       {"press camera", "\"camera\" is neither a UI object nor a figure"},
       {"press ghost", "unknown object \"ghost\""},
       {"down", "down needs a hold button name"},
@@ -198,6 +203,28 @@ TEST_F(DriverTest, MistakesAreAnsweredWithTheProblemAndChangeNothing) {
   EXPECT_EQ(Ok("scene")["scene"], "Fixture");
 }
 
+// The lists in the error texts come from the tables that the commands are looked up in.
+TEST_F(DriverTest, TheListsInErrorTextsAreExactlyWhatIsAccepted) {
+  auto listed = [&](const std::string& line, const std::string& after) {
+    std::string error = Error(line);
+    size_t at = error.find(after);
+    EXPECT_NE(at, std::string::npos) << error;
+    std::vector<std::string> words;
+    std::istringstream list(error.substr(at + after.size()));
+    for (std::string word; std::getline(list, word, ',');) words.push_back(word.substr(1));
+    return words;
+  };
+  std::vector<std::string> commands = listed("bogus", "; commands:");
+  for (const char* needed : {"frames", "stats", "opened", "quit"})
+    EXPECT_NE(std::find(commands.begin(), commands.end(), needed), commands.end()) << needed;
+  for (const std::string& word : commands)
+    EXPECT_EQ(driver.Handle(word).value("error", "").find("unknown command"), std::string::npos)
+        << word;
+  std::vector<std::string> keys = listed("key f1", "; keys:");
+  EXPECT_GE(keys.size(), 8u);
+  for (const std::string& key : keys) Ok("key " + key);
+}
+
 TEST_F(DriverTest, RunAnswersEveryLineWithOneJsonLineUntilQuit) {
   std::istringstream in("scene\nbogus\r\ntype field \xff\xfe\nstate field\nquit\nscene\n");
   std::ostringstream out;
@@ -218,6 +245,21 @@ TEST_F(DriverTest, RunAnswersEveryLineWithOneJsonLineUntilQuit) {
   std::ostringstream out2;
   second.Run(noQuit, out2);
   EXPECT_EQ(json::parse(out2.str())["frame"], 2);
+}
+
+TEST_F(DriverTest, TextsHoldingControlCharactersStayOnTheirAnswerLine) {
+  Ok("log");
+  app.GetEngine().GetLog().Write("first\nsecond\r\x01");
+  std::istringstream in("log\ntype field tab\there\nstate \x02\n");
+  std::ostringstream out;
+  driver.Run(in, out);
+  std::vector<json> answers;
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
+  ASSERT_EQ(answers.size(), 3u) << out.str();
+  EXPECT_EQ(answers[0]["lines"], json::array({"first\nsecond\r\x01"}));
+  EXPECT_EQ(answers[1]["text"], "tab\there");
+  EXPECT_EQ(answers[2]["error"], "unknown object \"\\u0002\"");
 }
 
 TEST_F(DriverTest, FramesRunTheVirtualClock) {
@@ -273,6 +315,41 @@ TEST_F(DriverTest, HoldButtonsGoDownAndUpInSeparateFrames) {
   EXPECT_EQ(f.holdUps, 1);
   EXPECT_FALSE(app.GetEngine().GetInput().PointerHeld());
   EXPECT_EQ(Frame(), 7u);
+}
+
+TEST_F(DriverTest, EachDownIsAFingerOfItsOwnThatOnlyItsUpLifts) {
+  Ok("down hold");
+  Ok("down hold");
+  EXPECT_EQ(f.holdDowns, 2) << "a second finger does not take over the first one's hold";
+  Ok("up hold");
+  EXPECT_EQ(f.holdUps, 1);
+  EXPECT_TRUE(app.GetEngine().GetInput().PointerHeld()) << "the other finger is still down";
+  Ok("up hold");
+  EXPECT_EQ(f.holdUps, 2);
+  EXPECT_FALSE(app.GetEngine().GetInput().PointerHeld());
+  uint64_t frame = Frame();
+  EXPECT_NE(Error("up hold").find("\"hold\" is not held; hold it first with down hold"),
+            std::string::npos);
+  EXPECT_EQ(Frame(), frame);
+  EXPECT_EQ(f.holdUps, 2);
+}
+
+TEST_F(DriverTest, StatsCountOnlyTheFramesThatCanDiffer) {
+  EXPECT_EQ(Ok("stats")["redraw"], true) << "the scene has not started yet";
+  Ok("frames 3");
+  json still = Ok("stats");
+  EXPECT_EQ(still["frames"], 1) << "only the first frame, which started the components";
+  EXPECT_EQ(still["redraw"], false) << "the probe's wait is a second away";
+  for (const char* field : {"draws", "texture_uploads", "buffer_uploads"})
+    EXPECT_TRUE(still[field].is_number_integer()) << field;
+  Ok("frames 10");
+  EXPECT_EQ(Ok("stats")["frames"], 1) << "a still screen adds no frame";
+  Ok("press panel/ok");
+  EXPECT_EQ(Ok("stats")["frames"], 2) << "input does";
+  Ok("wait 1");
+  json woken = Ok("stats");
+  EXPECT_EQ(woken["frames"], 3) << "so does the frame in which a wait ends";
+  EXPECT_EQ(woken["redraw"], false);
 }
 
 TEST_F(DriverTest, KeysAndTextReachTheEngine) {

@@ -4,20 +4,18 @@
 #include "engine/engine.h"
 #include "engine/widgets.h"
 #include "platform/test/test_services.h"
+#include "scene_helpers.h"
 
 namespace {
 
 struct UiScene : ::testing::Test {
-  testing_services::TestEngine te{"/nonexistent"};
+  test_helpers::RootScene scene;
+  testing_services::TestEngine& te = scene.te;
   engine::Engine& e = te.engine;
-  engine::Object* root = nullptr;
+  engine::Object* root = scene.root;
   std::vector<std::string> calls;
 
-  UiScene() {
-    e.RegisterScene("Ui", [this](engine::Scene& s) { root = &s.CreateObject("root"); });
-    e.LoadSceneNow("Ui");
-    e.GetCanvas().SetScreenSize(720, 1280);
-  }
+  UiScene() { e.GetCanvas().SetScreenSize(720, 1280); }
   engine::Image& Add(const std::string& name, engine::Rect r, engine::Object* parent = nullptr) {
     auto& image = (parent ? *parent : *root).AddChild(name).AddComponent<engine::Image>();
     image.rect = r;
@@ -34,11 +32,7 @@ struct UiScene : ::testing::Test {
     for (engine::Widget* w : e.Events().RaycastAll(p)) names.push_back(w->GetObject().Name());
     return names;
   }
-  void Tap(engine::Vec2 p) {
-    e.GetInput().PointerDown(p);
-    e.GetInput().PointerUp(p);
-    te.Frames(1);
-  }
+  void Tap(engine::Vec2 p) { test_helpers::Tap(te, p); }
 };
 
 TEST_F(UiScene, HitsRunFrontToBackSkippingInactiveAndStoppingAtABlockingPanel) {
@@ -83,6 +77,49 @@ TEST_F(UiScene, HoldButtonsReportDownAndUpInPairsWhereverTheUpLands) {
   e.GetInput().PointerUp({50, 50});  // a stray up is not a second release
   te.Frames(1);
   EXPECT_EQ(calls, (std::vector<std::string>{"down", "up"}));
+}
+
+TEST_F(UiScene, EachPointersHoldEndsWithThatPointersReleaseOnly) {
+  for (const char* name : {"left", "right"}) {
+    auto& hold = Add(name, {name[0] == 'l' ? 0.f : 200.f, 0, 100, 100})
+                     .GetObject()
+                     .AddComponent<engine::HoldButton>();
+    hold.onDown = [this, name] { calls.push_back(std::string(name) + " down"); };
+    hold.onUp = [this, name] { calls.push_back(std::string(name) + " up"); };
+  }
+  e.GetInput().PointerDown({250, 50}, 1);
+  e.GetInput().PointerDown({50, 50}, 2);
+  te.Frames(1);
+  e.GetInput().PointerUp({600, 600}, 1);  // finger 1 slid off before it let go
+  te.Frames(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"right down", "left down", "right up"}));
+  EXPECT_TRUE(e.GetInput().PointerHeld());
+  e.GetInput().PointerUp({50, 50}, 1);  // a second release of finger 1 ends nothing
+  te.Frames(1);
+  EXPECT_EQ(calls.size(), 3u);
+  e.GetInput().PointerUp({250, 50}, 2);
+  te.Frames(1);
+  EXPECT_EQ(calls.back(), "left up");
+  EXPECT_FALSE(e.GetInput().PointerHeld());
+
+  calls.clear();
+  e.GetInput().PointerDown({50, 50}, 3);
+  e.GetInput().PointerDown({50, 50}, 3);  // its release was lost: the first hold ends first
+  e.GetInput().PointerUp({50, 50}, 3);
+  te.Frames(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"left down", "left up", "left down", "left up"}));
+}
+
+TEST_F(UiScene, AClickNeedsThePressAndTheReleaseOfOnePointer) {
+  ButtonOn(Add("a", {0, 0, 100, 100}));
+  e.GetInput().PointerDown({50, 50}, 1);
+  e.GetInput().PointerDown({500, 500}, 2);
+  e.GetInput().PointerUp({50, 50}, 2);  // another finger lifted over the button
+  te.Frames(1);
+  EXPECT_TRUE(calls.empty());
+  e.GetInput().PointerUp({60, 60}, 1);
+  te.Frames(1);
+  EXPECT_EQ(calls, std::vector<std::string>{"a"});
 }
 
 TEST_F(UiScene, PressesReachTheCanvasThroughTheLetterbox) {

@@ -6,6 +6,7 @@
 #include "engine/camera.h"
 #include "main_screen/scene_main_manager.h"
 #include "platform/test/test_services.h"
+#include "scene_helpers.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -30,26 +31,16 @@ struct MainScreen : ::testing::Test {
     return *o;
   }
   engine::Vec2 ScreenPoint(const std::string& name) {
-    engine::Object& o = Find(name);
-    if (auto* w = o.GetComponent<engine::Widget>())
-      return e.GetCanvas().CanvasToScreen(w->CanvasRect().Center());
-    auto* pick = o.GetComponent<engine::BoxCollider>();
-    engine::Vec3 c = e.CurrentScene()->MainCamera()->WorldToCanvas(
-        o.GetTransform().LocalToWorld().TransformPoint(pick->center));
-    return e.GetCanvas().CanvasToScreen({c.x, c.y});
+    return test_helpers::PressPoint(e, Find(name));
   }
-  void Press(const std::string& name) {
-    engine::Vec2 p = ScreenPoint(name);
-    e.GetInput().PointerDown(p);
-    e.GetInput().PointerUp(p);
+  void Press(const std::string& name) { test_helpers::Tap(te, ScreenPoint(name)); }
+  // Holds go down and up in frames of their own, each by the finger that `pointer` names.
+  void Down(const std::string& name, engine::PointerId pointer = engine::MOUSE_POINTER) {
+    e.GetInput().PointerDown(ScreenPoint(name), pointer);
     te.Frames(1);
   }
-  void Down(const std::string& name) {
-    e.GetInput().PointerDown(ScreenPoint(name));
-    te.Frames(1);
-  }
-  void Up(const std::string& name) {
-    e.GetInput().PointerUp(ScreenPoint(name));
+  void Up(const std::string& name, engine::PointerId pointer = engine::MOUSE_POINTER) {
+    e.GetInput().PointerUp(ScreenPoint(name), pointer);
     te.Frames(1);
   }
   std::string Label(int figure) {
@@ -75,7 +66,19 @@ TEST_F(MainScreen, StartsOnPageZeroWithNumberedFigures) {
     EXPECT_EQ(Label(i), "# " + std::to_string(i + 1));
   }
   EXPECT_EQ(m->gameFolderPath, "games/com.mojang/minecraftpe");
-  EXPECT_EQ(m->panelSave, m->panelSaveAndroid);
+}
+
+TEST_F(MainScreen, StartUpPointsTheSavePanelAtTheAndroidOne) {
+  scenes::RegisterScenes(e);
+  ASSERT_TRUE(e.LoadSceneNow("Main"));
+  m = Find("SceneMainManager").GetComponent<SceneMainManager>();
+  // A stand-in, set before the first frame runs Start: the check must see Start's own choice.
+  engine::Object& android = e.CurrentScene()->CreateObject("androidSavePanel");
+  m->panelSaveAndroid = &android;
+  m->panelSaveIOS = &e.CurrentScene()->CreateObject("iosSavePanel");
+  EXPECT_EQ(m->panelSave, nullptr);
+  te.Frames(1);
+  EXPECT_EQ(m->panelSave, &android);
 }
 
 TEST_F(MainScreen, TheLastPageHasEmptyFiguresAndNextStopsThere) {
@@ -173,6 +176,25 @@ TEST_F(MainScreen, SpinningAndHome) {
   EXPECT_NEAR(Yaw(), 45, 1e-3) << "every open resets the yaw";
 }
 
+// Two fingers, one on each rotate button: each release ends its own finger's hold, in either
+// order, so nothing turns once both are let go.
+TEST_F(MainScreen, TwoFingersOnTheRotateButtonsEachEndTheirOwnHold) {
+  Open();
+  for (bool rightFirst : {true, false}) {
+    Press("characters[0]");
+    Down("ButtonRotateRightHold", 1);
+    Down("ButtonRotateLeftHold", 2);
+    EXPECT_TRUE(m->rotatingRight && m->rotatingLeft);
+    Up(rightFirst ? "ButtonRotateRightHold" : "ButtonRotateLeftHold", rightFirst ? 1 : 2);
+    Up(rightFirst ? "ButtonRotateLeftHold" : "ButtonRotateRightHold", rightFirst ? 2 : 1);
+    EXPECT_FALSE(m->rotatingRight || m->rotatingLeft) << "right first: " << rightFirst;
+    float yaw = Yaw();
+    te.Frames(60);
+    EXPECT_NEAR(Yaw(), yaw, 1e-3) << "right first: " << rightFirst;
+    Press("ButtonHomePressed");
+  }
+}
+
 TEST_F(MainScreen, RightWinsWhenBothRotateButtonsAreHeld) {
   Open();
   Press("characters[0]");
@@ -260,10 +282,7 @@ TEST_F(MainScreen, TapsBetweenFiguresAndOnBarsOpenNothing) {
   Open();
   for (engine::Vec2 canvas :
        {engine::Vec2{360, 700}, engine::Vec2{360, 40}, engine::Vec2{8, 1200}}) {
-    engine::Vec2 px = e.GetCanvas().CanvasToScreen(canvas);
-    e.GetInput().PointerDown(px);
-    e.GetInput().PointerUp(px);
-    te.Frames(1);
+    test_helpers::Tap(te, e.GetCanvas().CanvasToScreen(canvas));
     EXPECT_FALSE(m->characterShow->GetObject().ActiveSelf()) << canvas.x << "," << canvas.y;
   }
   EXPECT_TRUE(te.audio.played.empty());

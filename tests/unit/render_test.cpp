@@ -331,6 +331,107 @@ TEST_F(FigureRenderTest, WideScreenLetterboxesTheCanvasWithBlackBars) {
   EXPECT_EQ(Seen(f, "rightArm/front"), "rightArm.front");
 }
 
+// --- Face orientation --------------------------------------------------------------------------
+
+// Every first-layer face in its own colour, with the marker in its rectangle's top-left 2×2 as
+// the artist sees the skin.
+SkinImage CornerMarkedSkin() {
+  SkinImage skin = SkinImage::Create(64, 64);
+  for (int p = 0; p < 6; ++p)
+    for (int f = 0; f < 6; ++f) {
+      const scenes::FaceRect r = scenes::FACE_TABLE[p][f];
+      Fill(skin, r, FaceColour(p, f));
+      Fill(skin, {r.x, r.y + r.height - 2, 2, 2}, MARKER);
+    }
+  return skin;
+}
+
+struct FaceView {
+  int face;
+  engine::Vec3 outward;  // towards the camera, from the part's centre
+  engine::Vec3 euler;    // the camera's, looking back along -outward
+  // Where the artist's top-left of the face's rectangle lies on the cuboid, as the sign of each
+  // axis times its half size (0: on the face's plane, given by `outward`).
+  engine::Vec3 topLeft;
+};
+
+// The game's layout, seen from outside the player (-z is the front, -x the player's right):
+// front, back and sides upright and unmirrored; top and bottom with their bottom row against the
+// front and their left column on the player's right.
+const FaceView FACE_VIEWS[] = {
+    {scenes::FRONT, {0, 0, -1}, {0, 0, 0}, {-1, 1, 0}},
+    {scenes::BACK, {0, 0, 1}, {0, 180, 0}, {1, 1, 0}},
+    {scenes::LEFT, {1, 0, 0}, {0, -90, 0}, {0, 1, -1}},
+    {scenes::RIGHT, {-1, 0, 0}, {0, 90, 0}, {0, 1, 1}},
+    {scenes::TOP, {0, 1, 0}, {90, 0, 0}, {-1, 0, 1}},
+    {scenes::BOTTOM, {0, -1, 0}, {-90, 0, 0}, {-1, 0, 1}},
+};
+
+class FaceOrientationRenderTest : public FigureRenderTest {
+ protected:
+  void SetUp() override {
+    FigureRenderTest::SetUp();
+    if (HasFatalFailure()) return;
+    character_->LoadSkin(CornerMarkedSkin());
+  }
+  // Only `part` is drawn, so no other part stands between it and the camera.
+  void ShowOnly(int part) {
+    for (int p = 0; p < scenes::PART_COUNT; ++p)
+      Face(std::string(PART_NAMES[p % 6]) + (p < 6 ? "" : "2")).SetActive(p == part);
+  }
+  // A point on the face of `view`, given in the part's half sizes (each axis in [-1, 1]) and
+  // inset by `inset` skin pixels along the two axes in the face's plane.
+  engine::Vec3 PartPoint(int part, const FaceView& view, engine::Vec3 halves, float inset) {
+    scenes::CuboidGeometry g = scenes::PartGeometry(part);
+    auto axis = [&](float half, float out, float size) {
+      return out != 0 ? out * size / 2 : half * (size / 2 - inset);
+    };
+    engine::Vec3 local{g.x + axis(halves.x, view.outward.x, g.width),
+                       g.y + axis(halves.y, view.outward.y, g.height),
+                       g.z + axis(halves.z, view.outward.z, g.depth)};
+    return engine_.CurrentScene()
+        ->Find("viewer/body")
+        ->GetTransform()
+        .LocalToWorld()
+        .TransformPoint(local);
+  }
+  void LookAt(int part, const FaceView& view) {
+    auto& t = camera_->GetObject().GetTransform();
+    t.localPosition = PartPoint(part, view, {}, 0) + view.outward * 3.f;
+    t.SetLocalEulerAngles(view.euler);
+  }
+  Color32 PixelAt(const Frame& f, engine::Vec3 world) {
+    engine::Vec3 c = camera_->WorldToCanvas(world);
+    return f.At(CanvasToScreen({c.x, c.y}));
+  }
+  std::string SeenAt(const Frame& f, engine::Vec3 world) { return Classify(PixelAt(f, world)); }
+};
+
+TEST_F(FaceOrientationRenderTest, EveryFaceShowsItsRectangleTheWayTheGameLaysItOut) {
+  for (int part = 0; part < 6; ++part) {
+    ShowOnly(part);
+    for (const FaceView& view : FACE_VIEWS) {
+      LookAt(part, view);
+      Frame f = Render();
+      const std::string face = std::string(PART_NAMES[part]) + "." + FACE_NAMES[view.face];
+      if (part == scenes::LEFT_LEG && view.face == scenes::BOTTOM)
+        f.Save("/tmp/pebblewick_left_leg_from_below.png");
+      SCOPED_TRACE(face);
+      EXPECT_EQ(SeenAt(f, PartPoint(part, view, {}, 0)), face) << "the centre";
+      EXPECT_EQ(SeenAt(f, PartPoint(part, view, view.topLeft, 1)), "marker")
+          << "the artist's top-left";
+      EXPECT_EQ(SeenAt(f, PartPoint(part, view, view.topLeft * -1.f, 1)), face)
+          << "the opposite corner";
+      if (view.face == scenes::BOTTOM) {
+        // The key light comes from above: a face that looks down gets the ambient light only.
+        Color32 seen = PixelAt(f, PartPoint(part, view, {}, 0));
+        Color32 full = FaceColour(part, view.face);
+        EXPECT_LT(std::max({seen.r, seen.g, seen.b}), 0.7f * std::max({full.r, full.g, full.b}));
+      }
+    }
+  }
+}
+
 // --- UI ----------------------------------------------------------------------------------------
 
 // A scene of widgets and no camera: the canvas stays black behind them.

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/widgets.h"
 #include "platform/test/test_services.h"
+#include "scene_helpers.h"
 
 namespace {
 
@@ -39,14 +40,7 @@ class AlphaStepper : public engine::Component {
   }
 };
 
-struct Harness {
-  testing_services::TestEngine te{"/nonexistent"};
-  engine::Object* root = nullptr;
-  Harness() {
-    te.engine.RegisterScene("Test", [this](engine::Scene& s) { root = &s.CreateObject("root"); });
-    te.engine.LoadSceneNow("Test");
-  }
-};
+using Harness = test_helpers::RootScene;
 
 struct FadeCase {
   float from, speed, to;
@@ -190,6 +184,73 @@ TEST(RepeatTimer, FiresFirstAfterAThenEveryBUntilCancelled) {
   EXPECT_EQ(calls, 2);
 }
 
+// Asks a service-like caller for answers and keeps what comes back.
+class Asker : public engine::Component {
+ public:
+  std::vector<std::string> heard;
+  engine::Reply<std::string> Ask() {
+    return GetEngine().ReplyTo<std::string>([this](std::string s) { heard.push_back(s); });
+  }
+  engine::Routine AwaitAnswer(engine::Pending<int> answer) {
+    heard.push_back("asked");
+    int value = co_await answer;
+    heard.push_back("got " + std::to_string(value) + " at frame " +
+                    std::to_string(GetEngine().Time().frameCount));
+  }
+};
+
+TEST(Replies, AnswersArriveInTheNextFramesServiceStepInOrder) {
+  Harness h;
+  auto& asker = h.root->AddComponent<Asker>();
+  engine::Reply<std::string> reply = asker.Ask();
+  reply("one");
+  reply("two");  // a reply may answer more than once
+  EXPECT_TRUE(asker.heard.empty()) << "a service's call only queues the answer";
+  EXPECT_TRUE(h.te.engine.NeedsFrame(0)) << "an answer waiting is a reason to draw";
+  h.te.Frames(1);
+  EXPECT_EQ(asker.heard, (std::vector<std::string>{"one", "two"}));
+  engine::Reply<std::string>{}("unbound");  // ignored, not a crash
+  h.te.Frames(1);
+  EXPECT_EQ(asker.heard.size(), 2u);
+}
+
+TEST(Replies, AnAnswerToAReplacedSceneIsDropped) {
+  Harness h;
+  std::vector<std::string> heard;
+  engine::Reply<std::string> old =
+      h.te.engine.ReplyTo<std::string>([&](std::string s) { heard.push_back("old scene: " + s); });
+  old("before the load");  // queued, not yet delivered when the scene goes
+  h.te.engine.LoadScene("Test");
+  h.te.Frames(1);  // the answer's step runs before the load at the end of this frame
+  EXPECT_EQ(heard, std::vector<std::string>{"old scene: before the load"});
+  old("after the load");
+  h.te.Frames(2);
+  EXPECT_EQ(heard.size(), 1u) << "the scene that asked is gone";
+
+  engine::Reply<std::string> current =
+      h.te.engine.ReplyTo<std::string>([&](std::string s) { heard.push_back(s); });
+  current("queued");
+  h.te.engine.LoadSceneNow("Test");
+  h.te.Frames(1);
+  EXPECT_EQ(heard.size(), 1u) << "an answer queued before the scene was replaced is dropped too";
+}
+
+TEST(Replies, ARoutineAwaitsAPendingAnswerAndResumesInTheFrameItCame) {
+  Harness h;
+  auto& asker = h.root->AddComponent<Asker>();
+  engine::Pending<int> answer;
+  engine::Reply<int> reply = h.te.engine.ReplyTo(answer);
+  engine::RoutineHandle routine = asker.StartRoutine(asker.AwaitAnswer(answer));
+  h.te.Frames(5);
+  EXPECT_EQ(asker.heard, std::vector<std::string>{"asked"});
+  EXPECT_FALSE(h.te.engine.NeedsFrame(1)) << "waiting for an answer needs no frames";
+  reply(42);
+  h.te.Frames(1);
+  EXPECT_TRUE(answer.Ready());
+  EXPECT_EQ(asker.heard, (std::vector<std::string>{"asked", "got 42 at frame 6"}));
+  EXPECT_TRUE(routine.Done());
+}
+
 class Recorder : public engine::Component {
  public:
   explicit Recorder(std::vector<std::string>& log, std::string name) : log_(log), name_(name) {}
@@ -220,9 +281,7 @@ TEST(Lifecycle, AwakeOnLoadThenStartBeforeTheFirstFrameThenUpdateAndOnGui) {
   });
   te.engine.LoadSceneNow("L");
   EXPECT_EQ(log, (std::vector<std::string>{"a.Awake"}));
-  te.engine.GetInput().PointerDown({10, 10});
-  te.engine.GetInput().PointerUp({10, 10});
-  te.Frames(1);
+  test_helpers::Tap(te, {10, 10});
   EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.Start", "click", "a.Update", "a.OnGui"}));
   log.clear();
   sleeper->SetActive(true);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "skin_model/skin_catalog.h"
 #include "tools/skingen/image.h"
 
 namespace skingen {
 
-constexpr int SKIN_COUNT = 2021;
+using skin_catalog::SKIN_COUNT;
 
 // Roughly one skin in five uses the 64x32 layout that older clients expect.
 bool IsLegacySkin(int id);

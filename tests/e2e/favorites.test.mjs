@@ -1,0 +1,71 @@
+// Favorites in a phone browser: a skin added from the viewer is kept in localStorage, the page
+// is reloaded, and the favorite opens again from its slot of the favorites panel.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { OpenPhone, PagePoint, POINTS, Shot, StartIntoGrid, StartServer, Tap } from './phone.mjs';
+
+// Canvas points of the favorites controls.
+const FAVORITES = {
+  open: [418, 56],  // the star in the title bar
+  toggle: [638, 180],  // the heart in the viewer's corner
+  dismiss: [360, 788],  // the alert's OK
+  firstSlot: [138, 374],
+  close: [360, 978],
+  card: [[70, 210], [650, 1050]],  // inside the panel's card, clear of its rounded corners
+};
+// The page keeps each preference as JSON under its key with the app's prefix.
+const Stored = (page) => page.evaluate(() => localStorage.getItem('pebblewick.favorited_ids'));
+
+let server, phone, url;
+
+// The favorites card alone: what lies dimmed around it differs between grid and viewer.
+async function CardShot(page) {
+  const a = await PagePoint(page, FAVORITES.card[0]);
+  const b = await PagePoint(page, FAVORITES.card[1]);
+  return page.screenshot({ clip: { x: a.x, y: a.y, width: b.x - a.x, height: b.y - a.y } });
+}
+
+before(async () => {
+  server = await StartServer();
+  phone = await OpenPhone();
+  url = `${server.origin}/?ads=none`;
+});
+
+after(async () => {
+  await phone?.browser.close();
+  await server?.stop();
+});
+
+test('a favorite survives a reload and opens from its slot', async () => {
+  const { page } = phone;
+  await StartIntoGrid(page, url);
+  assert.equal(await Stored(page), null);
+  await Tap(page, POINTS.firstFigure);
+  const viewer = await Shot(page);
+
+  await Tap(page, FAVORITES.toggle);
+  assert.equal(await Stored(page), '"0"');
+  const alert = await Shot(page);
+  assert.ok(!alert.equals(viewer), 'the alert shows');
+  await Tap(page, FAVORITES.dismiss);
+  assert.ok(!(await Shot(page)).equals(alert), 'dismissing opens the favorites');
+  const card = await CardShot(page);
+
+  await StartIntoGrid(page, url);
+  assert.equal(await Stored(page), '"0"');
+  await Tap(page, FAVORITES.open);
+  assert.ok((await CardShot(page)).equals(card), 'the panel shows the favorite after a reload');
+  await Tap(page, FAVORITES.firstSlot);
+  assert.ok((await Shot(page)).equals(viewer), 'the slot opens the favorite in the viewer');
+  assert.deepEqual(phone.problems, []);
+});
+
+test('closing the panel leaves the viewer as it was', async () => {
+  const { page } = phone;
+  const viewer = await Shot(page);
+  await Tap(page, FAVORITES.open);
+  assert.ok(!(await Shot(page)).equals(viewer));
+  await Tap(page, FAVORITES.close);
+  assert.ok((await Shot(page)).equals(viewer));
+  assert.deepEqual(phone.problems, []);
+});
