@@ -9,6 +9,7 @@
 #include "engine/audio_source.h"
 #include "engine/component.h"
 #include "engine/object.h"
+#include "engine/settings.h"
 #include "engine/widgets.h"
 #include "skin_model/character.h"
 
@@ -105,6 +106,16 @@ class SceneMainManager : public engine::Component {
   void ButtonShowFavoritePressed();
   void ButtonClosePanelFavoritePressed();
   void ButtonFavoriteSkinPresssed(int index);
+
+  // Menus.
+  void ButtonMorePressed();
+  void ButtonClosePanelMorePressed();
+
+  // Saving, exporting and sharing the viewer's skin.
+  void ButtonSaveMCPCPressed();
+  // Where the catalog publishes skin `id`, and the game's page that takes it from there.
+  static std::string SkinFileUrl(const engine::Settings& settings, int id);
+  static std::string GameWebSkinUrl(const engine::Settings& settings, int id);
 
   static std::string SkinResourceName(int id) { return "Skins/" + std::to_string(id); }
   static std::string SkinNumberText(int id) { return "# " + std::to_string(id + 1); }

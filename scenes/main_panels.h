@@ -14,10 +14,11 @@ void BuildTitleBar(engine::Object& canvas, SceneMainManager& manager);
 void BuildIndexPanel(engine::Object& canvas, SceneMainManager& manager);
 void BuildShowPanel(engine::Object& canvas, SceneMainManager& manager);
 
-// The panels over the screen: favorites, the waiting line and the alert, in that order, so an
-// alert lies in front of the others.
+// The panels over the screen: favorites, More, the waiting line and the alert, in that order,
+// so an alert lies in front of the others.
 void BuildFavoritePanel(engine::Object& canvas, SceneMainManager& manager,
                         const SkinImage& emptySkin);
+void BuildMorePanel(engine::Object& canvas, SceneMainManager& manager);
 void BuildWaitingPanel(engine::Object& canvas, SceneMainManager& manager);
 void BuildAlertPanel(engine::Object& canvas, SceneMainManager& manager);
 

@@ -22,6 +22,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildIndexPanel(canvas, manager);
   BuildShowPanel(canvas, manager);
   BuildFavoritePanel(canvas, manager, emptySkin);
+  BuildMorePanel(canvas, manager);
   BuildWaitingPanel(canvas, manager);
   BuildAlertPanel(canvas, manager);
 }

@@ -1,5 +1,5 @@
-// The title bar across the top of the main screen: the app's name, the button that opens the
-// favorites (in the grid and in the viewer alike) and the sound button.
+// The title bar across the top of the main screen: the app's name, the buttons that open the
+// favorites and the More panel (in the grid and in the viewer alike) and the sound button.
 #include "engine/canvas.h"
 #include "scenes/main_panels.h"
 #include "scenes/theme.h"
@@ -12,11 +12,13 @@ void BuildTitleBar(engine::Object& canvas, SceneMainManager& m) {
                                 {0, 0, engine::Canvas::WIDTH, theme::TITLE_BAR_HEIGHT}, theme::BAR);
   AddText(bar.GetObject(), "title", {32, 0, 400, theme::TITLE_BAR_HEIGHT}, "Pebblewick", 46,
           theme::WHITE, engine::TextAlign::Left, true);
-  AddButton(bar.GetObject(), PW_HANDLER(m, ButtonShowFavoritePressed), {376, 24, 84, 64}, "★",
-            {theme::BUTTON_QUIET, theme::BUTTON, 36});
-  ButtonStyle sound{theme::BUTTON_QUIET, theme::WHITE, 28, "currentSoundText"};
+  ButtonStyle quiet{theme::BUTTON_QUIET, theme::BUTTON, 36};
+  AddButton(bar.GetObject(), PW_HANDLER(m, ButtonShowFavoritePressed), {368, 24, 62, 64}, "★",
+            quiet);
+  AddButton(bar.GetObject(), PW_HANDLER(m, ButtonMorePressed), {438, 24, 62, 64}, "☰", quiet);
+  ButtonStyle sound{theme::BUTTON_QUIET, theme::WHITE, 26, "currentSoundText"};
   engine::Object& button = AddButton(bar.GetObject(), PW_HANDLER(m, ButtonSoundClicked),
-                                     {470, 24, 226, 64}, "♪ Sound", sound);
+                                     {508, 24, 188, 64}, "♪ Sound", sound);
   m.currentSoundText = button.FindChild("currentSoundText")->GetComponent<engine::Text>();
 }
 

@@ -32,7 +32,7 @@ class ErrorAnswers(drive.DriveTestCase):
             ("state", "state needs an object name"),
             ("state foo", 'unknown object "foo"'),
             ("state label", 'ambiguous name "label"'),
-            ("state characters[0]/hat", '"characters[0]" has no child "hat"'),
+            ("state characters[0]/hat", '"characters[0]" has no descendant "hat"'),
             ("press foo", 'unknown object "foo"'),
             ("press canvas", "neither a UI object nor a figure"),
             ("down ButtonNextPressed", '"ButtonNextPressed" is not a hold button'),

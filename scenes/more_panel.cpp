@@ -1,0 +1,30 @@
+// The More panel (panelMore): a card with a column of buttons that lead out of the app, and
+// Close. Rows go down from the top of the card, so further links take the rows below.
+#include "scenes/main_panels.h"
+#include "scenes/theme.h"
+#include "scenes/ui_builder.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr engine::Rect CARD{60, 300, 600, 760};
+constexpr float ROW_TOP = 420, ROW_STEP = 112, ROW_HEIGHT = 92;
+
+engine::Rect Row(int i) {
+  return {100, ROW_TOP + static_cast<float>(i) * ROW_STEP, 520, ROW_HEIGHT};
+}
+
+}  // namespace
+
+void BuildMorePanel(engine::Object& canvas, SceneMainManager& m) {
+  engine::Object& panel = BuildOverlayPanel(canvas, "panelMore", CARD);
+  AddText(panel, "heading", {80, 320, 560, 80}, "More", 44, theme::INK, engine::TextAlign::Center,
+          true);
+  ButtonStyle style{theme::BUTTON, theme::INK, 32};
+  AddButton(panel, PW_HANDLER(m, ButtonSaveMCPCPressed), Row(0), "Wear it on Minecraft.net", style);
+  AddButton(panel, PW_HANDLER(m, ButtonClosePanelMorePressed), {210, 940, 300, 90}, "Close", style);
+  m.panelMore = &panel;
+}
+
+}  // namespace scenes

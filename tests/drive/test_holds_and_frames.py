@@ -1,0 +1,92 @@
+"""Holds with several fingers, frames drawn only when needed, and how NAMEs find objects: the
+real program, headless, on the main screen.
+
+usage: test_holds_and_frames.py PATH/TO/pebblewick PATH/TO/assets
+"""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import drive  # noqa: E402
+
+
+class OnMain(drive.DriveTestCase):
+    def setUp(self):
+        super().setUp()
+        self.drive.ok("load Main")
+        self.drive.ok("frames 30")  # past the opening fade
+
+    def yaw(self):
+        return self.drive.ok("state characterShow/body")["euler"][1]
+
+
+class Holds(OnMain):
+    def test_both_rotate_buttons_held_by_two_fingers_stop_once_both_are_let_go(self):
+        self.drive.ok("press characters[0]")
+        self.drive.ok("down ButtonRotateRightHold")
+        self.drive.ok("down ButtonRotateLeftHold")
+        self.drive.ok("up ButtonRotateRightHold")
+        self.drive.ok("up ButtonRotateLeftHold")
+        released = self.yaw()
+        self.drive.ok("frames 60")
+        self.assertAlmostEqual(self.yaw(), released, places=3, msg="nothing turns any more")
+        self.drive.ok("press ButtonHomePressed")
+        self.drive.ok("frames 60")
+        self.assertAlmostEqual(self.yaw(), released, places=3, msg="nor in grid mode")
+
+    def test_up_lifts_the_finger_on_the_named_button_only(self):
+        self.drive.ok("press characters[0]")
+        self.drive.ok("down ButtonRotateLeftHold")
+        self.drive.ok("down ButtonRotateRightHold")
+        self.drive.ok("up ButtonRotateRightHold")
+        before = self.yaw()
+        self.drive.ok("frames 30")
+        self.assertGreater((before - self.yaw()) % 360, 30, "the left button still turns it")
+        self.drive.ok("up ButtonRotateLeftHold")
+        self.assertIn("is not held", self.drive.error("up ButtonRotateLeftHold"))
+
+
+class FramesOnlyWhenNeeded(OnMain):
+    def test_a_still_screen_adds_no_frame_and_a_page_change_adds_one(self):
+        still = self.drive.ok("stats")
+        self.assertIs(still["redraw"], False)
+        self.drive.ok("frames 60")
+        self.assertEqual(self.drive.ok("stats")["frames"], still["frames"])
+        self.drive.ok("press ButtonNextPressed")
+        paged = self.drive.ok("stats")
+        self.assertEqual(paged["frames"], still["frames"] + 1)
+        self.assertIs(paged["redraw"], False)
+
+    def test_a_drawn_frame_reports_its_draws_and_uploads(self):
+        shot = os.path.join(self.drive.data_dir, "grid.png")
+        self.drive.ok(f"screenshot {shot}")
+        first = self.drive.ok("stats")
+        self.assertGreater(first["draws"], 0)
+        self.assertGreater(first["texture_uploads"], 0, "six figures' skins on their first draw")
+        self.drive.ok(f"screenshot {shot}")
+        self.assertEqual(self.drive.ok("stats")["texture_uploads"], 0, "nothing changed since")
+
+
+class Names(OnMain):
+    def test_a_name_several_objects_bear_is_the_visible_one(self):
+        error = self.drive.error("state head")
+        self.assertIn('"head": 6 visible objects', error)
+        self.assertIn("grid/characters[0]/body/head", error)
+        self.drive.ok("press characters[0]")
+        self.assertEqual(self.drive.ok("state head")["path"],
+                         "viewerStage/characterShow/body/head", "the grid's went with the grid")
+
+    def test_a_path_step_finds_the_nearest_descendant(self):
+        self.assertEqual(self.drive.ok("state characterShow/body")["path"],
+                         "viewerStage/characterShow/body", "the figure's body, not the torso")
+        self.assertEqual(self.drive.ok("state characterShow/head")["path"],
+                         "viewerStage/characterShow/body/head")
+        self.assertIn('"characters[0]" has no descendant "hat"',
+                      self.drive.error("state characters[0]/hat"))
+
+
+if __name__ == "__main__":
+    drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS = drive.program_and_assets()
+    unittest.main()
