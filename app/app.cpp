@@ -10,8 +10,8 @@ namespace app {
 
 App::App(std::string assetDir, const ServiceFactory& makeServices, engine::Settings settings)
     : engine_(std::move(assetDir), std::move(settings)),
-      services_(
-          makeServices(ServiceContext{engine_.GetLog(), engine_.Time(), engine_.GetSettings()})) {
+      services_(makeServices(
+          ServiceContext{engine_.GetLog(), engine_.Time(), engine_.GetSettings(), engine_})) {
   engine_.UseServices(services_.View());
   scenes::RegisterScenes(engine_);
 }

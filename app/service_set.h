@@ -10,6 +10,10 @@
 #include "engine/services.h"
 #include "engine/settings.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace app {
 
 struct ServiceSet {
@@ -34,11 +38,13 @@ struct ServiceSet {
 };
 
 // What a service may need from the engine when it is made: its log, its clock (web-request
-// time-outs count in engine time) and the settings (which ad networks, where storage lies).
+// time-outs count in engine time), the settings (which ad networks, where storage lies), and the
+// engine itself for the in-app ad networks, whose cards lie in the current scene.
 struct ServiceContext {
   engine::Log& log;
   const engine::Clock& clock;
   const engine::Settings& settings;
+  engine::Engine& engine;
 };
 
 }  // namespace app

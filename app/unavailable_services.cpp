@@ -40,6 +40,7 @@ void UnavailableGallery::SaveImage(const engine::Texture&, const std::string&, c
 }
 
 std::unique_ptr<engine::BannerView> UnavailableMobileAds::CreateBanner(const std::string&,
+                                                                       engine::AdSize,
                                                                        engine::AdPosition) {
   return std::make_unique<NoBanner>();
 }

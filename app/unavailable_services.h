@@ -53,7 +53,8 @@ class UnavailableShareSheet : public engine::ShareSheet {
 class UnavailableMobileAds : public engine::MobileAds {
  public:
   void Initialize(engine::Reply<> done) override { done(); }
-  std::unique_ptr<engine::BannerView> CreateBanner(const std::string&, engine::AdPosition) override;
+  std::unique_ptr<engine::BannerView> CreateBanner(const std::string&, engine::AdSize,
+                                                   engine::AdPosition) override;
   std::unique_ptr<engine::InterstitialAd> CreateInterstitial(const std::string&) override;
 };
 

@@ -150,7 +150,8 @@ class ShareSheet : public Service {
 
 // The mobile ad network: a banner and interstitials by unit identifier. Events come as Replies, in
 // the service step, and are dropped once the scene that subscribed is gone.
-struct AdRequest {};  // nothing in it: no keywords, no targeting
+struct AdRequest {};              // nothing in it: no keywords, no targeting
+enum class AdSize { FullWidth };  // as wide as the screen, the network's own height
 enum class AdPosition { Bottom };
 class BannerView {
  public:
@@ -171,8 +172,8 @@ class InterstitialAd {
 class MobileAds : public Service {
  public:
   virtual void Initialize(Reply<> done) = 0;
-  // A full-width banner at `position`.
-  virtual std::unique_ptr<BannerView> CreateBanner(const std::string& unitId,
+  // Shown by the network once loaded, and left on screen.
+  virtual std::unique_ptr<BannerView> CreateBanner(const std::string& unitId, AdSize size,
                                                    AdPosition position) = 0;
   virtual std::unique_ptr<InterstitialAd> CreateInterstitial(const std::string& unitId) = 0;
 };

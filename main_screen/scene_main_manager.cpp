@@ -2,14 +2,15 @@
 
 #include "engine/engine.h"
 #include "engine/expect.h"
+#include "panels/fader.h"
 
 void SceneMainManager::Awake() {
   pageIndex = 0;
   skinCount = SKIN_COUNT;
   audioSource = GetObject().GetComponent<engine::AudioSource>();
   charactersPerPage = static_cast<int>(characters.size());
-  PW_EXPECT(charactersPerPage > 0 && characterShow,
-            "SceneMainManager on \"%s\" needs grid figures and a viewer",
+  PW_EXPECT(charactersPerPage > 0 && characterShow && fader,
+            "SceneMainManager on \"%s\" needs grid figures, a viewer and a fader",
             GetObject().Path().c_str());
   Body* showBody = characterShow->GetObject().GetComponentInChildren<Body>();
   showBodyTransform = &showBody->GetTransform();
@@ -17,9 +18,17 @@ void SceneMainManager::Awake() {
 
 void SceneMainManager::Start() {
   panelSave = panelSaveAndroid;
+  fader->SetOpaque();
+  fader->StartFadeOut(FADE_OUT_SPEED);
+  SetUpBanner();
+  SetUpSaveInterstitial();
+  SetUpExitInterstitial();
   LoadPage();
   // The label shows the stored setting from the start, not only after the first press.
   ShowSoundSetting();
+  // The first Save of every main-screen start is never held back by the ad clock.
+  lastAdTime = -9999;
+  GetEngine().GetServices().analytics->LogEvent(engine::Analytics::EVENT_LOGIN);
 }
 
 void SceneMainManager::Update() {

@@ -1,14 +1,16 @@
 // Controller of the main screen: the catalog grid and its paging, the single-skin viewer, the
-// sound setting, favorites, and the start-up of the screen. Flows live in files named for them
-// (paging_viewer.cpp, sound.cpp, favorites.cpp).
+// sound setting, favorites, the ad slots, and the start-up of the screen. Flows live in files
+// named for them (paging_viewer.cpp, sound.cpp, favorites.cpp, ads.cpp).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio_source.h"
 #include "engine/component.h"
 #include "engine/object.h"
+#include "engine/services.h"
 #include "engine/settings.h"
 #include "engine/widgets.h"
 #include "skin_model/character.h"
@@ -20,8 +22,6 @@ class PanelGuidelineIOS;
 class PanelFavorite;
 class FavoriteManager;
 class Fader;
-class BannerView;
-class InterstitialAd;
 
 class SceneMainManager : public engine::Component {
  public:
@@ -60,7 +60,7 @@ class SceneMainManager : public engine::Component {
 
   // Set by the controller.
   engine::AudioSource* audioSource = nullptr;
-  BannerView* bannerView = nullptr;
+  std::unique_ptr<engine::BannerView> bannerView;
   int charactersPerPage = 0;
   int pageIndex = 0;
   int skinCount = 0;
@@ -69,8 +69,8 @@ class SceneMainManager : public engine::Component {
   bool rotatingLeft = false;
   int currentSkinId = 0;
   std::string gameFolderPath = "games/com.mojang/minecraftpe";
-  InterstitialAd* saveInterstitial = nullptr;
-  InterstitialAd* exitInterstitial = nullptr;
+  std::unique_ptr<engine::InterstitialAd> saveInterstitial;
+  std::unique_ptr<engine::InterstitialAd> exitInterstitial;
   float lastAdTime = 0;
 
   void Awake() override;
@@ -106,6 +106,13 @@ class SceneMainManager : public engine::Component {
   void ButtonShowFavoritePressed();
   void ButtonClosePanelFavoritePressed();
   void ButtonFavoriteSkinPresssed(int index);
+
+  // Ad slots: the bottom banner and the save and exit interstitials, each reloaded on close.
+  void SetUpBanner();
+  void SetUpSaveInterstitial();
+  void SetUpExitInterstitial();
+  void OnSaveInterstitialClosed();
+  void OnExitInterstitialClosed();
 
   // Menus.
   void ButtonMorePressed();

@@ -22,6 +22,9 @@ void BuildMorePanel(engine::Object& canvas, SceneMainManager& manager);
 void BuildWaitingPanel(engine::Object& canvas, SceneMainManager& manager);
 void BuildAlertPanel(engine::Object& canvas, SceneMainManager& manager);
 
+// Keeps the bottom bars and the 3D picture above a shown banner (banner_room.h).
+void BuildBannerRoom(engine::Scene& scene, SceneMainManager& manager);
+
 // A bar across the bottom of the canvas, named `name`.
 engine::Object& BuildBottomBar(engine::Object& canvas, const std::string& name);
 // A hidden panel named `name` that dims the whole screen and takes every press, with a card at

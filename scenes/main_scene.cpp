@@ -6,6 +6,7 @@
 #include "main_screen/scene_main_manager.h"
 #include "scenes/empty_skin.h"
 #include "scenes/main_panels.h"
+#include "scenes/screen_fader.h"
 
 namespace scenes {
 
@@ -25,6 +26,8 @@ void BuildMainScene(engine::Scene& scene) {
   BuildMorePanel(canvas, manager);
   BuildWaitingPanel(canvas, manager);
   BuildAlertPanel(canvas, manager);
+  BuildBannerRoom(scene, manager);
+  manager.fader = &BuildScreenFader(scene, 1);  // last, so that it covers everything
 }
 
 }  // namespace scenes

@@ -6,7 +6,7 @@
 namespace scenes {
 
 // The scene the program opens on.
-inline constexpr const char* FIRST_SCENE = "Main";
+inline constexpr const char* FIRST_SCENE = "Welcome";
 
 void RegisterScenes(engine::Engine& engine);
 

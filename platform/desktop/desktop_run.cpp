@@ -17,7 +17,8 @@ namespace {
 app::ServiceSet DesktopServices(const platform_linux::AppOptions& options,
                                 const app::ServiceContext& context, DesktopWindow& window) {
   platform_linux::EchoLogToStderr(context.log);  // before the first service can write to it
-  app::ServiceSet services = platform_linux::LinuxServices(options, context);
+  app::ServiceSet services =
+      platform_linux::LinuxServices(options, context, ads::HousePacing::Timed);
   services.audio = OpenDesktopAudio(context.log);
   services.links = std::make_unique<platform_linux::SpawnLinks>(
       context.log, [&window] { window.RequestClose(); });

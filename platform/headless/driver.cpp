@@ -54,6 +54,8 @@ const std::vector<Driver::CommandDef>& Driver::Commands() {
       {"log", "", "", 0, 0, &Driver::Log},
       {"sounds", "", "", 0, 0, &Driver::Sounds},
       {"opened", "", "", 0, 0, &Driver::Opened},
+      {"analytics", "", "", 0, 0, &Driver::AnalyticsEvents},
+      {"ad", "SLOT STATE", "a slot and a state", 2, 2, &Driver::Ad},
       {"stats", "", "", 0, 0, &Driver::Stats},
       {"screenshot", "PATH", "a file path", 1, REST, &Driver::Screenshot},
       {"quit", "", "", 0, 0, &Driver::Quit},

@@ -63,6 +63,8 @@ class Driver {
   nlohmann::json Log(const CommandLine& cmd);
   nlohmann::json Sounds(const CommandLine& cmd);
   nlohmann::json Opened(const CommandLine& cmd);
+  nlohmann::json AnalyticsEvents(const CommandLine& cmd);
+  nlohmann::json Ad(const CommandLine& cmd);
   nlohmann::json Stats(const CommandLine& cmd);
   nlohmann::json Screenshot(const CommandLine& cmd);
   nlohmann::json Quit(const CommandLine& cmd);

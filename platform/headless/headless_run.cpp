@@ -80,11 +80,15 @@ int RunDemo(const platform_linux::AppOptions& options, const engine::Settings& s
   }
   HeadlessSession session(options, settings);
   if (!Started(session)) return 1;
-  const std::string mainShot = folder + "/main.png", viewerShot = folder + "/viewer.png";
-  std::istringstream demo("frames 30\nscreenshot " + mainShot +
+  const std::string welcomeShot = folder + "/welcome.png", mainShot = folder + "/main.png",
+                    viewerShot = folder + "/viewer.png";
+  // Through the welcome screen as a user goes: the count, a tap, the fade into Main.
+  std::istringstream demo("wait 1.5\nscreenshot " + welcomeShot +
+                          "\nwait 2.5\ntap 360 640\nwait 0.5\nframes 30\nscreenshot " + mainShot +
                           "\npress characters[0]\nframes 60\nscreenshot " + viewerShot + "\n");
   if (!RunCommands(session.GetDriver(), demo, "demo")) return 1;
-  std::cout << "pebblewick: demo screenshots (the Main scene, then the viewer):\n"
+  std::cout << "pebblewick: demo screenshots (the welcome screen, the Main scene, the viewer):\n"
+            << welcomeShot << "\n"
             << mainShot << "\n"
             << viewerShot << "\n";
   return 0;

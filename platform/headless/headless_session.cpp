@@ -23,7 +23,8 @@ HeadlessSession::~HeadlessSession() {
 
 app::ServiceSet HeadlessSession::MakeServices(const app::ServiceContext& context) {
   platform_linux::EchoLogToStderr(context.log);  // before the first service can write to it
-  app::ServiceSet services = platform_linux::LinuxServices(options_, context);
+  app::ServiceSet services =
+      platform_linux::LinuxServices(options_, context, ads::HousePacing::Scripted);
   auto audio = std::make_unique<RecordingAudio>();
   auto links = std::make_unique<RecordingLinks>();
   recordings_ = {audio.get(), links.get()};

@@ -2,15 +2,26 @@
 
 #include <cstdio>
 
+#include "ads/house_mobile_ads.h"
+#include "ads/house_video_ads.h"
+#include "platform/linux/jsonl_analytics.h"
 #include "platform/linux/sqlite_prefs.h"
 #include "platform/linux/system_random.h"
 
 namespace platform_linux {
 
-app::ServiceSet LinuxServices(const AppOptions& options, const app::ServiceContext& context) {
+app::ServiceSet LinuxServices(const AppOptions& options, const app::ServiceContext& context,
+                              ads::HousePacing pacing) {
   app::ServiceSet services = app::ServiceSet::Unavailable();
   services.prefs = std::make_unique<SqlitePrefs>(options.dataDir + "/prefs.sqlite3", context.log);
   services.random = std::make_unique<SystemRandom>();
+  services.analytics = std::make_unique<JsonlAnalytics>(options.dataDir + "/analytics.jsonl",
+                                                        context.clock, context.log);
+  // "none" keeps the unavailable networks, where nothing ever loads and no video is ever ready.
+  if (context.settings.ads == engine::AdsMode::House) {
+    services.mobileAds = std::make_unique<ads::HouseMobileAds>(context.engine, pacing);
+    services.videoAds = std::make_unique<ads::HouseVideoAds>(context.engine, pacing);
+  }
   return services;
 }
 

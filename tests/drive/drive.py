@@ -82,6 +82,13 @@ class Drive:
             raise AssertionError(f"{command!r} should have been refused: {answer}")
         return answer["error"]
 
+    def open_main(self):
+        """The main screen straight away, by name: for tests of the main screen itself (the way
+        through the welcome screen and its ads has tests of its own). The scene is replaced at
+        the end of the load's frame; its start-up runs in the next one."""
+        self.ok("load Main")
+        self.ok("frames 1")
+
     def finish(self, send_quit=True):
         """Ends the session; returns (exit code, stdout lines after the last answer)."""
         if send_quit:
@@ -107,13 +114,21 @@ class Drive:
 
 
 class DriveTestCase(unittest.TestCase):
-    """A drive session per test; PROGRAM and ASSETS are set by the test script."""
+    """A drive session per test; PROGRAM and ASSETS are set by the test script. The session
+    opens on the welcome screen, as the program does, or on "Main" where ON_MAIN says so."""
     PROGRAM = ASSETS = None
     EXTRA = ()
+    ON_MAIN = False
 
     def setUp(self):
         self.drive = Drive(self.PROGRAM, self.ASSETS, *self.EXTRA)
         self.addCleanup(self.drive.close)
+        if self.ON_MAIN:
+            self.drive.open_main()
+
+
+class MainScreenTestCase(DriveTestCase):
+    ON_MAIN = True
 
 
 def read_png(path):

@@ -60,22 +60,23 @@ class CommandLine(unittest.TestCase):
         data = os.path.join(self.dir, "new", "data")
         result = subprocess.run(
             [PROGRAM, "--headless", "--drive", "--data-dir", data, "--assets", ASSETS],
-            input="press characters[0]\nquit\n", capture_output=True, text=True,
+            input="load Main\npress characters[0]\nquit\n", capture_output=True, text=True,
             timeout=drive.ANSWER_TIMEOUT)
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertEqual(os.listdir(data), ["prefs.sqlite3"])
+        self.assertEqual(sorted(os.listdir(data)), ["analytics.jsonl", "prefs.sqlite3"])
 
     def test_screenshot_runs_the_script_first(self):
         script = self.write("open viewer.txt",
-                            "# comments and blank lines are skipped\n\nframes 2\n"
+                            "# comments and blank lines are skipped\n\nload Main\nframes 2\n"
                             "press characters[0]\nframes 10\n")
+        on_main = self.write("main.txt", "load Main\nframes 2\n")
         viewer = os.path.join(self.dir, "viewer.png")
         grid = os.path.join(self.dir, "grid.png")
         common = ["--data-dir", self.dir, "--assets", ASSETS, "--size", "300x500"]
         with_script = run("--headless", "--screenshot", viewer, "--script", script, *common)
         self.assertEqual(with_script.returncode, 0, with_script.stderr)
-        without = run("--headless", "--screenshot", grid, *common)
-        self.assertEqual(without.returncode, 0, without.stderr)
+        on_grid = run("--headless", "--screenshot", grid, "--script", on_main, *common)
+        self.assertEqual(on_grid.returncode, 0, on_grid.stderr)
         self.assertEqual(drive.read_png(viewer)[:2], (300, 500))
         self.assertNotEqual(drive.read_png(viewer)[2], drive.read_png(grid)[2],
                             "the script's press shows in the picture")

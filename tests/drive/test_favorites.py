@@ -30,7 +30,7 @@ def skin_height(skin):
         return struct.unpack(">II", f.read(24)[16:24])[1]
 
 
-class FavoritesFlow(drive.DriveTestCase):
+class FavoritesFlow(drive.MainScreenTestCase):
     def open_from_grid(self, skin):
         """Opens the viewer on `skin` by paging the grid and tapping its figure."""
         d = self.drive
@@ -139,6 +139,7 @@ class AcrossRuns(unittest.TestCase):
     def session(self, data_dir):
         d = drive.Drive(drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS, data_dir=data_dir)
         self.addCleanup(d.close)
+        d.open_main()
         d.ok("frames 2")
         return d
 

@@ -15,7 +15,7 @@ import drive  # noqa: E402
 LAST_PAGE = 2021 // 6  # six figures a page
 
 
-class Paging(drive.DriveTestCase):
+class Paging(drive.MainScreenTestCase):
     def label(self, figure):
         return self.drive.ok(f"state characters[{figure}]/label")["text"]
 
@@ -43,7 +43,7 @@ class Paging(drive.DriveTestCase):
                          [{"clip": "click", "volume": 0.25}] * 2)
 
 
-class Viewer(drive.DriveTestCase):
+class Viewer(drive.MainScreenTestCase):
     def test_open_a_figure_spin_it_for_a_second_and_go_home(self):
         self.drive.ok("frames 2")
         self.drive.ok("press ButtonNextPressed")
@@ -75,6 +75,7 @@ class SoundSetting(unittest.TestCase):
     def session(self, data_dir):
         d = drive.Drive(drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS, data_dir=data_dir)
         self.addCleanup(d.close)
+        d.open_main()
         d.ok("frames 2")
         return d
 

@@ -11,8 +11,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import drive  # noqa: E402
 
 
-class ErrorAnswers(drive.DriveTestCase):
+class ErrorAnswers(drive.MainScreenTestCase):
     def test_mistakes_are_answered_with_the_problem_and_the_session_goes_on(self):
+        frame = self.drive.ok("frames 0")["frame"]
         cases = [
             ("", "empty command"),
             ("jump", 'unknown command "jump"'),
@@ -46,7 +47,7 @@ class ErrorAnswers(drive.DriveTestCase):
         for command, mentions in cases:
             with self.subTest(command=command):
                 self.assertIn(mentions, self.drive.error(command))
-        self.assertEqual(self.drive.ok("frames 0")["frame"], 0, "no mistake ran a frame")
+        self.assertEqual(self.drive.ok("frames 0")["frame"], frame, "no mistake ran a frame")
         self.assertEqual(self.drive.ok("scene")["scene"], "Main")
 
     def test_a_screenshot_that_cannot_be_written_names_the_path(self):
@@ -55,9 +56,12 @@ class ErrorAnswers(drive.DriveTestCase):
         self.assertEqual(self.drive.ok("scene")["scene"], "Main")
 
 
-class SceneAndTree(drive.DriveTestCase):
-    def test_the_program_opens_on_main(self):
-        self.assertEqual(self.drive.ok("scene"), {"ok": True, "scene": "Main"})
+class StartScene(drive.DriveTestCase):
+    def test_the_program_opens_on_the_welcome_screen(self):
+        self.assertEqual(self.drive.ok("scene"), {"ok": True, "scene": "Welcome"})
+
+
+class SceneAndTree(drive.MainScreenTestCase):
 
     def test_tree_lists_each_object_once_parents_first_with_active_flags(self):
         objects = self.drive.ok("tree")["objects"]
@@ -108,7 +112,7 @@ class Time(drive.DriveTestCase):
         self.assertLess(waited["time"], second["time"] + 1.5 + 1 / 60)
 
 
-class Input(drive.DriveTestCase):
+class Input(drive.MainScreenTestCase):
     def test_pressing_a_figure_opens_the_viewer_with_a_click(self):
         self.drive.ok("frames 2")
         self.drive.ok("sounds")
@@ -150,7 +154,7 @@ class Input(drive.DriveTestCase):
         self.assertIsInstance(self.drive.ok("prefs")["prefs"], dict)
 
 
-class Screenshot(drive.DriveTestCase):
+class Screenshot(drive.MainScreenTestCase):
     EXTRA = ("--size", "360x640")
 
     def test_a_screenshot_is_a_png_of_the_size_with_the_scene_in_it(self):
@@ -164,7 +168,8 @@ class Screenshot(drive.DriveTestCase):
         self.assertGreater(len(colours), 20, "a drawn scene, not a cleared screen")
         self.assertTrue(all(pixel[3] == 255 for row in rows[::16] for pixel in row[::16]))
         self.assertEqual(sorted(os.listdir(self.drive.data_dir)),
-                         ["main screen.png", "prefs.sqlite3"], "no temporary file left behind")
+                         ["analytics.jsonl", "main screen.png", "prefs.sqlite3"],
+                         "no temporary file left behind")
 
     def test_screenshots_follow_the_scene(self):
         grid = os.path.join(self.drive.data_dir, "grid.png")
@@ -176,7 +181,7 @@ class Screenshot(drive.DriveTestCase):
         self.assertNotEqual(drive.read_png(grid)[2], drive.read_png(viewer)[2])
 
 
-class Ending(drive.DriveTestCase):
+class Ending(drive.MainScreenTestCase):
     def test_quit_answers_then_ends_with_nothing_more_on_stdout(self):
         self.drive.ok("frames 1")
         code, rest = self.drive.finish()

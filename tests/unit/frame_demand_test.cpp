@@ -17,7 +17,7 @@ struct FrameDemand : ::testing::Test {
 
   SceneMainManager& OpenMain() {
     EXPECT_TRUE(e.LoadSceneNow("Main"));
-    te.Frames(3);
+    te.Frames(30);  // past the screen's opening fade-out (ten steps of 0.02 s)
     return *e.CurrentScene()->Find("SceneMainManager")->GetComponent<SceneMainManager>();
   }
 };

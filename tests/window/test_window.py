@@ -52,8 +52,13 @@ class Window(unittest.TestCase):
             self.env = dict(os.environ, DISPLAY=":" + display.readline().strip(),
                             ALSOFT_DRIVERS="null")
         self.log = tempfile.TemporaryFile(mode="w+")
+        # No ads: the first tap after the welcome count goes straight on to the main screen.
+        config = os.path.join(self.data.name, "settings.json")
+        with open(config, "w") as f:
+            f.write('{"ads": "none"}')
         self.app = subprocess.Popen(
-            [PROGRAM, "--data-dir", self.data.name, "--assets", ASSETS, "--size", "450x800"],
+            [PROGRAM, "--data-dir", self.data.name, "--assets", ASSETS, "--size", "450x800",
+             "--config", config],
             env=self.env, stdout=self.log, stderr=self.log)
         self.window = until("the window", self.find_window)
 
@@ -97,7 +102,14 @@ class Window(unittest.TestCase):
                 return None
         return None if row is None else str(row[0])
 
+    def logged(self, event):
+        path = os.path.join(self.data.name, "analytics.jsonl")
+        return os.path.exists(path) and f'"name":"{event}"' in open(path).read()
+
     def test_clicks_on_a_still_window_reach_the_buttons(self):
+        # Clicks on the welcome screen until one after its count leads to the main screen, which
+        # logs its start; the point lies on the main screen's title bar, where a click does nothing.
+        until("the main screen", lambda: self.click_canvas(100, 56) or self.logged("login"))
         time.sleep(1)  # long enough for the window to fall still and sleep
         self.click_canvas(583, 56)  # the sound button in the title bar
         until("the sound setting stored as off", lambda: self.stored("sound_is_on") == "-1")

@@ -1,0 +1,204 @@
+#include "ads/house_cards.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/canvas.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+
+namespace ads {
+
+namespace {
+
+constexpr engine::Color SHADE{0.04f, 0.05f, 0.08f, 0.93f};
+constexpr engine::Color PAPER{0.98f, 0.96f, 0.91f, 1};
+constexpr engine::Color INK{0.12f, 0.12f, 0.14f, 1};
+constexpr engine::Color SOFT_INK{0.36f, 0.36f, 0.4f, 1};
+constexpr engine::Color BADGE{0.98f, 0.73f, 0.22f, 1};
+constexpr engine::Color WHITE{1, 1, 1, 1};
+constexpr engine::Color BLACK{0, 0, 0, 1};
+constexpr engine::Color TILE{0.86f, 0.83f, 0.76f, 1};
+
+engine::Image& AddImage(engine::Object& parent, const std::string& name, engine::Rect rect,
+                        engine::Color color, float radius = 0) {
+  auto& image = parent.AddChild(name).AddComponent<engine::Image>();
+  image.rect = rect;
+  image.color = color;
+  image.cornerRadius = radius;
+  return image;
+}
+
+engine::Text& AddText(engine::Object& parent, const std::string& name, engine::Rect rect,
+                      const std::string& text, float size, engine::Color color, bool bold = false,
+                      engine::TextAlign align = engine::TextAlign::Center) {
+  auto& label = parent.AddChild(name).AddComponent<engine::Text>();
+  label.rect = rect;
+  label.text = text;
+  label.fontSize = size;
+  label.color = color;
+  label.bold = bold;
+  label.align = align;
+  return label;
+}
+
+void AddButton(engine::Object& parent, const std::string& name, engine::Rect rect,
+               const std::string& label, engine::Color fill, engine::Color ink,
+               std::function<void()> onClick) {
+  engine::Image& face = AddImage(parent, name, rect, fill, std::min(rect.w, rect.h) / 2);
+  face.raycastTarget = true;
+  face.GetObject().AddComponent<engine::Button>().onClick = std::move(onClick);
+  AddText(face.GetObject(), "label", {0, 0, rect.w, rect.h}, label, rect.h * 0.5f, ink, true);
+}
+
+// "Ad", as every house card says of itself.
+void AddBadge(engine::Object& parent, engine::Rect rect) {
+  engine::Image& badge = AddImage(parent, "badge", rect, BADGE, 8);
+  AddText(badge.GetObject(), "label", {0, 0, rect.w, rect.h}, "Ad", rect.h * 0.6f, INK, true);
+}
+
+// A full-screen card root that takes every press, so nothing behind it is reached.
+template <class Card>
+Card& CardRoot(engine::Scene& scene, const std::string& name, engine::Color color) {
+  engine::Object& root = scene.CreateObject(name);
+  auto& cover = root.AddComponent<engine::Image>();
+  cover.rect = {0, 0, engine::Canvas::WIDTH, engine::Canvas::HEIGHT};
+  cover.color = color;
+  cover.raycastTarget = cover.blocksRaycasts = true;
+  return root.AddComponent<Card>();
+}
+
+std::string Number(int skinId) { return "# " + std::to_string(skinId + 1); }
+
+}  // namespace
+
+HouseCard::~HouseCard() {
+  if (link_) link_->card_ = nullptr;
+}
+
+CardLink::~CardLink() {
+  if (!card_) return;
+  card_->link_ = nullptr;
+  card_->GetObject().SetActive(false);
+}
+
+void CardLink::Attach(HouseCard& card) {
+  if (card_) card_->link_ = nullptr;
+  card_ = &card;
+  card.link_ = this;
+}
+
+bool CardLink::Shown() const { return card_ && card_->GetObject().ActiveSelf(); }
+
+void CardLink::Show(bool shown) {
+  if (card_) card_->GetObject().SetActive(shown);
+}
+
+engine::Sprite SkinFace(engine::ResourceStore& resources, int skinId) {
+  const std::string name = "Skins/" + std::to_string(skinId);
+  const engine::ImageLookup& lookup = resources.Image(name);
+  if (!lookup.image) return {};
+  // The head's front is 8 × 8 pixels, 8 from the left and 8 from the top in either layout.
+  return {lookup.image, name, 8, lookup.image->Height() - 16, 8, 8};
+}
+
+void HouseAdCard::Close() {
+  if (onClose) onClose();
+}
+
+void HouseAdCard::Promote(engine::ResourceStore& resources, const std::vector<int>& skinIds) {
+  for (size_t i = 0; i < faces.size() && i < skinIds.size(); ++i) {
+    faces[i]->sprite = SkinFace(resources, skinIds[i]);
+    numbers[i]->text = Number(skinIds[i]);
+  }
+}
+
+HouseAdCard& BuildInterstitialCard(engine::Scene& scene) {
+  auto& card = CardRoot<HouseAdCard>(scene, "houseInterstitial", SHADE);
+  const engine::Rect area{50, 170, 620, 940};
+  engine::Object& paper = AddImage(card.GetObject(), "card", area, PAPER, 28).GetObject();
+  AddBadge(paper, {28, 28, 70, 44});
+  AddButton(paper, "HouseAdCard.Close", {area.w - 100, 16, 84, 84}, "×", INK, WHITE,
+            [&card] { card.Close(); });
+  AddText(paper, "headline", {0, 120, area.w, 64}, "2021 skins to try on", 46, INK, true);
+  AddText(paper, "subline", {0, 190, area.w, 40}, "Free to save, share and wear", 28, SOFT_INK);
+  const float tile = 170, gap = 22, left = (area.w - 3 * tile - 2 * gap) / 2;
+  for (int i = 0; i < PROMOTED_SKINS; ++i) {
+    const engine::Rect at{left + (i % 3) * (tile + gap), 270 + (i / 3) * (tile + 80), tile, tile};
+    engine::Object& slot = AddImage(paper, "tile" + std::to_string(i), at, TILE, 18).GetObject();
+    card.faces.push_back(&AddImage(slot, "face", {15, 15, tile - 30, tile - 30}, WHITE));
+    card.numbers.push_back(&AddText(slot, "number", {0, tile + 6, tile, 44}, "", 30, INK, true));
+  }
+  AddText(paper, "footer", {0, 800, area.w, 40}, "All of them in Pebblewick", 30, SOFT_INK);
+  return card;
+}
+
+void HouseVideoCard::Play(engine::ResourceStore& resources, int skinId, bool counts) {
+  face->sprite = SkinFace(resources, skinId);
+  number->text = "Skin " + Number(skinId);
+  counting_ = counts;
+  startedAt_ = GetEngine().Time().frameClock;
+  ShowRemaining(0);
+}
+
+void HouseVideoCard::Skip() {
+  if (onEnd) onEnd(engine::ShowResult::Skipped);
+}
+
+void HouseVideoCard::ShowRemaining(float elapsed) {
+  const int left = static_cast<int>(std::ceil(VIDEO_SECONDS - elapsed));
+  countdown->text = "Video ends in " + std::to_string(std::max(left, 0)) + " s";
+  progress->fillAmount = std::clamp(elapsed / VIDEO_SECONDS, 0.f, 1.f);
+}
+
+void HouseVideoCard::Update() {
+  if (!counting_) return;
+  const float elapsed = GetEngine().Time().frameClock - startedAt_;
+  ShowRemaining(elapsed);
+  if (elapsed >= VIDEO_SECONDS) {
+    counting_ = false;
+    if (onEnd) onEnd(engine::ShowResult::Finished);
+    return;
+  }
+  GetEngine().RequestFrame();
+}
+
+HouseVideoCard& BuildVideoCard(engine::Scene& scene) {
+  auto& card = CardRoot<HouseVideoCard>(scene, "houseVideo", BLACK);
+  engine::Object& root = card.GetObject();
+  AddBadge(root, {32, 40, 70, 44});
+  card.countdown = &AddText(root, "countdown", {120, 36, 568, 52}, "", 30, WHITE, false,
+                            engine::TextAlign::Right);
+  engine::Object& stage = AddImage(root, "stage", {110, 300, 500, 500}, TILE, 36).GetObject();
+  card.face = &AddImage(stage, "face", {40, 40, 420, 420}, WHITE);
+  card.number = &AddText(root, "number", {0, 830, 720, 64}, "", 48, WHITE, true);
+  AddText(root, "tagline", {0, 900, 720, 44}, "Turn it around in the viewer", 30,
+          {0.8f, 0.8f, 0.84f, 1});
+  AddImage(root, "track", {60, 1040, 600, 12}, {0.3f, 0.3f, 0.34f, 1}, 6);
+  card.progress = &AddImage(root, "progress", {60, 1040, 600, 12}, BADGE, 6);
+  AddButton(root, "HouseVideoCard.Skip", {440, 1110, 240, 96}, "Skip ▶", WHITE, INK,
+            [&card] { card.Skip(); });
+  return card;
+}
+
+HouseBannerStrip& BuildBannerStrip(engine::Scene& scene, engine::ResourceStore& resources,
+                                   int skinId) {
+  const float h = BANNER_STRIP_HEIGHT, top = engine::Canvas::HEIGHT - h;
+  engine::Object& root = scene.CreateObject("houseBanner");
+  auto& strip = root.AddComponent<engine::Image>();
+  strip.rect = {0, top, engine::Canvas::WIDTH, h};
+  strip.color = PAPER;
+  strip.raycastTarget = strip.blocksRaycasts = true;
+  engine::Image& tile = AddImage(root, "tile", {14, 10, h - 20, h - 20}, TILE, 10);
+  AddImage(tile.GetObject(), "face", {8, 8, h - 36, h - 36}, WHITE).sprite =
+      SkinFace(resources, skinId);
+  AddText(root, "number", {h + 6, 12, 500, 40}, "Skin " + Number(skinId), 32, INK, true,
+          engine::TextAlign::Left);
+  AddText(root, "tagline", {h + 6, 54, 500, 34}, "2021 skins, free in Pebblewick", 24, SOFT_INK,
+          false, engine::TextAlign::Left);
+  AddBadge(root, {engine::Canvas::WIDTH - 86, (h - 44) / 2, 70, 44});
+  return root.AddComponent<HouseBannerStrip>();
+}
+
+}  // namespace ads

@@ -1,0 +1,89 @@
+#include "scenes/welcome_scene.h"
+
+#include <cmath>
+#include <string>
+
+#include "ads/house_cards.h"
+#include "engine/canvas.h"
+#include "engine/engine.h"
+#include "scenes/screen_fader.h"
+#include "scenes/theme.h"
+#include "scenes/ui_builder.h"
+#include "welcome/loading_spinner.h"
+#include "welcome/scene_welcome_manager.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr float W = engine::Canvas::WIDTH;
+constexpr int SPINNER_DOTS = 8;
+constexpr engine::Color TRACK{0.13f, 0.16f, 0.21f, 0.35f};
+
+void BuildBackdrop(engine::Object& canvas) {
+  AddPanel(canvas, "sky", {0, 0, W, engine::Canvas::HEIGHT}, theme::SKY, 0, false);
+  AddPanel(canvas, "ground", {0, 1120, W, 160}, theme::GRASS, 0, false);
+}
+
+// The first catalog skin's face on a stone tile, and the app's name under it.
+void BuildLogo(engine::Object& canvas, engine::ResourceStore& resources) {
+  engine::Image& tile =
+      AddPanel(canvas, "logo", {220, 200, 280, 280}, theme::STONE_LIGHT, 44, false);
+  engine::Image& face =
+      AddPanel(tile.GetObject(), "face", {30, 30, 220, 220}, theme::WHITE, 0, false);
+  face.sprite = ads::SkinFace(resources, 0);
+  AddText(canvas, "title", {0, 520, W, 110}, "Pebblewick", 92, theme::INK,
+          engine::TextAlign::Center, true);
+  AddText(canvas, "subtitle", {0, 630, W, 50}, "2021 skins for your player", 36, theme::INK);
+}
+
+engine::Object& BuildSpinner(engine::Object& canvas) {
+  const float size = 120, dot = 22, radius = (size - dot) / 2;
+  auto& area = canvas.AddChild("loadingIcon").AddComponent<engine::Widget>();
+  area.rect = {(W - size) / 2, 740, size, size};
+  auto& spinner = area.GetObject().AddComponent<LoadingSpinner>();
+  for (int i = 0; i < SPINNER_DOTS; ++i) {
+    const float angle = i * 2 * 3.14159265f / SPINNER_DOTS;
+    const engine::Rect at{radius + radius * std::sin(angle), radius - radius * std::cos(angle), dot,
+                          dot};
+    spinner.dots.push_back(
+        &AddPanel(area.GetObject(), "dot" + std::to_string(i), at, theme::INK, dot / 2, false));
+  }
+  return area.GetObject();
+}
+
+void BuildProgress(engine::Object& canvas, SceneWelcomeManager& m) {
+  const engine::Rect bar{110, 950, 500, 40};
+  engine::Image& track = AddPanel(canvas, "progressBar", bar, TRACK, bar.h / 2, false);
+  engine::Image& fill = AddPanel(track.GetObject(), "progressFill", {0, 0, bar.w, bar.h},
+                                 theme::BUTTON, bar.h / 2, false);
+  fill.fillAmount = 0;
+  m.progressBar = &track.GetObject();
+  m.progressFill = &fill;
+  m.loadingPercent = &AddText(canvas, "loadingPercent", {0, 1000, W, 50}, "0 %", 34, theme::INK,
+                              engine::TextAlign::Center, true);
+}
+
+}  // namespace
+
+void BuildWelcomeScene(engine::Scene& scene) {
+  engine::Object& controller = scene.CreateObject("SceneWelcomeManager");
+  auto& manager = controller.AddComponent<SceneWelcomeManager>();
+
+  engine::Object& canvas = scene.CreateObject("canvas");
+  BuildBackdrop(canvas);
+  BuildLogo(canvas, scene.GetEngine().Resources());
+  manager.loadingIcon = &BuildSpinner(canvas);
+  manager.loadingText =
+      &AddText(canvas, "loadingText", {0, 880, W, 50}, "Loading skins…", 34, theme::INK)
+           .GetObject();
+  BuildProgress(canvas, manager);
+  manager.tapToContinueText =
+      &AddText(canvas, "tapToContinueText", {0, 900, W, 80}, "Tap to continue", 50, theme::INK,
+               engine::TextAlign::Center, true)
+           .GetObject();
+  manager.tapToContinueText->SetActive(false);
+  manager.fader = &BuildScreenFader(scene, 0);
+}
+
+}  // namespace scenes
