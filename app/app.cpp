@@ -36,6 +36,7 @@ void App::Render(int widthPx, int heightPx) {
   renderer_->Draw(engine_, widthPx, heightPx);
   const render::FrameStats& last = renderer_->LastFrame();
   counters_.draws = last.drawCalls;
+  counters_.figures = last.figures;
   counters_.textureUploads = last.textureUploads;
   counters_.bufferUploads = last.bufferUploads;
 }

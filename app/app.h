@@ -30,6 +30,7 @@ using ServiceFactory = std::function<ServiceSet(const ServiceContext&)>;
 struct DrawCounters {
   long frames = 0;  // frames at which the engine asked for a draw
   int draws = 0;
+  int figures = 0;  // figures drawn
   int textureUploads = 0;
   int bufferUploads = 0;
 };

@@ -69,6 +69,8 @@ class Routine {
 
 // co_await Wait(seconds)
 struct Wait {
+  // Spelled out: the web toolchain's clang 14 has no aggregate initialisation with parentheses.
+  explicit Wait(float s) : seconds(s) {}
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const;

@@ -1,6 +1,12 @@
 #include "platform/openal/openal_audio.h"
 
+// Emscripten's OpenAL has no extension header and no loopback device.
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#define PW_OPENAL_LOOPBACK 1
+#else
+#define PW_OPENAL_LOOPBACK 0
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +35,7 @@ bool IsPlaying(ALuint source) {
 
 }  // namespace
 
+#if PW_OPENAL_LOOPBACK
 const ALCint OpenAlAudio::LOOPBACK_ATTRIBUTES[] = {ALC_FORMAT_CHANNELS_SOFT,
                                                    ALC_MONO_SOFT,
                                                    ALC_FORMAT_TYPE_SOFT,
@@ -36,6 +43,9 @@ const ALCint OpenAlAudio::LOOPBACK_ATTRIBUTES[] = {ALC_FORMAT_CHANNELS_SOFT,
                                                    ALC_FREQUENCY,
                                                    OpenAlAudio::SAMPLE_RATE,
                                                    0};
+#else
+const ALCint OpenAlAudio::LOOPBACK_ATTRIBUTES[] = {0};
+#endif
 
 OpenAlAudio::OpenAlAudio(engine::Log& log, ALCdevice* device, bool loopback)
     : log_(log), device_(device), loopback_(loopback) {
@@ -117,12 +127,16 @@ int OpenAlAudio::PlayingVoices() {
 
 std::vector<int16_t> OpenAlAudio::Render(int frames) {
   if (!loopback_ || frames <= 0 || !MakeCurrent()) return {};
+#if !PW_OPENAL_LOOPBACK
+  return {};
+#else
   auto render =
       reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device_, "alcRenderSamplesSOFT"));
   if (!render) return {};
   std::vector<int16_t> samples(static_cast<size_t>(frames));
   render(device_, samples.data(), frames);
   return samples;
+#endif
 }
 
 void OpenAlAudio::Close() {

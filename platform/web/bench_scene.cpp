@@ -1,0 +1,55 @@
+#include "platform/web/bench_scene.h"
+
+#include <vector>
+
+#include "engine/camera.h"
+#include "scenes/figure_builder.h"
+#include "scenes/theme.h"
+#include "skin_model/skin_image.h"
+
+namespace web {
+
+namespace {
+
+constexpr int COLUMNS = 4;
+constexpr int ROWS = BENCH_FIGURES / COLUMNS;
+constexpr float COLUMN_STEP = 1.6f;
+constexpr float ROW_STEP = 2.7f;
+
+// Puts catalog skins 0–23 on the figures once their bodies are set up.
+class BenchSkins : public engine::Component {
+ public:
+  std::vector<Character*> figures;
+  void Start() override {
+    for (size_t i = 0; i < figures.size(); ++i)
+      figures[i]->LoadSkinResource("Skins/" + std::to_string(i));
+  }
+};
+
+void BuildBenchScene(engine::Scene& scene) {
+  engine::Object& cameraObject = scene.CreateObject("Main Camera");
+  cameraObject.GetTransform().localPosition = {0, ROWS * ROW_STEP / 2, -25};
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.fieldOfView = 38;
+  camera.background = scenes::theme::SKY;
+
+  SkinImage emptySkin = SkinImage::Create(64, 64);
+  engine::Object& grid = scene.CreateObject("grid");
+  auto& skins = grid.AddComponent<BenchSkins>();
+  for (int i = 0; i < BENCH_FIGURES; ++i) {
+    const int row = i / COLUMNS, column = i % COLUMNS;
+    Character& figure =
+        scenes::BuildFigure(grid, "characters[" + std::to_string(i) + "]", emptySkin, {});
+    figure.GetTransform().localPosition = {(column - (COLUMNS - 1) / 2.f) * COLUMN_STEP,
+                                           (ROWS - 1 - row) * ROW_STEP + 0.4f, 0};
+    skins.figures.push_back(&figure);
+  }
+}
+
+}  // namespace
+
+void RegisterBenchScene(engine::Engine& engine) {
+  engine.RegisterScene(BENCH_SCENE, BuildBenchScene);
+}
+
+}  // namespace web

@@ -1,0 +1,111 @@
+// Starts the app on the page: reads settings.json beside the page, loads the module and its data
+// package while a loading indicator shows, and gives the module what it calls back (errors, the
+// first frame, stats, the closing screen). Also the service worker for offline visits, and
+// window.pebblewick.stats() for measurements.
+'use strict';
+
+(function () {
+  const $ = (id) => document.getElementById(id);
+  let startInfo = null;
+  let lastStats = { frames: 0, pageChangeMs: 0, draws: 0, figures: 0, heapBytes: 0, scene: '' };
+  let failed = false;
+
+  function showError(text) {
+    failed = true;
+    $('loading').hidden = true;
+    $('error-text').textContent = text;
+    $('error').hidden = false;
+    console.warn('Pebblewick cannot start: ' + text);
+  }
+
+  // Registered once the app shows, so its downloads never compete with the first visit's.
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').catch((e) => {
+      console.warn('Pebblewick: no offline copy (' + e.message + ')');
+    });
+  }
+
+  function showStats(stats) {
+    const box = $('stats');
+    box.hidden = false;
+    box.textContent =
+      'frames ' + stats.frames + '\npage change ' + stats.pageChangeMs.toFixed(2) + ' ms' +
+      '\ndraws ' + stats.draws + '\nfigures ' + stats.figures + '\nheap ' + (stats.heapBytes / 1048576).toFixed(1) + ' MB';
+  }
+
+  window.pebblewickPage = {
+    startInfo: () => startInfo,
+    showError,
+    firstFrameShown() {
+      $('loading').hidden = true;
+      keepForOffline();
+    },
+    publishStats(frames, pageChangeMs, draws, figures, heapBytes, scene, overlay) {
+      lastStats = { frames, pageChangeMs, draws, figures, heapBytes, scene };
+      if (overlay) showStats(lastStats);
+    },
+    showClosed() {
+      $('canvas').hidden = true;
+      $('stats').hidden = true;
+      $('closed').hidden = false;
+    },
+    attach(module, program) {
+      window.pebblewickInput.attach(module, program);
+    },
+  };
+
+  window.pebblewick = {
+    // {frames, pageChangeMs, draws, figures, heapBytes, scene}: frames drawn, the last page
+    // change (ms), draw calls and figures of the last frame drawn, the WebAssembly heap in
+    // bytes, and the scene shown.
+    stats: () => Object.assign({}, lastStats),
+  };
+
+  async function readSettingsFile() {
+    try {
+      const response = await fetch('settings.json', { cache: 'no-cache' });
+      return { status: response.status, text: response.ok ? await response.text() : '' };
+    } catch (e) {
+      return { status: 0, text: '', error: 'no answer from the server (' + e.message + ')' };
+    }
+  }
+
+  // Emscripten reports "Downloading data... (done/total)" while the data package loads.
+  function setStatus(text) {
+    const progress = /\((\d+)\/(\d+)\)/.exec(text || '');
+    if (progress && Number(progress[2]) > 0)
+      $('loading-text').textContent =
+        'Loading skins… ' + Math.floor((100 * Number(progress[1])) / Number(progress[2])) + ' %';
+  }
+
+  function loadScript(src) {
+    const script = document.createElement('script');
+    script.src = src;
+    script.async = false; // in order, downloaded side by side
+    script.onerror = () =>
+      showError('Could not load ' + src + '. Check the connection and reload the page.');
+    document.body.appendChild(script);
+  }
+
+  async function start() {
+    startInfo = {
+      origin: location.origin,
+      query: Array.from(new URLSearchParams(location.search)),
+      settings: await readSettingsFile(),
+    };
+    $('reopen').addEventListener('click', () => location.reload());
+    window.Module = {
+      canvas: $('canvas'),
+      setStatus,
+      onAbort(what) {
+        if (!failed) showError('The app stopped (' + what + '). Reload the page to start again.');
+      },
+      printErr: (text) => console.warn(text),
+    };
+    loadScript('app.data.js');
+    loadScript('app.js');
+  }
+
+  start();
+})();

@@ -1,0 +1,74 @@
+// The page's input for the app: mouse and touch as pointers with their ids (mouse 0, each touch
+// its own) in CSS pixels from the canvas corner, keys, the browser's back gesture as Escape, and
+// size changes. Every handler that carries the browser's user activation lets audio start.
+'use strict';
+
+window.pebblewickInput = {
+  attach(Module, program) {
+    const canvas = document.getElementById('canvas');
+    const DOWN = 0, MOVE = 1, UP = 2, CANCEL = 3;
+    const held = new Set();
+
+    const gesture = () => {
+      if (!navigator.userActivation || navigator.userActivation.isActive)
+        Module._pw_gesture(program);
+    };
+    const send = (action, e) => {
+      const box = canvas.getBoundingClientRect();
+      const id = e.pointerType === 'mouse' ? 0 : e.pointerId;
+      Module._pw_pointer(program, action, id, e.clientX - box.left, e.clientY - box.top);
+    };
+
+    canvas.addEventListener('pointerdown', (e) => {
+      if (e.pointerType === 'mouse' && e.button !== 0) return;
+      e.preventDefault();
+      // A hold ends with its own pointer's release, wherever that happens.
+      canvas.setPointerCapture(e.pointerId);
+      held.add(e.pointerId);
+      send(DOWN, e);
+      gesture();
+    });
+    canvas.addEventListener('pointermove', (e) => {
+      if (e.pointerType === 'mouse' || held.has(e.pointerId)) send(MOVE, e);
+    });
+    canvas.addEventListener('pointerup', (e) => {
+      if (!held.delete(e.pointerId)) return;
+      send(UP, e);
+      gesture();
+    });
+    canvas.addEventListener('pointercancel', (e) => {
+      if (held.delete(e.pointerId)) send(CANCEL, e);
+    });
+    canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+
+    window.addEventListener('keydown', (e) => {
+      const modified = e.ctrlKey || e.metaKey || e.altKey ? 1 : 0;
+      const taken = Module.ccall('pw_key', 'number', ['number', 'string', 'number', 'number'], [
+        program, e.key, modified, e.repeat ? 1 : 0,
+      ]);
+      if (taken) e.preventDefault();
+      gesture();
+    });
+
+    // The back gesture: the page keeps one history entry of its own above itself; going back
+    // from it is Escape, and the entry is put back. Browsers skip entries made without a user
+    // gesture, so it is made at the first one.
+    let armed = false;
+    const arm = () => {
+      if (armed) return;
+      history.pushState({ pebblewick: true }, '');
+      armed = true;
+    };
+    window.addEventListener('popstate', () => {
+      armed = false;
+      Module._pw_back(program);
+      arm();
+    });
+    canvas.addEventListener('pointerup', arm);
+    window.addEventListener('keydown', arm);
+
+    const resized = () => Module._pw_resized(program);
+    window.addEventListener('resize', resized);
+    if (window.visualViewport) window.visualViewport.addEventListener('resize', resized);
+  },
+};

@@ -1,0 +1,92 @@
+// The web front end (the page's own script, page/boot.js, loads this module):
+//  - start: the settings (settings.json beside the page, then URL query keys) and page flags
+//    from the page; a bad settings file or no WebGL2 is an error shown on the page
+//  - services: localStorage preferences, OpenAL sound from the first gesture, emscripten_fetch
+//    requests, links in a new tab, quit to a closing screen; the rest "unavailable"
+//  - input: pointers with their ids (mouse 0, each touch its own) in CSS pixels scaled to the
+//    drawable, keys, the back gesture as Escape, all from page/input.js through the pw_* calls
+//  - frames: only when the engine needs one (web_program.h)
+#include <emscripten.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/web/web_program.h"
+
+namespace {
+
+// What page/boot.js found before it loaded the module: the origin, the query and settings.json.
+// clang-format off: JavaScript
+EM_JS(char*, PwPageStartJson, (), {
+  var text = JSON.stringify(window.pebblewickPage.startInfo());
+  return allocateUTF8(text);
+});
+// clang-format on
+
+EM_JS(void, PwShowError, (const char* text),
+      { window.pebblewickPage.showError(UTF8ToString(text)); });
+
+EM_JS(void, PwAttach, (void* program), { window.pebblewickPage.attach(Module, program); });
+
+web::PageStart ReadStart() {
+  char* text = PwPageStartJson();
+  const nlohmann::json info = nlohmann::json::parse(text, nullptr, false);
+  std::free(text);
+  web::SettingsFile file;
+  std::vector<std::pair<std::string, std::string>> query;
+  std::string origin;
+  if (info.is_object()) {
+    const nlohmann::json& settings = info.value("settings", nlohmann::json::object());
+    file.status = settings.value("status", 0);
+    file.text = settings.value("text", "");
+    file.error = settings.value("error", "");
+    origin = info.value("origin", "");
+    for (const auto& pair : info.value("query", nlohmann::json::array()))
+      if (pair.is_array() && pair.size() == 2 && pair[0].is_string() && pair[1].is_string())
+        query.emplace_back(pair[0].get<std::string>(), pair[1].get<std::string>());
+  }
+  return web::ReadPageStart(origin, file, query);
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void pw_pointer(web::WebProgram* program, int action, int id, double cssX,
+                                     double cssY) {
+  program->Pointer(static_cast<web::PointerAction>(action), id, cssX, cssY);
+}
+
+EMSCRIPTEN_KEEPALIVE int pw_key(web::WebProgram* program, const char* key, int modified,
+                                int repeat) {
+  return program->Key(key, modified != 0, repeat != 0) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void pw_back(web::WebProgram* program) { program->Back(); }
+
+EMSCRIPTEN_KEEPALIVE void pw_gesture(web::WebProgram* program) { program->Gesture(); }
+
+EMSCRIPTEN_KEEPALIVE void pw_resized(web::WebProgram* program) { program->Resized(); }
+
+}  // extern "C"
+
+int main() {
+  web::PageStart start = ReadStart();
+  if (!start.reading.error.empty()) {
+    PwShowError(start.reading.error.c_str());
+    return 0;
+  }
+  std::string error;
+  std::unique_ptr<web::WebCanvas> canvas = web::WebCanvas::Create(error);
+  if (!canvas) {
+    PwShowError(error.c_str());
+    return 0;
+  }
+  // Lives as long as the page: the browser calls into it from events and animation frames.
+  auto* program = new web::WebProgram(std::move(start), std::move(canvas));
+  if (error = program->Begin(); !error.empty()) {
+    PwShowError(error.c_str());
+    return 0;
+  }
+  PwAttach(program);
+  return 0;
+}

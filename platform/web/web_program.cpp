@@ -1,0 +1,202 @@
+#include "platform/web/web_program.h"
+
+#include <GLES3/gl3.h>
+#include <emscripten.h>
+#include <emscripten/heap.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+
+#include "main_screen/scene_main_manager.h"
+#include "platform/web/bench_scene.h"
+#include "platform/web/fetch_requests.h"
+#include "platform/web/web_audio.h"
+#include "platform/web/web_links.h"
+#include "platform/web/web_random.h"
+#include "render/utf8.h"
+#include "scenes/scenes.h"
+
+namespace web {
+
+namespace {
+
+EM_JS(void, PwLogLine, (const char* line), { console.log('[log] ' + UTF8ToString(line)); });
+
+EM_JS(void, PwPublishStats,
+      (double frames, double pageChangeMs, int draws, int figures, double heapBytes,
+       const char* scene, int overlay),
+      {
+        window.pebblewickPage.publishStats(frames, pageChangeMs, draws, figures, heapBytes,
+                                           UTF8ToString(scene), overlay != 0);
+      });
+
+EM_JS(void, PwShowClosed, (), { window.pebblewickPage.showClosed(); });
+
+bool ToEngineKey(const std::string& name, engine::Key& key) {
+  static const std::pair<const char*, engine::Key> KEYS[] = {
+      {"Escape", engine::Key::Escape},    {"Backspace", engine::Key::Backspace},
+      {"Delete", engine::Key::Delete},    {"ArrowLeft", engine::Key::Left},
+      {"ArrowRight", engine::Key::Right}, {"Home", engine::Key::Home},
+      {"End", engine::Key::End},          {"Enter", engine::Key::Enter}};
+  for (const auto& [browserName, engineKey] : KEYS)
+    if (name == browserName) {
+      key = engineKey;
+      return true;
+    }
+  return false;
+}
+
+// A KeyboardEvent.key that types a character is that one character; named keys are longer.
+bool IsOneCharacter(const std::string& key) {
+  size_t at = 0;
+  render::NextCodePoint(key, at);
+  return !key.empty() && at == key.size();
+}
+
+}  // namespace
+
+WebProgram::WebProgram(PageStart start, std::unique_ptr<WebCanvas> canvas)
+    : start_(std::move(start)),
+      canvas_(std::move(canvas)),
+      app_(
+          "/assets", [this](const app::ServiceContext& c) { return MakeServices(c); },
+          start_.reading.settings),
+      loop_(app_, *canvas_, 0) {
+  RegisterBenchScene(app_.GetEngine());
+}
+
+app::ServiceSet WebProgram::MakeServices(const app::ServiceContext& context) {
+  context.log.SetSink([](const std::string& line) { PwLogLine(line.c_str()); });
+  for (const std::string& warning : start_.reading.warnings) context.log.Write(warning);
+  app::ServiceSet services = app::ServiceSet::Unavailable();
+  services.prefs = std::make_unique<StoredPrefs>(storage_, context.log);
+  auto audio = std::make_unique<WebAudio>(context.log);
+  audio_ = audio.get();
+  services.audio = std::move(audio);
+  services.random = std::make_unique<WebRandom>();
+  services.web = std::make_unique<FetchRequests>(context.clock);
+  services.links = std::make_unique<WebLinks>([this] { Quit(); });
+  return services;
+}
+
+std::string WebProgram::Begin() {
+  const std::string scene = start_.scene.empty() ? scenes::FIRST_SCENE : start_.scene;
+  if (!app_.GetEngine().HasScene(scene))
+    return "The page address asks for the scene \"" + scene +
+           "\", which this app does not have; remove ?scene= from the address.";
+  app_.Start(scene);
+  Wake();
+  return "";
+}
+
+void WebProgram::Pointer(PointerAction action, int id, double cssX, double cssY) {
+  if (closed_) return;
+  engine::Input& input = app_.GetEngine().GetInput();
+  const engine::Vec2 p = canvas_->ToDrawable(cssX, cssY);
+  switch (action) {
+    case PointerAction::Down:
+      input.PointerDown(p, id);
+      break;
+    case PointerAction::Move:
+      input.PointerMoved(p, id);
+      break;
+    case PointerAction::Up:
+    case PointerAction::Cancel:
+      input.PointerUp(p, id);
+      break;
+  }
+  Wake();
+}
+
+bool WebProgram::Key(const std::string& key, bool modified, bool repeat) {
+  if (closed_) return false;
+  engine::Input& input = app_.GetEngine().GetInput();
+  engine::Key engineKey;
+  if (ToEngineKey(key, engineKey)) {
+    // Held editing keys repeat; a held Escape must not close panel after panel.
+    if (!(repeat && engineKey == engine::Key::Escape)) input.KeyDown(engineKey);
+  } else if (!modified && IsOneCharacter(key)) {
+    input.TextEntered(key);
+  } else {
+    return false;
+  }
+  Wake();
+  return true;
+}
+
+void WebProgram::Back() {
+  if (closed_) return;
+  app_.GetEngine().GetInput().KeyDown(engine::Key::Escape);
+  Wake();
+}
+
+void WebProgram::Gesture() {
+  if (audio_ && !closed_) audio_->OnUserGesture();
+}
+
+// One animation frame at a time; a timed wake-up waits in a timer, then takes the next frame.
+void WebProgram::Schedule(double seconds) {
+  if (closed_ || framePending_ || std::isinf(seconds)) return;
+  if (timeout_ != 0) emscripten_clear_timeout(timeout_);
+  timeout_ = 0;
+  if (seconds > 0) {
+    timeout_ = emscripten_set_timeout(OnTimeout, seconds * 1000, this);
+    return;
+  }
+  framePending_ = true;
+  emscripten_request_animation_frame(OnAnimationFrame, this);
+}
+
+int WebProgram::OnAnimationFrame(double, void* self) {
+  auto* program = static_cast<WebProgram*>(self);
+  program->framePending_ = false;
+  program->Turn();
+  return EM_FALSE;  // the next one is asked for only when needed
+}
+
+void WebProgram::OnTimeout(void* self) {
+  auto* program = static_cast<WebProgram*>(self);
+  program->timeout_ = 0;
+  program->Wake();
+}
+
+// A page change is timed from the start of the frame that handles the press to the end of its
+// drawing; with ?stats a 1-pixel read-back waits for the GPU to finish that drawing.
+void WebProgram::Turn() {
+  if (closed_) return;
+  const double start = emscripten_get_now();
+  const int pageBefore = PageIndex();
+  const long drawnBefore = loop_.FramesDrawn();
+  const double wait = loop_.Turn();
+  if (loop_.FramesDrawn() != drawnBefore) {
+    if (PageIndex() != pageBefore) {
+      if (start_.stats) {
+        unsigned char pixel[4];
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+      }
+      pageChangeMs_ = emscripten_get_now() - start;
+    }
+    const engine::Scene* scene = app_.GetEngine().CurrentScene();
+    PwPublishStats(static_cast<double>(loop_.FramesDrawn()), pageChangeMs_, app_.Counters().draws,
+                   app_.Counters().figures, static_cast<double>(emscripten_get_heap_size()),
+                   scene ? scene->Name().c_str() : "", start_.stats);
+  }
+  Schedule(wait);
+}
+
+int WebProgram::PageIndex() {
+  engine::Scene* scene = app_.GetEngine().CurrentScene();
+  engine::Object* controller = scene ? scene->Find("SceneMainManager") : nullptr;
+  SceneMainManager* manager = controller ? controller->GetComponent<SceneMainManager>() : nullptr;
+  return manager ? manager->pageIndex : -1;
+}
+
+void WebProgram::Quit() {
+  app_.Services().prefs->Save();
+  closed_ = true;
+  if (timeout_ != 0) emscripten_clear_timeout(timeout_);
+  timeout_ = 0;
+  PwShowClosed();
+}
+
+}  // namespace web

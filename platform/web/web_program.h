@@ -1,0 +1,66 @@
+// The app in the page: the App with the web's services on the page's canvas, frames on the
+// browser's animation frames only while the engine needs them (asleep otherwise: no animation
+// frame is requested until input or the next timed wake-up), the page's input handed to the
+// engine as it arrives, the stats hook, and the closing screen when the app quits.
+//
+// The page's script (page/input.js) calls the pw_* functions in web_main.cpp, which land here.
+#pragma once
+
+#include <memory>
+
+#include "app/app.h"
+#include "app/front_end.h"
+#include "platform/web/core/page_start.h"
+#include "platform/web/local_storage.h"
+#include "platform/web/web_canvas.h"
+
+namespace web {
+
+class WebAudio;
+
+// What a pointer did, as the page's script numbers it.
+enum class PointerAction { Down = 0, Move = 1, Up = 2, Cancel = 3 };
+
+class WebProgram {
+ public:
+  WebProgram(PageStart start, std::unique_ptr<WebCanvas> canvas);
+  WebProgram(const WebProgram&) = delete;
+  WebProgram& operator=(const WebProgram&) = delete;
+
+  // Loads the first scene (or the one `?scene=` names) and asks for the first frame; "" or why
+  // the app cannot start.
+  std::string Begin();
+
+  void Pointer(PointerAction action, int id, double cssX, double cssY);
+  // `key` is the browser's KeyboardEvent.key; true when the app took it.
+  bool Key(const std::string& key, bool modified, bool repeat);
+  // The browser's back gesture.
+  void Back();
+  // An event handler with the browser's user activation is running (audio may start now).
+  void Gesture();
+  // The page's size or pixel ratio changed.
+  void Resized() { Wake(); }
+
+ private:
+  app::ServiceSet MakeServices(const app::ServiceContext& context);
+  void Wake() { Schedule(0); }
+  void Schedule(double seconds);
+  static int OnAnimationFrame(double time, void* self);
+  static void OnTimeout(void* self);
+  void Turn();
+  int PageIndex();
+  void Quit();
+
+  PageStart start_;
+  std::unique_ptr<WebCanvas> canvas_;
+  LocalStorage storage_;
+  WebAudio* audio_ = nullptr;  // owned by app_'s services
+  app::App app_;
+  app::FrameLoop loop_;
+  bool framePending_ = false;
+  long timeout_ = 0;  // 0: none pending
+  bool closed_ = false;
+  double pageChangeMs_ = 0;
+};
+
+}  // namespace web

@@ -1,0 +1,107 @@
+// The main screen in a phone browser: into the grid, paging with every button, a figure opened
+// and turned with a held button and with two fingers on both, Home, the back gesture, and the
+// sound setting through a reload; no console error on the way.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { FramesPast, OpenPhone, POINTS, Settled, Shot, StartIntoGrid, StartServer, Stats, Tap,
+  Touch } from './phone.mjs';
+
+let server, phone, url;
+
+before(async () => {
+  server = await StartServer();
+  phone = await OpenPhone();
+  url = `${server.origin}/?ads=none`;
+  await StartIntoGrid(phone.page, url);
+});
+
+after(async () => {
+  await phone?.browser.close();
+  await server?.stop();
+});
+
+test('the grid pages with every button', async () => {
+  const { page } = phone;
+  const firstPage = await Shot(page);
+  const stats = await Tap(page, POINTS.next);
+  assert.ok(stats.pageChangeMs > 0, 'a page change is timed');
+  const secondPage = await Shot(page);
+  assert.ok(!secondPage.equals(firstPage), 'Next shows other figures');
+  await Tap(page, POINTS.prev);
+  assert.ok((await Shot(page)).equals(firstPage), 'Prev goes back to the first page');
+  await Tap(page, POINTS.next);
+  await Tap(page, POINTS.next);
+  const thirdPage = await Shot(page);
+  assert.ok(!thirdPage.equals(secondPage) && !thirdPage.equals(firstPage));
+  await Tap(page, POINTS.first);
+  assert.ok((await Shot(page)).equals(firstPage), 'First goes to the first page');
+  // Shuffle may land on the page it left, once in hundreds of times.
+  let shuffled = firstPage;
+  for (let i = 0; i < 3 && shuffled.equals(firstPage); ++i) {
+    await Tap(page, POINTS.shuffle);
+    shuffled = await Shot(page);
+  }
+  assert.ok(!shuffled.equals(firstPage), 'Shuffle goes to another page');
+  assert.deepEqual(phone.problems, []);
+});
+
+test('a figure opens in the viewer and turns while a button is held', async () => {
+  const { page } = phone;
+  await Tap(page, POINTS.firstFigure);
+  const opened = await Shot(page);
+  const held = await Touch(phone, [POINTS.rotateRight]);
+  await FramesPast(page, (await Stats(page)).frames, 20);
+  await held.lift();
+  const still = await Settled(page);
+  const turned = await Shot(page);
+  assert.ok(!turned.equals(opened), 'the figure turned');
+  assert.ok((await Settled(page)).frames === still.frames, 'no frame once the button is let go');
+  assert.deepEqual(phone.problems, []);
+});
+
+test('two fingers hold both turn buttons, each until its own finger lifts', async () => {
+  const { page } = phone;
+  const fingers = await Touch(phone, [POINTS.rotateLeft, POINTS.rotateRight]);
+  await FramesPast(page, (await Stats(page)).frames, 10);
+  // The right finger lifts; the left one still holds its button, so the figure keeps turning.
+  await fingers.lift([2]);
+  await FramesPast(page, (await Stats(page)).frames, 10);
+  const a = await Shot(page);
+  await FramesPast(page, (await Stats(page)).frames, 10);
+  const b = await Shot(page);
+  assert.ok(!a.equals(b), 'still turning with the left button held');
+  await fingers.lift();
+  const stopped = await Settled(page);
+  assert.equal((await Settled(page)).frames, stopped.frames);
+  assert.deepEqual(phone.problems, []);
+});
+
+test('Home goes back to the grid; the back gesture stays in the app', async () => {
+  const { page } = phone;
+  await Tap(page, POINTS.home);
+  const grid = await Shot(page);
+  await Tap(page, POINTS.firstFigure);
+  assert.ok(!(await Shot(page)).equals(grid), 'the viewer is open again');
+  await Tap(page, POINTS.home);
+  assert.ok((await Shot(page)).equals(grid), 'Home shows the same page of the grid');
+  const address = page.url();
+  await page.goBack();
+  await Settled(page);
+  assert.equal(page.url(), address);
+  assert.equal((await Stats(page)).scene, 'Main');
+  assert.deepEqual(phone.problems, []);
+});
+
+test('the sound setting survives a reload', async () => {
+  const { page } = phone;
+  const soundOn = await page.evaluate(() => localStorage.getItem('pebblewick.sound_is_on'));
+  await Tap(page, POINTS.sound);
+  const stored = await page.evaluate(() => localStorage.getItem('pebblewick.sound_is_on'));
+  assert.notEqual(stored, soundOn);
+  const titleBar = { x: 0, y: 0, width: 390, height: 140 };
+  const label = await page.screenshot({ clip: titleBar });
+  await StartIntoGrid(page, url);
+  assert.equal(await page.evaluate(() => localStorage.getItem('pebblewick.sound_is_on')), stored);
+  assert.ok((await page.screenshot({ clip: titleBar })).equals(label), 'the label shows it');
+  assert.deepEqual(phone.problems, []);
+});

@@ -1,0 +1,156 @@
+// What the browser tests share: the web build served by our own server on a free loopback port,
+// Debian's Chromium (found on PATH) as a phone (390 × 844 CSS pixels, touch), taps and holds at
+// points of the app's 720 × 1280 canvas, waits on the page's own frame count (never on a clock),
+// and every console error and page error of a run.
+import { spawn } from 'node:child_process';
+import { accessSync, constants } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+export const SITE = path.join(REPO, 'build-web/site');
+const CANVAS = { width: 720, height: 1280 };
+
+// Canvas points of the main screen's controls.
+export const POINTS = {
+  first: [96, 1205],
+  prev: [270, 1205],
+  shuffle: [444, 1205],
+  next: [618, 1205],
+  firstFigure: [192, 290],
+  rotateLeft: [118, 1205],
+  home: [360, 1205],
+  rotateRight: [602, 1205],
+  sound: [583, 56],
+  middle: [360, 640],
+};
+
+function FindChromium() {
+  if (process.env.PW_CHROMIUM) return process.env.PW_CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    const candidate = path.join(dir, 'chromium');
+    try {
+      accessSync(candidate, constants.X_OK);
+      return candidate;
+    } catch {}
+  }
+  throw new Error('no chromium on PATH: install Debian\'s chromium (./pw test does) or set PW_CHROMIUM');
+}
+
+// Our server (platform/web/serve.py) for the site folder `root` on a port of its own; stop()
+// ends it.
+export function StartServer(root = SITE) {
+  const server = spawn('python3', [path.join(REPO, 'platform/web/serve.py'), '--root', root,
+    '--port', '0', '--quiet'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolve, reject) => {
+    let seen = '';
+    server.on('exit', (code) => reject(new Error(`serve.py ended (${code}) before it listened`)));
+    server.stdout.on('data', (chunk) => {
+      seen += chunk;
+      const listening = /on (http:\/\/127\.0\.0\.1:\d+)\//.exec(seen);
+      if (!listening) return;
+      server.removeAllListeners('exit');
+      resolve({
+        origin: listening[1],
+        stop: () => new Promise((done) => { server.once('exit', done); server.kill(); }),
+      });
+    });
+  });
+}
+
+// A phone: a fresh browser and context; `problems` collects console errors and page errors.
+export async function OpenPhone() {
+  const browser = await chromium.launch({
+    executablePath: FindChromium(),
+    args: ['--no-first-run', '--disable-background-networking', '--disable-component-update',
+      '--disable-sync'],
+  });
+  const context = await browser.newContext({
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+  });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console error: ${m.text()}`); });
+  page.on('pageerror', (e) => problems.push(`page error: ${e}`));
+  const cdp = await context.newCDPSession(page);
+  return { browser, context, page, cdp, problems };
+}
+
+export function Stats(page) {
+  return page.evaluate(() => window.pebblewick.stats());
+}
+
+// Waits until the app has drawn past `frames` and then drew nothing for 30 animation frames.
+export async function Settled(page, frames = -1) {
+  await page.waitForFunction((after) => window.pebblewick.stats().frames > after, frames,
+    { timeout: 30000 });
+  await page.evaluate(() => new Promise((resolve) => {
+    let last = window.pebblewick.stats().frames, same = 0;
+    const look = () => {
+      const now = window.pebblewick.stats().frames;
+      same = now === last ? same + 1 : 0;
+      last = now;
+      if (same >= 30) resolve(); else requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  }));
+  return Stats(page);
+}
+
+// Waits until the app has drawn `count` more frames than `frames`.
+export function FramesPast(page, frames, count) {
+  return page.waitForFunction(([after, n]) => window.pebblewick.stats().frames >= after + n,
+    [frames, count], { timeout: 30000 });
+}
+
+export async function PagePoint(page, [x, y]) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  const scale = Math.min(box.width / CANVAS.width, box.height / CANVAS.height);
+  return {
+    x: box.left + (box.width - CANVAS.width * scale) / 2 + x * scale,
+    y: box.top + (box.height - CANVAS.height * scale) / 2 + y * scale,
+  };
+}
+
+// A tap at a canvas point; settles on the frames it caused.
+export async function Tap(page, point) {
+  const before = (await Stats(page)).frames;
+  const p = await PagePoint(page, point);
+  await page.touchscreen.tap(p.x, p.y);
+  return Settled(page, before);
+}
+
+// Fingers down at canvas points (CDP touch events: several at once); lift(ids) lifts the
+// fingers of those ids (1 for the first point, and so on), lift() every finger still down.
+export async function Touch(phone, points) {
+  const touchPoints = [];
+  for (const [i, point] of points.entries())
+    touchPoints.push({ ...(await PagePoint(phone.page, point)), id: i + 1 });
+  await phone.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints });
+  return {
+    lift: (ids) => phone.cdp.send('Input.dispatchTouchEvent', {
+      type: 'touchEnd', touchPoints: ids ? touchPoints.filter((t) => ids.includes(t.id)) : [],
+    }),
+  };
+}
+
+export function Shot(page) {
+  return page.screenshot();
+}
+
+// Opens the page and goes from the welcome screen into the grid of the main screen.
+export async function StartIntoGrid(page, url) {
+  await page.goto(url);
+  await page.waitForFunction(() => window.pebblewick.stats().scene === 'Welcome', null,
+    { timeout: 60000 });
+  // The welcome screen takes a tap once its count is done, and is still from then on.
+  await Settled(page);
+  await Tap(page, POINTS.middle);
+  await page.waitForFunction(() => window.pebblewick.stats().scene === 'Main', null,
+    { timeout: 30000 });
+  return Settled(page);
+}

@@ -1,0 +1,44 @@
+// pw_web_icons SKIN.png OUT_DIR: writes the web page's icons (icon-192.png, icon-512.png) from
+// one catalog skin's face. Run by the web build.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "engine/png.h"
+#include "tools/web_icons/face_icon.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: pw_web_icons SKIN.png OUT_DIR\n";
+    return 2;
+  }
+  std::ifstream in(argv[1], std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string error;
+  std::shared_ptr<engine::Texture> skin = in ? engine::DecodePng(bytes, error) : nullptr;
+  if (!skin) {
+    std::cerr << "pw_web_icons: cannot read the skin " << argv[1] << ": "
+              << (in ? error : "no such file") << "\n";
+    return 1;
+  }
+  std::error_code made;
+  std::filesystem::create_directories(argv[2], made);
+  for (int size : {192, 512}) {
+    std::optional<engine::Texture> icon = web_icons::FaceIcon(*skin, size, error);
+    if (!icon) {
+      std::cerr << "pw_web_icons: " << argv[1] << " is " << error << "\n";
+      return 1;
+    }
+    const std::vector<uint8_t> png = engine::EncodePng(*icon);
+    const std::filesystem::path out =
+        std::filesystem::path(argv[2]) / ("icon-" + std::to_string(size) + ".png");
+    std::ofstream file(out, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (!file.flush()) {
+      std::cerr << "pw_web_icons: cannot write " << out << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
