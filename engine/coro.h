@@ -2,7 +2,7 @@
 // toolchain only has <experimental/coroutine>.
 #pragma once
 
-#if __has_include(<coroutine>) && !defined(__clang__) || (defined(__clang__) && __clang_major__ >= 15)
+#if __has_include(<coroutine>)  // the web toolchain's libc++ has only the experimental one
 #include <coroutine>
 namespace engine::coro {
 using std::coroutine_handle;

@@ -47,6 +47,14 @@ std::string DefaultDataDir() {
   return home + "/.local/share/pebblewick";
 }
 
+std::string DefaultCacheDir() {
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  if (xdg && xdg[0] == '/') return std::string(xdg) + "/pebblewick";
+  const std::string home = HomeDir();
+  if (home.empty()) return ".pebblewick-cache";
+  return home + "/.cache/pebblewick";
+}
+
 bool EnsureDirectory(const std::string& path, std::string* error) {
   if (path.empty()) {
     if (error) *error = "could not create a folder: the path is empty";

@@ -9,6 +9,9 @@ namespace platform_linux {
 // $XDG_DATA_HOME/pebblewick, else ~/.local/share/pebblewick (a relative .pebblewick when the
 // user has no home folder at all).
 std::string DefaultDataDir();
+// $XDG_CACHE_HOME/pebblewick, else ~/.cache/pebblewick (a relative .pebblewick-cache without a
+// home folder).
+std::string DefaultCacheDir();
 
 // Creates `path` and any missing parents, the new ones private to the user (0700). On failure
 // `error` (when given) names the folder that could not be made and why.

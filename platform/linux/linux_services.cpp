@@ -5,6 +5,7 @@
 #include "ads/house_mobile_ads.h"
 #include "ads/house_video_ads.h"
 #include "platform/linux/jsonl_analytics.h"
+#include "platform/linux/posix_files.h"
 #include "platform/linux/sqlite_prefs.h"
 #include "platform/linux/system_random.h"
 
@@ -15,6 +16,7 @@ app::ServiceSet LinuxServices(const AppOptions& options, const app::ServiceConte
   app::ServiceSet services = app::ServiceSet::Unavailable();
   services.prefs = std::make_unique<SqlitePrefs>(options.dataDir + "/prefs.sqlite3", context.log);
   services.random = std::make_unique<SystemRandom>();
+  services.files = std::make_unique<PosixFiles>(options.cacheDir, context.log);
   services.analytics = std::make_unique<JsonlAnalytics>(options.dataDir + "/analytics.jsonl",
                                                         context.clock, context.log);
   // "none" keeps the unavailable networks, where nothing ever loads and no video is ever ready.

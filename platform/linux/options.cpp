@@ -166,6 +166,9 @@ std::string ExecutableDir() {
 }
 
 void ResolveDefaults(AppOptions& options) {
+  // With --data-dir every folder the program writes is inside it.
+  if (options.cacheDir.empty())
+    options.cacheDir = options.dataDir.empty() ? DefaultCacheDir() : options.dataDir + "/cache";
   if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
   if (options.assetsDir.empty()) options.assetsDir = ExecutableDir() + "/assets";
 }

@@ -18,6 +18,8 @@ struct AppOptions {
   std::string screenshotPath;
   std::string scriptPath;
   std::string dataDir;     // empty until ResolveDefaults: DefaultDataDir()
+  std::string cacheDir;    // empty until ResolveDefaults: DATA/cache with --data-dir, else
+                           // DefaultCacheDir()
   std::string assetsDir;   // empty until ResolveDefaults: "assets" beside the executable
   std::string configPath;  // empty: the XDG settings file, when it exists
   int width = 450;         // window / framebuffer size in pixels

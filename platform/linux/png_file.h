@@ -1,7 +1,7 @@
 // Screenshots on disk.
 //  - GL read-back pixels (bottom row first) → PNG bytes → file
-//  - written to a temporary file beside the target and renamed, so a failed write never leaves
-//    half a picture
+//  - written through the atomic file writer (atomic_file.h): a failed write never leaves half
+//    a picture, and a link or device at the path is refused, never written through
 #pragma once
 
 #include <string>

@@ -1,8 +1,16 @@
+// SqlitePrefs (see sqlite_prefs.h). What counts as damage is what SQLite itself reports as not
+// a database or corrupt, a failed integrity check, a prefs table that our statements cannot use,
+// and a header whose write version (byte 18) is above 2, which SQLite opens read-only for good.
+// Everything else is the surroundings, not the file, and may well be fixed by the next start.
 #include "platform/linux/sqlite_prefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -26,6 +34,8 @@ constexpr const char* UPSERT =
     " ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 constexpr const char* SELECT_ALL = "SELECT key, value FROM prefs";
 
+constexpr const char* MEMORY_ONLY = "preferences are kept in memory only and will not be saved";
+
 const char* TypeName(const engine::PreferenceStore::Value& value) {
   return std::holds_alternative<int>(value) ? "an integer" : "a string";
 }
@@ -40,7 +50,39 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
   return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, column))) : "";
 }
 
-// Renames the unreadable file (and any journal beside it, which would otherwise be taken for the
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// SQLite's integrity report and some system texts span lines; a log entry is one.
+std::string OneLine(std::string text) {
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  return text;
+}
+
+// Held while a damaged file is replaced, so that copies of the program starting together take
+// turns: the second then finds the first one's fresh file instead of moving it aside too.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& folder)
+      : fd_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    while (fd_ >= 0 && flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) close(fd_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_;
+};
+
+// Renames the damaged file (and any journal beside it, which would otherwise be taken for the
 // new file's) to a name that no earlier move has used.
 bool MoveAside(const std::string& path, std::string* aside, std::string* error) {
   const std::string stem = path + ".broken-" + std::to_string(std::time(nullptr));
@@ -56,58 +98,126 @@ bool MoveAside(const std::string& path, std::string* aside, std::string* error) 
   return true;
 }
 
-constexpr const char* MEMORY_ONLY = "; preferences are kept in memory only and will not be saved";
-
 }  // namespace
 
 SqlitePrefs::SqlitePrefs(std::string path, engine::Log& log) : path_(std::move(path)), log_(log) {
   OpenOrStartOver();
 }
 
-SqlitePrefs::~SqlitePrefs() { CloseFile(); }
+SqlitePrefs::~SqlitePrefs() {
+  std::string error;
+  // Changes never handed to Save() stay unsaved, as the store promises; only a failed save is
+  // tried once more.
+  if (db_ && saveFailing_ && !pending_.empty() && !WritePending(&error)) {
+    Report("prefs: " + std::to_string(pending_.size()) + " changed preference(s) could not be " +
+           "saved to " + path_ + " before exit (" + error + ") and are lost");
+  }
+  CloseFile();
+}
+
+void SqlitePrefs::Report(const std::string& line) { log_.Write(OneLine(line)); }
 
 void SqlitePrefs::OpenOrStartOver() {
-  Failure failure{};
-  if (OpenFile(&failure)) return;
-  const std::string what = "prefs: could not read " + path_ + " (" + failure.message + ")";
-  if (failure.code == SQLITE_BUSY || failure.code == SQLITE_LOCKED) {
-    log_.Write(what + MEMORY_ONLY + ". Is another Pebblewick running?");
-    return;
-  }
-  if (!Exists(path_)) {
-    log_.Write("prefs: could not create " + path_ + " (" + failure.message + ")" + MEMORY_ONLY +
+  const bool existed = Exists(path_);
+  const Failure failure = OpenFile();
+  const std::string why = " (" + failure.message + "); ";
+  switch (failure.trouble) {
+    case Trouble::NONE:
+      return;
+    case Trouble::DAMAGED:
+      StartOver("prefs: " + path_ + " is damaged" + why);
+      return;
+    case Trouble::BUSY:
+      Report("prefs: " + path_ + " is locked by another program" + why + MEMORY_ONLY +
+             ". Is another Pebblewick running?");
+      return;
+    case Trouble::UNUSABLE:
+      if (!existed) {
+        Report("prefs: could not create " + path_ + why + MEMORY_ONLY +
                ". Check that its folder exists and is writable");
+      } else if (!values_.empty()) {
+        Report("prefs: cannot write " + path_ + why + "its preferences are read, but changes are " +
+               "kept in memory only and will not be saved; the file is left as it is");
+      } else {
+        Report("prefs: cannot use " + path_ + why + MEMORY_ONLY + "; the file is left as it is");
+      }
+      return;
+  }
+}
+
+void SqlitePrefs::StartOver(const std::string& what) {
+  FolderLock turn(FolderOf(path_));
+  // While this copy waited, another may have replaced the file already.
+  Failure again = OpenFile();
+  if (again.trouble == Trouble::NONE) return;
+  if (again.trouble != Trouble::DAMAGED) {
+    Report(what + "it could not be read again (" + again.message + "); " + MEMORY_ONLY);
     return;
   }
   std::string aside, moveError;
   if (!MoveAside(path_, &aside, &moveError)) {
-    log_.Write(what + " nor move it aside (" + moveError + ")" + MEMORY_ONLY +
-               ". Check the folder's permissions");
+    Report(what + "it could not be moved aside (" + moveError + "); " + MEMORY_ONLY +
+           ". Check the folder's permissions");
     return;
   }
-  if (OpenFile(&failure)) {
-    log_.Write(what + "; moved it to " + aside + " and started over with default preferences");
+  const Failure fresh = OpenFile();
+  if (fresh.trouble == Trouble::NONE) {
+    Report(what + "moved it to " + aside + " and started over with default preferences");
     return;
   }
-  log_.Write(what + "; moved it to " + aside + " but could not start a new file (" +
-             failure.message + ")" + MEMORY_ONLY);
+  Report(what + "moved it to " + aside + " but could not start a new file (" + fresh.message +
+         "); " + MEMORY_ONLY);
 }
 
-bool SqlitePrefs::OpenFile(Failure* failure) {
+SqlitePrefs::Failure SqlitePrefs::Classify(int code, const std::string& step) const {
+  const int primary = code & 0xFF;
+  const std::string message = (db_ ? LastError() : std::string(sqlite3_errstr(code)));
+  if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return {Trouble::DAMAGED, message};
+  // Our own statements fail on a prefs table of another shape (other columns, keys not unique).
+  if (primary == SQLITE_ERROR && step == "schema")
+    return {Trouble::DAMAGED, "not a preference table: " + message};
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return {Trouble::BUSY, message};
+  return {Trouble::UNUSABLE, message};
+}
+
+SqlitePrefs::Failure SqlitePrefs::OpenFile() {
+  Failure failure;
+  // A FIFO or device at the path would stall or break SQLite; a header's write version above 2
+  // makes SQLite open the file read-only, so no save could ever succeed.
+  struct stat info;
+  if (stat(path_.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+    return {Trouble::UNUSABLE, "it is not a regular file"};
+  if (const int fd = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0) {
+    unsigned char header[20] = {};
+    const ssize_t n = read(fd, header, sizeof header);
+    close(fd);
+    if (n == sizeof header && std::memcmp(header, "SQLite format 3", 16) == 0 && header[18] > 2)
+      return {Trouble::DAMAGED,
+              "its header makes it read-only: write version " + std::to_string(header[18])};
+  }
   const int opened =
       sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  std::string damage;
-  bool ok = opened == SQLITE_OK;
-  if (ok) {
+  if (opened != SQLITE_OK) {
+    failure = Classify(opened, "open");
+  } else {
     sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
-    ok = Execute("PRAGMA journal_mode=DELETE") && Execute("PRAGMA synchronous=FULL") &&
-         IsIntact(&damage) && Execute(SCHEMA) && Prepare() && Load();
+    if (!Execute("PRAGMA journal_mode=DELETE") || !Execute("PRAGMA synchronous=FULL"))
+      failure = Classify(sqlite3_extended_errcode(db_), "open");
+    else
+      failure = CheckIntact();
+    if (failure.trouble == Trouble::NONE && !(Execute(SCHEMA) && Prepare() && Load()))
+      failure = Classify(sqlite3_extended_errcode(db_), "schema");
+    // A file SQLite could only open read-only (its mode bits, a read-only file system) is read
+    // but never written.
+    if (failure.trouble == Trouble::NONE && sqlite3_db_readonly(db_, "main") == 1) {
+      CloseFile();
+      return {Trouble::UNUSABLE, "it is read-only"};
+    }
   }
-  if (ok) return true;
-  *failure = {db_ ? sqlite3_errcode(db_) : opened, damage.empty() ? LastError() : damage};
+  if (failure.trouble == Trouble::NONE) return failure;
   CloseFile();
   values_.clear();
-  return false;
+  return failure;
 }
 
 bool SqlitePrefs::Execute(const char* sql) {
@@ -116,16 +226,16 @@ bool SqlitePrefs::Execute(const char* sql) {
 
 // Reading every row would miss an index that disagrees with the rows, which would then fail or
 // corrupt later saves. The full check is cheap on a table of a few dozen rows.
-bool SqlitePrefs::IsIntact(std::string* damage) {
+SqlitePrefs::Failure SqlitePrefs::CheckIntact() {
   sqlite3_stmt* check = nullptr;
   if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check(1)", -1, &check, nullptr) != SQLITE_OK)
-    return false;
+    return Classify(sqlite3_extended_errcode(db_), "check");
   const int step = sqlite3_step(check);
   const std::string verdict = step == SQLITE_ROW ? ColumnText(check, 0) : "";
   sqlite3_finalize(check);
-  if (step != SQLITE_ROW) return false;
-  if (verdict != "ok") *damage = "damaged: " + verdict;
-  return verdict == "ok";
+  if (step != SQLITE_ROW) return Classify(sqlite3_extended_errcode(db_), "check");
+  if (verdict != "ok") return {Trouble::DAMAGED, "damaged: " + verdict};
+  return {};
 }
 
 // Preparing the upsert also proves the schema: it fails unless `key` is the table's unique key.
@@ -151,9 +261,9 @@ void SqlitePrefs::LoadRow(sqlite3_stmt* row) {
   } else if (type == SQLITE_INTEGER && number >= INT_MIN && number <= INT_MAX) {
     values_[key] = static_cast<int>(number);
   } else {
-    log_.Write("prefs: key \"" + key + "\" in " + path_ +
-               " holds a value this program never stores (not a string, not a 32-bit integer); "
-               "ignoring it");
+    Report("prefs: key \"" + key + "\" in " + path_ +
+           " holds a value this program never stores (not a string, not a 32-bit integer); "
+           "ignoring it");
   }
 }
 
@@ -178,8 +288,8 @@ const T* SqlitePrefs::Find(const std::string& key, const char* wanted) {
   if (found == values_.end()) return nullptr;
   const T* value = std::get_if<T>(&found->second);
   if (!value && reportedMismatch_.insert(key).second) {
-    log_.Write("prefs: key \"" + key + "\" in " + path_ + " holds " + TypeName(found->second) +
-               ", not " + wanted + "; using the default");
+    Report("prefs: key \"" + key + "\" in " + path_ + " holds " + TypeName(found->second) +
+           ", not " + wanted + "; using the default");
   }
   return value;
 }
@@ -194,16 +304,21 @@ std::string SqlitePrefs::GetString(const std::string& key, const std::string& de
   return value ? *value : defaultValue;
 }
 
+// A failed save is reported once until one succeeds again; its changes stay pending.
 void SqlitePrefs::Save() {
   if (!db_ || pending_.empty()) return;
   std::string error;
   if (WritePending(&error)) {
     pending_.clear();
+    saveFailing_ = false;
     return;
   }
-  log_.Write("prefs: could not save " + std::to_string(pending_.size()) +
-             " changed preference(s) to " + path_ + " (" + error +
-             "); they are kept and written by the next save");
+  if (!saveFailing_) {
+    Report("prefs: could not save " + std::to_string(pending_.size()) +
+           " changed preference(s) to " + path_ + " (" + error +
+           "); they are kept and written by the next save");
+  }
+  saveFailing_ = true;
 }
 
 // All pending keys in one transaction, so a failure part-way leaves the file as it was.
@@ -241,7 +356,7 @@ bool SqlitePrefs::WriteOne(const std::string& key, const Value& value) {
 // system gave, which is what tells the user what to fix.
 std::string SqlitePrefs::LastError() const {
   if (!db_) return "no database";
-  const int code = sqlite3_errcode(db_);
+  const int code = sqlite3_errcode(db_) & 0xFF;
   const int system = sqlite3_system_errno(db_);
   std::string error = sqlite3_errmsg(db_);
   if ((code == SQLITE_CANTOPEN || code == SQLITE_IOERR) && system != 0) {

@@ -1,6 +1,12 @@
 // The desktop preference store: one SQLite file in the data folder, read whole at start-up and
-// written on Save() in one durable transaction. A file that cannot be read is moved aside and
-// replaced by a fresh one; where no file can be used at all, preferences live in memory only.
+// written on Save() in one durable transaction.
+//  - a damaged file (not a database, corrupt, a table of another shape, or a header that makes it
+//    read-only) is moved aside and replaced by a fresh one; running copies take turns at this,
+//    so one never moves aside the fresh file another has just made
+//  - a file that cannot be opened or written for any other cause (permissions, read-only, I/O,
+//    a full disk, another program's lock) is left as it is: preferences live in memory only,
+//    and the log says so once
+//  - a save that fails keeps its changes for the next save and for the one at exit
 #pragma once
 
 #include <map>
@@ -18,6 +24,7 @@ namespace platform_linux {
 class SqlitePrefs : public engine::PreferenceStore {
  public:
   SqlitePrefs(std::string path, engine::Log& log);
+  // Tries once more to write what a failed save left pending.
   ~SqlitePrefs() override;
   SqlitePrefs(const SqlitePrefs&) = delete;
   SqlitePrefs& operator=(const SqlitePrefs&) = delete;
@@ -30,19 +37,22 @@ class SqlitePrefs : public engine::PreferenceStore {
   void Save() override;
   std::map<std::string, Value> All() override { return values_; }
 
-  // False when changes are kept in memory only, because no file could be used.
+  // False when changes are kept in memory only, because the file could not be used.
   bool IsPersistent() const { return db_ != nullptr; }
 
  private:
+  enum class Trouble { NONE, DAMAGED, UNUSABLE, BUSY };
   struct Failure {
-    int code;
+    Trouble trouble = Trouble::NONE;
     std::string message;
   };
 
   void OpenOrStartOver();
-  bool OpenFile(Failure* failure);
+  void StartOver(const std::string& what);
+  Failure OpenFile();
+  Failure Classify(int code, const std::string& step) const;
   bool Execute(const char* sql);
-  bool IsIntact(std::string* damage);
+  Failure CheckIntact();
   bool Prepare();
   bool Load();
   void LoadRow(sqlite3_stmt* row);
@@ -54,6 +64,7 @@ class SqlitePrefs : public engine::PreferenceStore {
   bool WritePending(std::string* error);
   bool WriteOne(const std::string& key, const Value& value);
   std::string LastError() const;
+  void Report(const std::string& line);
 
   std::string path_;
   engine::Log& log_;
@@ -62,6 +73,7 @@ class SqlitePrefs : public engine::PreferenceStore {
   std::map<std::string, Value> values_;
   std::set<std::string> pending_;
   std::set<std::string> reportedMismatch_;
+  bool saveFailing_ = false;  // the last save failed and was reported
 };
 
 }  // namespace platform_linux

@@ -2,8 +2,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -15,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform_linux::SqlitePrefs;
 using testing::HasSubstr;
+using testing::Not;
 using Value = engine::PreferenceStore::Value;
 
 std::string ReadBytes(const std::string& path) {
@@ -223,6 +229,7 @@ TEST_F(SqlitePrefsTest, UnusableFileIsMovedAsideAndTheStoreStartsOver) {
     ASSERT_EQ(log.Lines().size(), 1u) << testing::PrintToString(log.Lines());
     EXPECT_THAT(log.Lines()[0], HasSubstr(path + " "));
     EXPECT_THAT(log.Lines()[0], HasSubstr(broken[0]));
+    EXPECT_THAT(log.Lines()[0], Not(HasSubstr("\n"))) << "a damage message is one line";
 
     EXPECT_EQ(Open()->GetInt("sound", 1), 0) << "the fresh file does not save";
     EXPECT_EQ(log.Lines().size(), 1u) << testing::PrintToString(log.Lines());
@@ -269,6 +276,204 @@ TEST_F(SqlitePrefsTest, UnwritableFolderKeepsPreferencesInMemory) {
   EXPECT_EQ(prefs->GetString("favorites", ""), "3");
   ASSERT_EQ(log.Lines().size(), 1u) << testing::PrintToString(log.Lines());
   EXPECT_THAT(log.Lines()[0], HasSubstr(path));
+}
+
+// SQLite opens a file whose header's write version is above 2 read-only: no save could succeed.
+TEST_F(SqlitePrefsTest, AHeaderThatMakesTheFileReadOnlyIsDamage) {
+  {
+    auto prefs = Open();
+    prefs->SetInt("sound", 0);
+    prefs->Save();
+  }
+  std::string bytes = ReadBytes(path);
+  bytes[18] = 3;
+  WriteBytes(path, bytes);
+  {
+    auto prefs = Open();
+    EXPECT_TRUE(prefs->IsPersistent());
+    prefs->SetInt("sound", 1);
+    prefs->Save();
+  }
+  ASSERT_EQ(BrokenFiles().size(), 1u);
+  EXPECT_EQ(ReadBytes(BrokenFiles()[0]), bytes);
+  ASSERT_EQ(log.Lines().size(), 1u) << testing::PrintToString(log.Lines());
+  EXPECT_THAT(log.Lines()[0], HasSubstr("read-only"));
+  EXPECT_EQ(Open()->GetInt("sound", 7), 1) << "the fresh file saves";
+}
+
+// Each keeps a good file from being used for now, through no fault of the file.
+struct Obstacle {
+  const char* what;
+  void (*place)(const std::string& path);
+  void (*remove)(const std::string& path);
+  bool valuesRead;  // the file can still be read
+};
+
+class SqlitePrefsObstacleTest : public SqlitePrefsTest {
+ protected:
+  // The file survives the session untouched, nothing is moved aside, the log says so once, and
+  // once the obstacle is gone the stored value is still there.
+  void ExpectLeftAsItIs(const Obstacle& obstacle) {
+    SCOPED_TRACE(obstacle.what);
+    {
+      auto prefs = Open();
+      prefs->SetInt("sound", 0);
+      prefs->Save();
+    }
+    const std::string original = ReadBytes(path);
+    obstacle.place(path);
+    {
+      auto prefs = Open();
+      EXPECT_FALSE(prefs->IsPersistent());
+      EXPECT_EQ(prefs->GetInt("sound", 1), obstacle.valuesRead ? 0 : 1);
+      prefs->SetInt("sound", 2);
+      prefs->Save();
+      prefs->Save();
+      EXPECT_EQ(prefs->GetInt("sound", 1), 2) << "changes live on in memory";
+    }
+    obstacle.remove(path);
+    EXPECT_TRUE(BrokenFiles().empty());
+    EXPECT_EQ(ReadBytes(path), original);
+    ASSERT_EQ(log.Lines().size(), 1u) << testing::PrintToString(log.Lines());
+    EXPECT_THAT(log.Lines()[0], HasSubstr(path));
+    EXPECT_THAT(log.Lines()[0], HasSubstr("left as it is"));
+    EXPECT_EQ(Open()->GetInt("sound", 1), 0);
+  }
+};
+
+TEST_F(SqlitePrefsObstacleTest, AFolderWhereTheJournalGoes) {
+  ExpectLeftAsItIs({"a folder where the journal goes",
+                    [](const std::string& p) { fs::create_directory(p + "-journal"); },
+                    [](const std::string& p) { fs::remove(p + "-journal"); }, false});
+}
+
+TEST_F(SqlitePrefsObstacleTest, AFifoAtThePath) {
+  std::string original;
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  auto prefs = Open();  // must not wait for a writer
+  EXPECT_FALSE(prefs->IsPersistent());
+  EXPECT_TRUE(fs::is_fifo(path));
+  ASSERT_EQ(log.Lines().size(), 1u) << testing::PrintToString(log.Lines());
+  EXPECT_THAT(log.Lines()[0], HasSubstr("not a regular file"));
+}
+
+TEST_F(SqlitePrefsObstacleTest, PermissionBits) {
+  if (geteuid() == 0)
+    GTEST_SKIP() << "running as root, where permission bits stop no read or write";
+  ExpectLeftAsItIs({"no read permission", [](const std::string& p) { chmod(p.c_str(), 0); },
+                    [](const std::string& p) { chmod(p.c_str(), 0600); }, false});
+  fs::remove(path);
+  log = engine::Log();
+  ExpectLeftAsItIs({"a read-only mode", [](const std::string& p) { chmod(p.c_str(), 0400); },
+                    [](const std::string& p) { chmod(p.c_str(), 0600); }, true});
+}
+
+// Writes beyond a size limit fail as on a full disk (EFBIG instead of ENOSPC: both are write
+// errors to SQLite). Only this process is limited, and only while the limit lives.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, SIG_DFL);
+  }
+
+ private:
+  rlimit saved_{};
+};
+
+TEST_F(SqlitePrefsTest, AFreshFolderThatCannotTakeWritesGainsNoBrokenFiles) {
+  for (int start = 0; start < 3; ++start) {
+    FileSizeLimit full(0);
+    auto prefs = Open();
+    EXPECT_FALSE(prefs->IsPersistent());
+  }
+  EXPECT_TRUE(BrokenFiles().empty());
+  EXPECT_EQ(log.Lines().size(), 3u) << testing::PrintToString(log.Lines());
+  for (const std::string& line : log.Lines()) EXPECT_THAT(line, HasSubstr(path));
+  EXPECT_TRUE(Open()->IsPersistent()) << "once writes succeed the file is used";
+}
+
+// Another program holds the write lock for longer than the store waits.
+class OtherWriter {
+ public:
+  explicit OtherWriter(const std::string& path) {
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~OtherWriter() {
+    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+TEST_F(SqlitePrefsTest, AFailedSaveIsRetriedAtTheNextSaveAndAtExit) {
+  auto prefs = Open();
+  prefs->SetInt("first", 1);
+  {
+    OtherWriter other(path);
+    prefs->Save();
+    prefs->Save();
+  }
+  ASSERT_EQ(log.Lines().size(), 1u) << "reported once: " << testing::PrintToString(log.Lines());
+  EXPECT_THAT(log.Lines()[0], HasSubstr("locked"));
+  prefs->Save();
+  EXPECT_EQ(SqlitePrefs(path, log).GetInt("first", 0), 1) << "the next save wrote it";
+
+  prefs->SetInt("second", 2);
+  {
+    OtherWriter other(path);
+    prefs->Save();
+  }
+  prefs.reset();  // quitting
+  EXPECT_EQ(SqlitePrefs(path, log).GetInt("second", 0), 2) << "the exit wrote it";
+  EXPECT_EQ(log.Lines().size(), 2u) << testing::PrintToString(log.Lines());
+}
+
+// Two copies start on the same damaged file at once; each saves its own key. Before copies took
+// turns, the later one could move aside the fresh file the first had just made, with the first
+// one's setting in it.
+TEST_F(SqlitePrefsTest, TwoCopiesStartingOnADamagedFileKeepBothSettings) {
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(round);
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    WriteBytes(path, std::string(4096, 'x'));
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    pid_t copies[2];
+    for (int copy = 0; copy < 2; ++copy) {
+      copies[copy] = fork();
+      if (copies[copy] == 0) {
+        close(start[1]);
+        char go;
+        (void)!read(start[0], &go, 1);  // returns when the parent closes its end
+        engine::Log own;
+        SqlitePrefs prefs(path, own);
+        prefs.SetInt("copy" + std::to_string(copy), 1);
+        prefs.Save();
+        _exit(prefs.IsPersistent() ? 0 : 1);
+      }
+    }
+    close(start[0]);
+    close(start[1]);
+    for (pid_t copy : copies) {
+      int status = 0;
+      waitpid(copy, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(Open()->All(), (std::map<std::string, Value>{{"copy0", 1}, {"copy1", 1}}));
+    EXPECT_EQ(BrokenFiles().size(), 1u);
+  }
 }
 
 }  // namespace
