@@ -9,7 +9,12 @@
 namespace scenes {
 
 void BannerRoom::Start() {
-  for (engine::Widget* bar : bottomBars) barTops_.push_back(bar->rect.y);
+  for (engine::Widget* bar : bottomBars)
+    for (const auto& child : bar->GetObject().Children())
+      if (auto* widget = child->GetComponent<engine::Widget>(); widget && widget->rect.y >= 0) {
+        lifted_.push_back(widget);
+        liftedTops_.push_back(widget->rect.y);
+      }
   fieldOfView_ = camera->fieldOfView;
   rotation_ = camera->GetTransform().localRotation;
 }
@@ -24,7 +29,7 @@ void BannerRoom::Update() {
 // it up until its top edge is back at pictureTop.
 void BannerRoom::MakeRoom(float strip) {
   room_ = strip;
-  for (size_t i = 0; i < bottomBars.size(); ++i) bottomBars[i]->rect.y = barTops_[i] - strip;
+  for (size_t i = 0; i < lifted_.size(); ++i) lifted_[i]->rect.y = liftedTops_[i] - strip;
   const float centre = engine::Canvas::HEIGHT / 2;
   const float k = (pictureBottom - strip - pictureTop) / (pictureBottom - pictureTop);
   const float tanHalf = std::tan(fieldOfView_ * engine::DEG_TO_RAD / 2) / k;

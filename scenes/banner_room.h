@@ -1,7 +1,8 @@
-// Makes room on the main screen for a shown banner: the bottom bars move up by the banner's
-// strip, and the camera widens and tilts so that the 3D picture between the title bar and the
-// raised bars shows what it showed down to the bars before; so no figure and no button lies under
-// the banner. Without a banner the layout is the scene's own.
+// Makes room on the main screen for a shown banner: what lies in the bottom bars moves up by the
+// banner's strip (a bar's buttons placed on the canvas above it stay where they are), and the
+// camera widens and tilts so that the 3D picture between the title bar and the raised bars shows
+// what it showed down to the bars before; so no figure and no button lies under the banner.
+// Without a banner the layout is the scene's own.
 #pragma once
 
 #include <vector>
@@ -30,7 +31,8 @@ class BannerRoom : public engine::Component {
   void MakeRoom(float strip);
 
   float room_ = 0;
-  std::vector<float> barTops_;
+  std::vector<engine::Widget*> lifted_;  // the bars' contents
+  std::vector<float> liftedTops_;
   float fieldOfView_ = 0;
   engine::Quat rotation_;
 };

@@ -24,7 +24,9 @@ struct MainAds : ::testing::Test, AdsApp {
     te.Frames(1, FRAME);
     m = Find("SceneMainManager")->GetComponent<SceneMainManager>();
   }
-  float BarTop(const std::string& bar) { return Find(bar)->GetComponent<engine::Widget>()->rect.y; }
+  float Top(const std::string& path) {
+    return Find(path)->GetComponent<engine::Widget>()->CanvasRect().y;
+  }
 };
 
 TEST_F(MainAds, StartUpMakesTheThreeSlotsAsksEachForAnAdAndResetsTheAdClock) {
@@ -79,7 +81,8 @@ TEST_F(MainAds, AFailedLoadIsNotAskedForAgain) {
 
 TEST_F(MainAds, AShownBannerLiftsTheBarsAndThePictureAboveItsStrip) {
   const float barTop = engine::Canvas::HEIGHT - scenes::theme::BOTTOM_BAR_HEIGHT;
-  ASSERT_EQ(BarTop("panelIndex"), barTop);
+  ASSERT_EQ(Top("panelIndex/bar"), barTop);
+  const float next = Top("ButtonNextPressed"), favorite = Top("ButtonAddFavoritePressed");
   engine::Camera& camera = *te.engine.CurrentScene()->MainCamera();
   std::vector<float> before;
   for (Character* figure : m->characters)
@@ -89,8 +92,10 @@ TEST_F(MainAds, AShownBannerLiftsTheBarsAndThePictureAboveItsStrip) {
   te.Frames(1, FRAME);
   ASSERT_TRUE(Shown("houseBanner"));
   const float strip = ads::BANNER_STRIP_HEIGHT;
-  EXPECT_EQ(BarTop("panelIndex"), barTop - strip);
-  EXPECT_EQ(BarTop("panelShow"), barTop - strip);
+  EXPECT_EQ(Top("panelIndex/bar"), barTop - strip);
+  EXPECT_EQ(Top("panelShow/bar"), barTop - strip);
+  EXPECT_EQ(Top("ButtonNextPressed"), next - strip);
+  EXPECT_EQ(Top("ButtonAddFavoritePressed"), favorite) << "a bar's button near the top stays";
   // The picture between the title bar and the bars is squeezed into the space above the strip.
   const float top = scenes::theme::TITLE_BAR_HEIGHT;
   const float k = (barTop - strip - top) / (barTop - top);
@@ -106,7 +111,11 @@ TEST(MainWithoutAds, KeepsTheSceneLayoutWhenNoBannerEverShows) {
   engine::Camera& camera = *te.engine.CurrentScene()->MainCamera();
   const float fov = camera.fieldOfView;
   te.Frames(120, FRAME);
-  EXPECT_EQ(te.engine.CurrentScene()->Find("panelIndex")->GetComponent<engine::Widget>()->rect.y,
+  EXPECT_EQ(te.engine.CurrentScene()
+                ->Find("panelIndex/bar")
+                ->GetComponent<engine::Widget>()
+                ->CanvasRect()
+                .y,
             engine::Canvas::HEIGHT - scenes::theme::BOTTOM_BAR_HEIGHT);
   EXPECT_EQ(camera.fieldOfView, fov);
 }
