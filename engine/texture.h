@@ -10,6 +10,7 @@
 
 namespace engine {
 
+// Point filtering is the default everywhere: skins and faces are pixel art, seen magnified.
 enum class FilterMode { Point, Bilinear };
 
 class Texture {
@@ -32,7 +33,7 @@ class Texture {
  private:
   int width_, height_;
   std::vector<Color32> pixels_;
-  FilterMode filter_ = FilterMode::Bilinear;
+  FilterMode filter_ = FilterMode::Point;
   uint64_t revision_ = 0;
 };
 

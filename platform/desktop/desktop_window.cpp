@@ -135,7 +135,7 @@ engine::Vec2 DesktopWindow::ToFramebuffer(double x, double y) const {
 void DesktopWindow::InstallCallbacks() {
   glfwSetCursorPosCallback(window_, [](GLFWwindow* w, double x, double y) {
     DesktopWindow& self = From(w);
-    if (self.input_) self.input_->PointerMoved(self.ToFramebuffer(x, y));
+    if (self.input_) self.input_->PointerMoved(self.ToFramebuffer(x, y), engine::MOUSE_POINTER);
   });
   glfwSetMouseButtonCallback(window_, [](GLFWwindow* w, int button, int action, int) {
     DesktopWindow& self = From(w);
@@ -143,8 +143,9 @@ void DesktopWindow::InstallCallbacks() {
     double x = 0, y = 0;
     glfwGetCursorPos(w, &x, &y);
     engine::Vec2 p = self.ToFramebuffer(x, y);
-    if (action == GLFW_PRESS) self.input_->PointerDown(p);
-    if (action == GLFW_RELEASE) self.input_->PointerUp(p);
+    // The mouse is one pointer: its press and release pair up as a finger's do.
+    if (action == GLFW_PRESS) self.input_->PointerDown(p, engine::MOUSE_POINTER);
+    if (action == GLFW_RELEASE) self.input_->PointerUp(p, engine::MOUSE_POINTER);
   });
   glfwSetKeyCallback(window_, [](GLFWwindow* w, int key, int, int action, int) {
     DesktopWindow& self = From(w);

@@ -509,7 +509,6 @@ TEST_F(UiRenderTest, SpriteShowsItsRegionUprightTintedByTheColour) {
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x)
       picture->Pixels()[y * 4 + x] = y >= 2 ? (x < 2 ? RED : GREEN) : (x < 2 ? BLUE : WHITE);
-  picture->SetFilter(engine::FilterMode::Point);
   Load([&](engine::Scene& s) {
     auto& whole = Add<engine::Image>(s, "whole", {100, 100, 200, 200});
     whole.sprite = {picture, "", 0, 0, 4, 4};
@@ -522,6 +521,7 @@ TEST_F(UiRenderTest, SpriteShowsItsRegionUprightTintedByTheColour) {
   EXPECT_EQ(AtCanvas(f, {250, 150}), GREEN) << "top-right";
   EXPECT_EQ(AtCanvas(f, {150, 250}), BLUE) << "bottom-left";
   EXPECT_EQ(AtCanvas(f, {250, 250}), WHITE) << "bottom-right";
+  EXPECT_EQ(AtCanvas(f, {197, 150}), RED) << "point filtering by default: no blend at a texel edge";
   EXPECT_EQ(AtCanvas(f, {420, 120}), RED) << "white region tinted red";
   EXPECT_EQ(AtCanvas(f, {580, 280}), RED);
 
