@@ -20,6 +20,26 @@ after(async () => {
   await server?.stop();
 });
 
+test('a still page asks the browser for no animation frame', async () => {
+  const { page } = phone;
+  assert.ok(await page.isHidden('#loading'), 'the loading indicator is gone');
+  await Settled(page);
+  const asked = await page.evaluate(() => new Promise((resolve) => {
+    // Counts the page's own requests while this watch runs on the browser's original function.
+    const own = window.requestAnimationFrame.bind(window);
+    let count = 0;
+    window.requestAnimationFrame = (callback) => { ++count; return own(callback); };
+    let frames = 0;
+    const watch = () => {
+      if (++frames < 60) return own(watch);
+      window.requestAnimationFrame = own;
+      resolve(count);
+    };
+    own(watch);
+  }));
+  assert.equal(asked, 0);
+});
+
 test('the grid pages with every button', async () => {
   const { page } = phone;
   const firstPage = await Shot(page);
