@@ -14,6 +14,7 @@
 #include "engine/settings.h"
 #include "engine/widgets.h"
 #include "skin_model/character.h"
+#include "skin_model/skin_catalog.h"
 
 // Components of the screen that its other flows bring along.
 class PanelAlert;
@@ -25,7 +26,7 @@ class Fader;
 
 class SceneMainManager : public engine::Component {
  public:
-  static constexpr int SKIN_COUNT = 2021;
+  static constexpr int SKIN_COUNT = skin_catalog::SKIN_COUNT;
   static constexpr float FADE_OUT_SPEED = 2.3f;
   static constexpr float SPIN_SPEED = 147;
   static constexpr int REVIEW_FREQ = 3;

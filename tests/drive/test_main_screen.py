@@ -12,7 +12,6 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import drive  # noqa: E402
 
-LAST_PAGE = 2021 // 6  # six figures a page
 
 
 class Paging(drive.MainScreenTestCase):
@@ -20,22 +19,25 @@ class Paging(drive.MainScreenTestCase):
         return self.drive.ok(f"state characters[{figure}]/label")["text"]
 
     def test_to_the_last_page_and_back(self):
+        # The catalog is what the program ships: every skin in the asset folder.
+        skin_count = len(os.listdir(os.path.join(self.ASSETS, "Skins")))
+        last_page = skin_count // 6  # six figures a page
         self.drive.ok("frames 2")
         self.assertEqual(self.label(0), "# 1")
-        for _ in range(LAST_PAGE):
+        for _ in range(last_page):
             self.drive.ok("press ButtonNextPressed")
-        self.assertEqual(len(self.drive.ok("sounds")["sounds"]), LAST_PAGE)
-        self.assertEqual(self.label(4), "# 2021")
+        self.assertEqual(len(self.drive.ok("sounds")["sounds"]), last_page)
+        self.assertEqual(self.label(4), f"# {skin_count}")
         self.assertEqual(self.label(5), "", "past the catalog end the figure is empty")
         self.assertFalse(self.drive.ok("state characters[5]/body")["visible"])
         self.assertIsNone(self.drive.ok("press characters[5]")["hit"], "nothing there to tap")
 
         self.drive.ok("press ButtonNextPressed")
         self.assertEqual(self.drive.ok("sounds")["sounds"], [], "Next on the last page is silent")
-        self.assertEqual(self.label(0), f"# {LAST_PAGE * 6 + 1}")
+        self.assertEqual(self.label(0), f"# {last_page * 6 + 1}")
 
         self.drive.ok("press ButtonPreviousPressed")
-        self.assertEqual(self.label(5), f"# {LAST_PAGE * 6}")
+        self.assertEqual(self.label(5), f"# {last_page * 6}")
         self.assertTrue(self.drive.ok("state characters[5]/body")["visible"])
         self.drive.ok("press ButtonFirstPressed")
         self.assertEqual(self.label(0), "# 1")

@@ -7,6 +7,7 @@
 #include "engine/widgets.h"
 #include "figure_fixture.h"
 #include "scene_helpers.h"
+#include "skin_model/skin_catalog.h"
 
 namespace {
 
@@ -64,11 +65,12 @@ TEST_F(CharacterTest, AMissingResourceEmptiesTheFigureUntilTheNextGoodLoad) {
   f.figure->LoadSkinResource("Skins/4");
   f.figure->RegisterClickedEvent(Record(), 4);
   e.GetLog().TakeNew();
-  f.figure->LoadSkinResource("Skins/2021");
-  EXPECT_EQ(f.figure->skinName, "Skins/2021");
+  const std::string pastTheEnd = "Skins/" + std::to_string(skin_catalog::SKIN_COUNT);
+  f.figure->LoadSkinResource(pastTheEnd);
+  EXPECT_EQ(f.figure->skinName, pastTheEnd);
   auto lines = e.GetLog().TakeNew();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("\"Skins/2021\""), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("\"" + pastTheEnd + "\""), std::string::npos) << lines[0];
   EXPECT_FALSE(f.figure->body->GetObject().ActiveSelf()) << "no earlier skin shows";
   EXPECT_FALSE(f.figure->clickedHandler);
   TapFigure();

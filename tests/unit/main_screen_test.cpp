@@ -83,11 +83,11 @@ TEST_F(MainScreen, StartUpPointsTheSavePanelAtTheAndroidOne) {
 
 TEST_F(MainScreen, TheLastPageHasEmptyFiguresAndNextStopsThere) {
   Open();
-  const int last = 2021 / 6;  // 336: ids 2016 … 2021
+  const int last = SceneMainManager::SKIN_COUNT / 6;  // one figure short of full
   for (int i = 0; i < last; ++i) Press("ButtonNextPressed");
   ASSERT_EQ(m->pageIndex, last);
   EXPECT_EQ(Clicks(), static_cast<size_t>(last));
-  EXPECT_EQ(Label(4), "# 2021");
+  EXPECT_EQ(Label(4), SceneMainManager::SkinNumberText(SceneMainManager::SKIN_COUNT - 1));
   EXPECT_EQ(Label(5), "");
   EXPECT_FALSE(m->characters[5]->HasSkin());
   EXPECT_FALSE(m->characters[5]->clickedHandler) << "a tap on the empty figure opens nothing";
@@ -124,7 +124,8 @@ TEST_F(MainScreen, ShuffleDrawsBelowTheTwoHighestPages) {
     EXPECT_EQ(m->pageIndex, expected);
     EXPECT_EQ(Clicks(), 1u);
   }
-  for (auto range : te.random.asked) EXPECT_EQ(range, (std::pair<int, int>{0, 335}));
+  const int lastPage = SceneMainManager::SKIN_COUNT / 6;
+  for (auto range : te.random.asked) EXPECT_EQ(range, (std::pair<int, int>{0, lastPage - 1}));
   EXPECT_EQ(Label(0), "# " + std::to_string(334 * 6 + 1));
 
   m->skinCount = 6;  // one page and a half: the range is empty
@@ -214,7 +215,7 @@ TEST_F(MainScreen, RightWinsWhenBothRotateButtonsAreHeld) {
 TEST_F(MainScreen, CurrentSkinImageIsAFreshCopyInTheStoredLayout) {
   Open();
   int legacy = -1;
-  for (int id = 0; id < 2021 && legacy < 0; ++id)
+  for (int id = 0; id < SceneMainManager::SKIN_COUNT && legacy < 0; ++id)
     if (SkinImage::LoadResource(e.Resources(), "Skins/" + std::to_string(id)).Height() == 32)
       legacy = id;
   ASSERT_GE(legacy, 0) << "the catalog holds legacy skins";
