@@ -24,6 +24,8 @@ struct AppOptions {
   std::string configPath;  // empty: the XDG settings file, when it exists
   int width = 450;         // window / framebuffer size in pixels
   int height = 800;
+
+  bool operator==(const AppOptions&) const = default;  // every field, new ones too
 };
 
 struct ParsedOptions {

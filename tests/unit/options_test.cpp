@@ -33,13 +33,6 @@ struct GoodCase {
   AppOptions expected;
 };
 
-bool operator==(const AppOptions& a, const AppOptions& b) {
-  return a.headless == b.headless && a.drive == b.drive && a.help == b.help &&
-         a.screenshotPath == b.screenshotPath && a.scriptPath == b.scriptPath &&
-         a.dataDir == b.dataDir && a.assetsDir == b.assetsDir && a.width == b.width &&
-         a.height == b.height;
-}
-
 TEST(Options, EachOptionSetsItsField) {
   const std::vector<GoodCase> cases = {
       {{"--headless"}, {.headless = true}},
@@ -51,6 +44,7 @@ TEST(Options, EachOptionSetsItsField) {
       {{"--data-dir", "/tmp/d"}, {.dataDir = "/tmp/d"}},
       {{"--data-dir=/tmp/d"}, {.dataDir = "/tmp/d"}},
       {{"--assets", "x/assets"}, {.assetsDir = "x/assets"}},
+      {{"--config", "my settings.json"}, {.configPath = "my settings.json"}},
       {{"--size", "1080x1920"}, {.width = 1080, .height = 1920}},
       {{"--size=1x8192"}, {.width = 1, .height = 8192}},
       {{"--size", "300x300", "--size", "640x480"}, {.width = 640, .height = 480}},
