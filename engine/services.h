@@ -68,11 +68,14 @@ struct WebRequest {
   std::string body;
   std::vector<std::pair<std::string, std::string>> headers;
   float timeoutSeconds = 0;  // engine time; 0 waits for ever
+  // The caller never reads the answer's body: it is read and dropped as it arrives, so an
+  // answer of any size costs no memory.
+  bool discardBody = false;
 };
 
 struct WebResponse {
   long status = 0;             // the HTTP status; 0 when no answer came
-  std::string body;            // the answer's body, whatever its size
+  std::string body;            // the answer's body, whatever its size (empty if discarded)
   std::string transportError;  // why no answer came (refused, time-out, TLS); empty otherwise
   bool IsTransportFailure() const { return !transportError.empty(); }
   bool IsErrorStatus() const { return status >= 400; }

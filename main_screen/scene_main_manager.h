@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,14 +121,34 @@ class SceneMainManager : public engine::Component {
   void ButtonClosePanelMorePressed();
 
   // Saving, exporting and sharing the viewer's skin.
+  static constexpr float SAVE_AD_SPACING = 120;  // seconds from one Save button ad to the next
+  void ButtonSavePressed();
+  void OnSaveVideoResult(engine::ShowResult result);
+  void ButtonClosePanelSavePressed();
+  void ButtonSaveGalleryPressed();
+  void OnGallerySaveResult(const std::optional<std::string>& error);
+  void ButtonSaveMCPEPressed();
+  void SaveToGameFolder();
+  std::optional<std::string> ExternalStorageRoot();
+  std::optional<std::string> FindGameFolder(const std::optional<std::string>& path);
   void ButtonSaveMCPCPressed();
+  void ButtonSaveSharePressed();
   // Where the catalog publishes skin `id`, and the game's page that takes it from there.
   static std::string SkinFileUrl(const engine::Settings& settings, int id);
   static std::string GameWebSkinUrl(const engine::Settings& settings, int id);
+
+  // Skin report.
+  void ButtonReportSkinPressed();
+  void ButtonClosePanelReportSkinPressed();
+  void ButtonSubmitReportSkinPressed();
+  // The report routine, not yet started; it reads the skin and the reason in its first step.
+  engine::Routine SendSkinReport();
 
   static std::string SkinResourceName(int id) { return "Skins/" + std::to_string(id); }
   static std::string SkinNumberText(int id) { return "# " + std::to_string(id + 1); }
 
  private:
   void ShowSoundSetting();
+  // Writes the PNG of a fresh copy of the viewer's skin; a failure goes to the log.
+  bool WriteCurrentSkin(const std::string& path);
 };

@@ -14,10 +14,12 @@ void BuildTitleBar(engine::Object& canvas, SceneMainManager& manager);
 void BuildIndexPanel(engine::Object& canvas, SceneMainManager& manager);
 void BuildShowPanel(engine::Object& canvas, SceneMainManager& manager);
 
-// The panels over the screen: favorites, More, the waiting line and the alert, in that order,
-// so an alert lies in front of the others.
+// The panels over the screen: favorites, save, report, More, the waiting line and the alert, in
+// that order, so an alert lies in front of the others.
 void BuildFavoritePanel(engine::Object& canvas, SceneMainManager& manager,
                         const SkinImage& emptySkin);
+void BuildSavePanel(engine::Object& canvas, SceneMainManager& manager);
+void BuildReportPanel(engine::Object& canvas, SceneMainManager& manager);
 void BuildMorePanel(engine::Object& canvas, SceneMainManager& manager);
 void BuildWaitingPanel(engine::Object& canvas, SceneMainManager& manager);
 void BuildAlertPanel(engine::Object& canvas, SceneMainManager& manager);

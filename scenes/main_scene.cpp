@@ -23,6 +23,8 @@ void BuildMainScene(engine::Scene& scene) {
   BuildIndexPanel(canvas, manager);
   BuildShowPanel(canvas, manager);
   BuildFavoritePanel(canvas, manager, emptySkin);
+  BuildSavePanel(canvas, manager);
+  BuildReportPanel(canvas, manager);
   BuildMorePanel(canvas, manager);
   BuildWaitingPanel(canvas, manager);
   BuildAlertPanel(canvas, manager);

@@ -1,5 +1,6 @@
-// The viewer's bottom bar (panelShow): the two hold-to-turn buttons around Home; and, in the
-// viewer's top right corner, the toggle that adds the skin to the favorites or removes it.
+// The viewer's bottom bar (panelShow): the two hold-to-turn buttons around Home; in the viewer's
+// top right corner, the toggle that adds the skin to the favorites or removes it; and in its top
+// left corner Save and Report.
 #include "engine/canvas.h"
 #include "scenes/main_panels.h"
 #include "scenes/theme.h"
@@ -23,6 +24,10 @@ void BuildShowPanel(engine::Object& canvas, SceneMainManager& m) {
   const float top = engine::Canvas::HEIGHT - theme::BOTTOM_BAR_HEIGHT;
   AddButton(panel, PW_HANDLER(m, ButtonAddFavoritePressed), {574, 132 - top, 128, 96}, "♥",
             {FAVORITE_FILL, theme::WHITE, 48});
+  AddButton(panel, PW_HANDLER(m, ButtonSavePressed), {18, 132 - top, 196, 96}, "⬇ Save",
+            {theme::BUTTON, theme::INK, 34});
+  AddButton(panel, PW_HANDLER(m, ButtonReportSkinPressed), {18, 244 - top, 196, 72}, "⚑ Report",
+            {theme::BUTTON_QUIET, theme::WHITE, 28});
   panel.SetActive(false);
   m.panelShow = &panel;
 }
