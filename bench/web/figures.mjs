@@ -16,6 +16,13 @@ function PageIds(page) {
   return ids;
 }
 
+// A page that crashes says so, instead of leaving only "target closed" to the next call.
+function WatchPage(page, what) {
+  page.on('crash', () => console.error(`bench web: the page ${what} crashed`));
+  page.on('pageerror', (error) => console.error(`bench web: ${what}: ${error}`));
+  return page;
+}
+
 function ContextOptions(layout) {
   return { viewport: layout.viewport, deviceScaleFactor: layout.scale, isMobile: layout.mobile,
            hasTouch: layout.mobile };
@@ -28,8 +35,7 @@ function Note(layout, text) {
 function Ms(values) { return Median(values).toFixed(2); }
 
 async function OpenBenchPage(context, url) {
-  const page = await context.newPage();
-  page.on('pageerror', (error) => console.error(`bench web: ${url}: ${error}`));
+  const page = WatchPage(await context.newPage(), url);
   await page.goto(url);
   await page.evaluate(() => window.bench);
   return page;
@@ -103,17 +109,21 @@ async function TurningFigures(layout, pages, rounds) {
 }
 
 // A cold visit of our page in a fresh browser context (no cache, no service worker): the time
-// from navigation to the first drawn frame, and the bytes the server handed out before it.
+// from navigation to the first drawn frame, and what the page downloaded before that frame, by
+// the browser's own resource timing (the service worker's offline copy, fetched after the first
+// frame by its own context, is not the page's and not counted).
 async function ColdOurs(browser, layout, ours) {
   const context = await browser.newContext(ContextOptions(layout));
   try {
-    const page = await context.newPage();
-    const firstLog = ours.log.length;
+    const page = WatchPage(await context.newPage(), 'ours (cold)');
     await Ours.OpenOurs(page, Ours.OursUrl(ours.origin));
-    const { firstFrameMs, origin } = await page.evaluate(() =>
-      ({ firstFrameMs: window.benchFrames.firstFrameMs, origin: performance.timeOrigin }));
-    const before = ours.log.slice(firstLog).filter((entry) => entry.endWall <= origin + firstFrameMs);
-    return { firstFrameMs, bytes: before.reduce((sum, entry) => sum + entry.bytes, 0), files: before };
+    return await page.evaluate(() => {
+      const firstFrameMs = window.benchFrames.firstFrameMs;
+      const files = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+        .filter((entry) => entry.responseEnd <= firstFrameMs)
+        .map((entry) => ({ path: new URL(entry.name).pathname, bytes: entry.decodedBodySize }));
+      return { firstFrameMs, files, bytes: files.reduce((sum, file) => sum + file.bytes, 0) };
+    });
   } finally {
     await context.close();
   }
@@ -122,7 +132,7 @@ async function ColdOurs(browser, layout, ours) {
 async function ColdPeer(browser, layout, others) {
   const context = await browser.newContext(ContextOptions(layout));
   try {
-    const page = await context.newPage();
+    const page = WatchPage(await context.newPage(), 'peer (cold)');
     await page.goto(PeerUrl(others, layout));
     return await page.evaluate(() => window.bench.then((b) => b.firstFrameMs));
   } finally {
@@ -144,11 +154,11 @@ export async function MeasureLayout(browser, layout, env) {
   const context = await browser.newContext(ContextOptions(layout));
   try {
     const pages = {
-      ours: await context.newPage(),
+      ours: WatchPage(await context.newPage(), 'ours'),
       floor: await OpenBenchPage(context, FloorUrl(env.others, layout)),
       peer: await OpenBenchPage(context, PeerUrl(env.others, layout)),
     };
-    await Ours.OpenOurs(pages.ours, Ours.OursUrl(env.ours.origin, 'stats'));
+    await Ours.OpenOurs(pages.ours, Ours.OursUrl(env.ours.origin, Ours.MAIN_STATS_QUERY));
     const floorPixels = await pages.floor.evaluate(() => window.bench.then((b) => b.pixels));
     const peerPixels = await pages.peer.evaluate(() => window.bench.then((b) => b.pixels));
     Note(layout, `pixels: ours ${(await OurPixels(pages.ours)).join('x')}, floor ${floorPixels.join('x')}, ` +
@@ -173,7 +183,7 @@ async function StillFrames(page) {
 // Figures drawn in one context on our bench-only scene of 24, and how many of 24 peer viewers
 // (a context each) still have theirs.
 async function LiveFigures(context, env, layout) {
-  const page = await context.newPage();
+  const page = WatchPage(await context.newPage(), 'ours (24 figures)');
   await Ours.OpenOurs(page, Ours.OursUrl(env.ours.origin, Ours.LIVE_FIGURES_QUERY));
   const ours = await Ours.LiveFigures(page);
   const peer = await OpenBenchPage(context, PeerUrl(env.others, { peerCanvas: [90, 150] }, LIVE_FIGURES));
@@ -185,7 +195,7 @@ async function LiveFigures(context, env, layout) {
 export async function MeasureOnce(browser, layout, env) {
   const context = await browser.newContext(ContextOptions(layout));
   try {
-    const page = await context.newPage();
+    const page = WatchPage(await context.newPage(), 'ours');
     await Ours.OpenOurs(page, Ours.OursUrl(env.ours.origin));
     const still = await StillFrames(page);
     const live = await LiveFigures(context, env, layout);

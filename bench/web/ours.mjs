@@ -10,6 +10,7 @@ export const ROTATE_RIGHT_BUTTON = [602, 1205];
 export const FIRST_FIGURE = [192, 290];
 // The bench-only scene of 24 figures.
 export const LIVE_FIGURES_QUERY = 'scene=Bench24';
+export const MAIN_STATS_QUERY = 'scene=Main&stats';
 
 // Runs in the page before any of its scripts.
 function FrameRecorder() {
@@ -24,25 +25,28 @@ function FrameRecorder() {
     callback(time);
     const after = Stats();
     const drew = !!after && after.frames > (before ? before.frames : 0);
-    if (drew && (record.readBack || record.firstFrameMs === null)) {
+    const first = drew && record.firstFrameMs === null && after.figures >= 6;
+    if (drew && (record.readBack || first)) {
       const gl = document.querySelector('canvas').getContext('webgl2');
       gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
     }
     const end = performance.now();
-    if (drew && record.firstFrameMs === null) record.firstFrameMs = end;
+    if (first) record.firstFrameMs = end;
     if (record.recording) record.frames.push({ start, ms: end - start, drew });
   });
 }
 
-export function OursUrl(origin, query = '') {
-  return `${origin}/index.html?ads=none${query ? `&${query}` : ''}`;
+// The main screen straight away: the welcome screen's loading count and its tap are a wait by
+// design, not work, and the peer has none.
+export function OursUrl(origin, query = 'scene=Main') {
+  return `${origin}/index.html?ads=none&${query}`;
 }
 
 export async function OpenOurs(page, url) {
   await page.addInitScript(FrameRecorder);
   await page.goto(url);
   await page.waitForFunction(() => window.benchFrames.firstFrameMs !== null, null, { timeout: 60000 })
-    .catch(() => { throw new Error(`our page at ${url} drew no frame in 60 s (is window.pebblewick.stats() there?)`); });
+    .catch(() => { throw new Error(`our page at ${url} drew no frame of six figures in 60 s (is window.pebblewick.stats() there?)`); });
   await WaitUntilStill(page);
 }
 

@@ -46,6 +46,7 @@ async function Main() {
     { prefix: '/', dir: HERE },
   ]);
   const browser = await chromium.launch({ executablePath: process.env.PW_CHROMIUM || '/usr/bin/chromium' });
+  browser.on('disconnected', () => console.error('bench web: Chromium went away (crashed or was killed)'));
   const lines = [];
   try {
     for (const layout of LAYOUTS)

@@ -1,6 +1,4 @@
-// A static file server on loopback for the benchmark's pages. It keeps a log of every answer
-// (path, body bytes, the wall-clock time its last byte was handed to the socket), so the bench can
-// add up what a first visit downloaded before its first frame.
+// A static file server on loopback for the benchmark's pages.
 import { createReadStream, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, resolve, sep } from 'node:path';
@@ -32,7 +30,6 @@ function FileFor(routes, urlPath) {
 }
 
 export function StartServer(routes) {
-  const log = [];
   const server = createServer((request, response) => {
     const urlPath = new URL(request.url, 'http://127.0.0.1').pathname;
     const file = request.method === 'GET' || request.method === 'HEAD' ? FileFor(routes, urlPath) : null;
@@ -48,14 +45,12 @@ export function StartServer(routes) {
       'Cache-Control': 'no-cache',
     });
     if (request.method === 'HEAD') { response.end(); return; }
-    createReadStream(file).pipe(response).on('finish', () =>
-      log.push({ path: urlPath, bytes: size, endWall: Date.now() }));
+    createReadStream(file).pipe(response);
   });
   return new Promise((ready, fail) => {
     server.once('error', fail);
     server.listen(0, '127.0.0.1', () => ready({
       origin: `http://127.0.0.1:${server.address().port}`,
-      log,
       close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }),
     }));
   });
