@@ -38,7 +38,6 @@ class Scene {
   Scheduler& Routines() { return scheduler_; }
 
   Object& CreateObject(std::string name);
-  const std::vector<std::unique_ptr<Object>>& Roots() const { return roots_; }
 
   // Depth first, in tree (draw) order.
   void ForEachObject(const std::function<void(Object&)>& fn) const;
