@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fuzz_folder.h"
 #include "platform/headless/drive_command.h"
 #include "platform/headless/driver.h"
 #include "platform/test/test_services.h"
+#include "tests/unit/temp_folder.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ bool StepsFar(const headless::CommandLine& command) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static FuzzFolder assets;
+  static TempFolder assets;
   static testing_services::TestEngine te{assets.Path().string()};
   static headless::Driver driver = [] {
     te.app.Start();

@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "engine/resources.h"
-#include "fuzz_folder.h"
 #include "tests/unit/figure_fixture.h"
+#include "tests/unit/temp_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static FuzzFolder folder;
+  static TempFolder folder;
   static FigureFixture figure(folder.Path().string());
   folder.Write("Skins/0.png", std::string_view(reinterpret_cast<const char*>(data), size));
   engine::ResourceStore store(folder.Path().string());

@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "engine/log.h"
-#include "fuzz_folder.h"
 #include "platform/linux/sqlite_prefs.h"
+#include "tests/unit/temp_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static FuzzFolder folder;
+  static TempFolder folder;
   const std::string path =
       folder.Write("prefs.sqlite3", std::string_view(reinterpret_cast<const char*>(data), size));
   {

@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -14,6 +13,7 @@
 
 #include "platform/linux/png_file.h"
 #include "platform/linux/posix_files.h"
+#include "tests/unit/temp_folder.h"
 
 namespace {
 
@@ -21,19 +21,8 @@ namespace fs = std::filesystem;
 using platform_linux::WriteFileAtomically;
 using testing::HasSubstr;
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class AtomicFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = testing::TempDir() + "pw_write_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir); }
   // Every name in the folder, so a leftover temp file shows.
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
@@ -41,16 +30,17 @@ class AtomicFileTest : public testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
-  fs::path dir;
+  TempFolder temp;
+  const fs::path dir = temp.Path();
 };
 
 TEST_F(AtomicFileTest, WritesAndReplacesKeepingTheFilesPermissions) {
   const std::string path = dir / "a.png";
   ASSERT_EQ(WriteFileAtomically(path, "first"), "");
-  EXPECT_EQ(ReadBytes(path), "first");
+  EXPECT_EQ(ReadFileBytes(path), "first");
   chmod(path.c_str(), 0600);
   ASSERT_EQ(WriteFileAtomically(path, std::string("sec\0nd", 6)), "");
-  EXPECT_EQ(ReadBytes(path), std::string("sec\0nd", 6));
+  EXPECT_EQ(ReadFileBytes(path), std::string("sec\0nd", 6));
   EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(Names(), std::vector<std::string>{"a.png"});
@@ -63,8 +53,8 @@ TEST_F(AtomicFileTest, ALinkAtTheOldTempNameIsNotWrittenThrough) {
   std::ofstream(elsewhere) << "keep me";
   fs::create_symlink(elsewhere, dir / "shot.png.tmp");
   EXPECT_EQ(platform_linux::WritePngFile(dir / "shot.png", 1, 1, {{1, 2, 3, 255}}), "");
-  EXPECT_EQ(ReadBytes(elsewhere), "keep me");
-  EXPECT_EQ(ReadBytes(dir / "shot.png").substr(1, 3), "PNG");
+  EXPECT_EQ(ReadFileBytes(elsewhere), "keep me");
+  EXPECT_EQ(ReadFileBytes(dir / "shot.png").substr(1, 3), "PNG");
 }
 
 TEST_F(AtomicFileTest, ATargetThatIsNotARegularFileIsRefused) {
@@ -88,7 +78,7 @@ TEST_F(AtomicFileTest, ATargetThatIsNotARegularFileIsRefused) {
     const std::string error = WriteFileAtomically(c.path, "data");
     EXPECT_THAT(error, HasSubstr("refusing to write " + c.path + ": it is " + c.kind));
   }
-  EXPECT_EQ(ReadBytes(elsewhere), "keep me");
+  EXPECT_EQ(ReadFileBytes(elsewhere), "keep me");
   EXPECT_FALSE(fs::exists(dir / "missing"));
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
   EXPECT_EQ(Names(),
@@ -114,7 +104,7 @@ TEST_F(AtomicFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemp) {
   EXPECT_THAT(error, HasSubstr("cannot write"));
   EXPECT_THAT(error, HasSubstr(dir.string()));
   EXPECT_THAT(error, HasSubstr("File too large"));
-  EXPECT_EQ(ReadBytes(path), "old");
+  EXPECT_EQ(ReadFileBytes(path), "old");
   EXPECT_EQ(Names(), std::vector<std::string>{"a.png"});
 }
 
@@ -131,7 +121,7 @@ TEST_F(AtomicFileTest, TheFilesServiceWritesThroughItAndMakesItsCacheFolder) {
   EXPECT_TRUE(files.DirectoryExists(dir / "cache"));
   const std::string shared = engine::Files::Join(files.TemporaryCachePath(), "skin.png");
   EXPECT_EQ(files.WriteAll(shared, {1, 2, 3}), "");
-  EXPECT_EQ(ReadBytes(shared), "\x01\x02\x03");
+  EXPECT_EQ(ReadFileBytes(shared), "\x01\x02\x03");
   EXPECT_THAT(files.WriteAll("/dev/full", {1}), HasSubstr("refusing"));
 
   platform_linux::PosixFiles blocked((dir / "cache/skin.png/sub").string(), log);

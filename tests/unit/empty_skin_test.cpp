@@ -3,7 +3,6 @@
 #include "scenes/empty_skin.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "platform/test/test_services.h"
 #include "scenes/scenes.h"
 #include "skin_model/character.h"
+#include "tests/unit/temp_folder.h"
 
 namespace {
 
@@ -19,14 +19,10 @@ namespace fs = std::filesystem;
 class EmptySkinTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = testing::TempDir() + "pw_empty_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
     // The real catalog and fonts; page 0 holds a legacy 64×32 skin (Skins/5).
     fs::create_directory_symlink(fs::path(PW_ASSET_DIR) / "Skins", root / "Skins");
     fs::create_directory_symlink(fs::path(PW_ASSET_DIR) / "fonts", root / "fonts");
   }
-  void TearDown() override { fs::remove_all(root); }
   void WriteTemplate(const std::vector<uint8_t>& bytes) {
     std::ofstream(root / "EmptySkin.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
@@ -37,7 +33,8 @@ class EmptySkinTest : public testing::Test {
     image.WriteAll(std::vector<Color32>(static_cast<size_t>(w) * h, Color32{200, 10, 10, 255}));
     return image.EncodePng();
   }
-  fs::path root;
+  TempFolder temp;
+  const fs::path root = temp.Path();
 };
 
 TEST_F(EmptySkinTest, AnUnusableTemplateIsOneLineAndATransparentImage) {

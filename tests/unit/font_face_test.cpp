@@ -3,22 +3,17 @@
 #include "render/font_face.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "render/font_cache.h"
 #include "render/truetype_check.h"
+#include "tests/unit/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 const fs::path FONTS = fs::path(PW_ASSET_DIR) / "fonts";
 
@@ -51,7 +46,7 @@ TEST(FontFace, TheShippedFontsLoadAndDrawText) {
   for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) {
     SCOPED_TRACE(name);
     render::FontFace face;
-    ASSERT_TRUE(face.Load(ReadBytes(FONTS / name))) << face.Error();
+    ASSERT_TRUE(face.Load(ReadFileBytes(FONTS / name))) << face.Error();
     const int glyph = face.GlyphIndex(U'A');
     EXPECT_GT(glyph, 0);
     const render::GlyphBitmap bitmap = face.Rasterise(glyph, face.Scale(40));
@@ -64,7 +59,7 @@ TEST(FontFace, TheShippedFontsLoadAndDrawText) {
 }
 
 TEST(FontFace, TruncatedFontsAreRefused) {
-  const std::string font = ReadBytes(FONTS / "DejaVuSans.ttf");
+  const std::string font = ReadFileBytes(FONTS / "DejaVuSans.ttf");
   for (size_t size : {size_t{0}, size_t{11}, size_t{300}, size_t{2000}, size_t{10000},
                       size_t{100000}, font.size() / 2, font.size() - 1}) {
     SCOPED_TRACE(size);
@@ -109,7 +104,7 @@ const Damage DAMAGES[] = {
 };
 
 TEST(FontFace, DamagedTablesAreRefusedWithWhatIsWrong) {
-  const std::string font = ReadBytes(FONTS / "DejaVuSans.ttf");
+  const std::string font = ReadFileBytes(FONTS / "DejaVuSans.ttf");
   for (const Damage& damage : DAMAGES) {
     SCOPED_TRACE(damage.what);
     std::string bytes = font;
@@ -121,12 +116,11 @@ TEST(FontFace, DamagedTablesAreRefusedWithWhatIsWrong) {
 }
 
 TEST(FontCache, ADamagedFontIsOneLineAndItsTextIsNotDrawn) {
-  std::string pattern = testing::TempDir() + "pw_fonts_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const fs::path root = pattern;
+  TempFolder temp;
+  const fs::path root = temp.Path();
   fs::create_directory(root / "fonts");
   std::ofstream(root / render::FontCache::REGULAR_FONT, std::ios::binary)
-      << ReadBytes(FONTS / "DejaVuSans.ttf").substr(0, 10000);
+      << ReadFileBytes(FONTS / "DejaVuSans.ttf").substr(0, 10000);
   fs::copy_file(FONTS / "DejaVuSans-Bold.ttf", root / render::FontCache::BOLD_FONT);
   engine::ResourceStore assets(root.string());
   engine::Log log;
@@ -137,7 +131,6 @@ TEST(FontCache, ADamagedFontIsOneLineAndItsTextIsNotDrawn) {
       << log.Lines()[0];
   EXPECT_EQ(fonts.Atlas(false, 24), nullptr);
   EXPECT_NE(fonts.Atlas(true, 24), nullptr) << "the good font still draws";
-  fs::remove_all(root);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "engine/png.h"
+#include "tests/unit/temp_folder.h"
 
 namespace {
 
@@ -20,13 +21,9 @@ std::vector<uint8_t> Png(int w, int h) { return engine::EncodePng(engine::Textur
 class DamagedAssets : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = testing::TempDir() + "pw_assets_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
     fs::create_directories(root / "Skins");
     fs::create_directories(root / "Pictures");
   }
-  void TearDown() override { fs::remove_all(root); }
   void Write(const std::string& name, const std::vector<uint8_t>& bytes) {
     std::ofstream(root / name, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
@@ -39,7 +36,8 @@ class DamagedAssets : public testing::Test {
     EXPECT_EQ(found.error.rfind((root / (name + ".png")).string() + ": ", 0), 0u) << found.error;
     return found.error;
   }
-  fs::path root;
+  TempFolder temp;
+  const fs::path root = temp.Path();
 };
 
 TEST_F(DamagedAssets, OnlyRegularFilesAreRead) {

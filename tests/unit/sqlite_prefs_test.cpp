@@ -15,6 +15,8 @@
 #include <fstream>
 #include <random>
 
+#include "tests/unit/temp_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -22,11 +24,6 @@ using platform_linux::SqlitePrefs;
 using testing::HasSubstr;
 using testing::Not;
 using Value = engine::PreferenceStore::Value;
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -44,14 +41,6 @@ void RunSql(const std::string& path, const std::string& sql) {
 
 class SqlitePrefsTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = testing::TempDir() + "pw_prefs_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    path = dir + "/prefs.sqlite3";
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   std::unique_ptr<SqlitePrefs> Open() { return std::make_unique<SqlitePrefs>(path, log); }
 
   // The files that a move aside made, oldest name first.
@@ -65,8 +54,9 @@ class SqlitePrefsTest : public testing::Test {
     return found;
   }
 
-  std::string dir;
-  std::string path;
+  TempFolder temp;
+  std::string dir = temp.Path();
+  std::string path = dir + "/prefs.sqlite3";
   engine::Log log;
 };
 
@@ -211,11 +201,10 @@ const UnusableFile UNUSABLE_FILES[] = {
 TEST_F(SqlitePrefsTest, UnusableFileIsMovedAsideAndTheStoreStartsOver) {
   for (const UnusableFile& file : UNUSABLE_FILES) {
     SCOPED_TRACE(file.what);
-    fs::remove_all(dir);
-    fs::create_directory(dir);
+    temp.Empty();
     log = engine::Log();
     file.make(path);
-    const std::string original = ReadBytes(path);
+    const std::string original = ReadFileBytes(path);
     {
       auto prefs = Open();
       EXPECT_EQ(prefs->GetInt("sound", 1), 1);
@@ -225,7 +214,7 @@ TEST_F(SqlitePrefsTest, UnusableFileIsMovedAsideAndTheStoreStartsOver) {
     }
     const std::vector<std::string> broken = BrokenFiles();
     ASSERT_EQ(broken.size(), 1u);
-    EXPECT_EQ(ReadBytes(broken[0]), original) << "the moved file must be kept as it was";
+    EXPECT_EQ(ReadFileBytes(broken[0]), original) << "the moved file must be kept as it was";
     ASSERT_EQ(log.Lines().size(), 1u) << testing::PrintToString(log.Lines());
     EXPECT_THAT(log.Lines()[0], HasSubstr(path + " "));
     EXPECT_THAT(log.Lines()[0], HasSubstr(broken[0]));
@@ -243,7 +232,7 @@ TEST_F(SqlitePrefsTest, ASecondMoveAsideKeepsTheFirst) {
   Open();
   const std::vector<std::string> broken = BrokenFiles();
   ASSERT_EQ(broken.size(), 2u);
-  EXPECT_NE(ReadBytes(broken[0]), ReadBytes(broken[1]));
+  EXPECT_NE(ReadFileBytes(broken[0]), ReadFileBytes(broken[1]));
 }
 
 TEST_F(SqlitePrefsTest, FileLockedByAnotherProgramIsNotMovedAside) {
@@ -285,7 +274,7 @@ TEST_F(SqlitePrefsTest, AHeaderThatMakesTheFileReadOnlyIsDamage) {
     prefs->SetInt("sound", 0);
     prefs->Save();
   }
-  std::string bytes = ReadBytes(path);
+  std::string bytes = ReadFileBytes(path);
   bytes[18] = 3;
   WriteBytes(path, bytes);
   {
@@ -295,7 +284,7 @@ TEST_F(SqlitePrefsTest, AHeaderThatMakesTheFileReadOnlyIsDamage) {
     prefs->Save();
   }
   ASSERT_EQ(BrokenFiles().size(), 1u);
-  EXPECT_EQ(ReadBytes(BrokenFiles()[0]), bytes);
+  EXPECT_EQ(ReadFileBytes(BrokenFiles()[0]), bytes);
   ASSERT_EQ(log.Lines().size(), 1u) << testing::PrintToString(log.Lines());
   EXPECT_THAT(log.Lines()[0], HasSubstr("read-only"));
   EXPECT_EQ(Open()->GetInt("sound", 7), 1) << "the fresh file saves";
@@ -320,7 +309,7 @@ class SqlitePrefsObstacleTest : public SqlitePrefsTest {
       prefs->SetInt("sound", 0);
       prefs->Save();
     }
-    const std::string original = ReadBytes(path);
+    const std::string original = ReadFileBytes(path);
     obstacle.place(path);
     {
       auto prefs = Open();
@@ -333,7 +322,7 @@ class SqlitePrefsObstacleTest : public SqlitePrefsTest {
     }
     obstacle.remove(path);
     EXPECT_TRUE(BrokenFiles().empty());
-    EXPECT_EQ(ReadBytes(path), original);
+    EXPECT_EQ(ReadFileBytes(path), original);
     ASSERT_EQ(log.Lines().size(), 1u) << testing::PrintToString(log.Lines());
     EXPECT_THAT(log.Lines()[0], HasSubstr(path));
     EXPECT_THAT(log.Lines()[0], HasSubstr("left as it is"));
@@ -348,7 +337,6 @@ TEST_F(SqlitePrefsObstacleTest, AFolderWhereTheJournalGoes) {
 }
 
 TEST_F(SqlitePrefsObstacleTest, AFifoAtThePath) {
-  std::string original;
   ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
   auto prefs = Open();  // must not wait for a writer
   EXPECT_FALSE(prefs->IsPersistent());
@@ -445,8 +433,7 @@ TEST_F(SqlitePrefsTest, AFailedSaveIsRetriedAtTheNextSaveAndAtExit) {
 TEST_F(SqlitePrefsTest, TwoCopiesStartingOnADamagedFileKeepBothSettings) {
   for (int round = 0; round < 12; ++round) {
     SCOPED_TRACE(round);
-    fs::remove_all(dir);
-    fs::create_directory(dir);
+    temp.Empty();
     WriteBytes(path, std::string(4096, 'x'));
     int start[2];
     ASSERT_EQ(pipe(start), 0);
