@@ -34,37 +34,25 @@ engine::RoutineHandle Fader::StartFadeOut(FadeDoneHandler onDone, float speed) {
 
 engine::RoutineHandle Fader::StartFadeOut(float speed) { return StartFadeOut(nullptr, speed); }
 
-// Both routines read the fader's members at every step: a later start changes a running one.
-engine::Routine Fader::FadeInRoutine() {
-  for (;;) {
-    if (!fadingIn) {
-      if (onFadeDone) onFadeDone();
-      co_return;
-    }
-    const engine::Color c = fadeImage->color;
-    const float step = fadeSpeed * STEP;
-    float a = c.a + step;
-    if (a >= 1) {
-      a = 1;
-      fadingIn = false;
-    }
-    fadeImage->color = {c.r, c.g, c.b, a};
-    co_await engine::Wait(INTERVAL);
-  }
-}
+engine::Routine Fader::FadeInRoutine() { return FadeRoutine(true); }
 
-engine::Routine Fader::FadeOutRoutine() {
+engine::Routine Fader::FadeOutRoutine() { return FadeRoutine(false); }
+
+// Reads the fader's members at every step, so a later start changes a running fade.
+engine::Routine Fader::FadeRoutine(bool in) {
+  bool& fading = in ? fadingIn : fadingOut;
+  const float endValue = in ? 1.f : 0.f;
   for (;;) {
-    if (!fadingOut) {
+    if (!fading) {
       if (onFadeDone) onFadeDone();
       co_return;
     }
     const engine::Color c = fadeImage->color;
-    const float step = fadeSpeed * -STEP;
+    const float step = fadeSpeed * (in ? STEP : -STEP);
     float a = c.a + step;
-    if (!(a > 0)) {
-      a = 0;
-      fadingOut = false;
+    if (in ? a >= 1 : !(a > 0)) {
+      a = endValue;
+      fading = false;
     }
     fadeImage->color = {c.r, c.g, c.b, a};
     co_await engine::Wait(INTERVAL);

@@ -34,6 +34,7 @@ class Fader : public engine::Component {
   void SetAlpha(float alpha);
   engine::Routine FadeInRoutine();
   engine::Routine FadeOutRoutine();
+  engine::Routine FadeRoutine(bool in);
 
   engine::Image* fadeImage = nullptr;
   bool fadingIn = false;

@@ -5,8 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
 #include <cstring>
+
+#include "ads/analytics_event.h"
 
 namespace platform_linux {
 
@@ -37,8 +38,7 @@ JsonlAnalytics::JsonlAnalytics(std::string path, const engine::Clock& clock, eng
     : path_(std::move(path)), clock_(clock), log_(log) {}
 
 void JsonlAnalytics::LogEvent(const std::string& name) {
-  const double time = std::round(static_cast<double>(clock_.frameClock) * 1000) / 1000;
-  nlohmann::json event = {{"name", name}, {"time", time}};
+  nlohmann::json event = AnalyticsEvent(name, clock_);
   if (std::string error = Append(event.dump() + "\n"); !error.empty())
     log_.Write("Analytics event \"" + name + "\" not kept: " + error);
   fresh_.push_back(std::move(event));

@@ -1,7 +1,6 @@
-// Analytics on Linux: each event appended as one JSON line, {"name":"app_open","time":3.583},
-// to a file in the data folder (analytics.jsonl). "time" is the app's own frame clock: seconds
-// since the program's first frame, as of the frame that logged the event, to the millisecond
-// (virtual in headless runs). The events logged are also kept for the drive protocol's
+// Analytics on Linux: each event (ads/analytics_event.h: {"name":"app_open","time":3.583}, the
+// time on the app's frame clock, virtual in headless runs) appended as one JSON line to a file in
+// the data folder (analytics.jsonl). The events logged are also kept for the drive protocol's
 // `analytics`, the same objects as the lines.
 //
 // A line goes to the file in one append; a write that fails takes back what it added, leaves the

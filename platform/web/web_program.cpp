@@ -7,9 +7,12 @@
 
 #include <cmath>
 
+#include "ads/house_mobile_ads.h"
+#include "ads/house_video_ads.h"
 #include "main_screen/scene_main_manager.h"
 #include "platform/web/bench_scene.h"
 #include "platform/web/fetch_requests.h"
+#include "platform/web/web_analytics.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_links.h"
 #include "platform/web/web_random.h"
@@ -76,6 +79,14 @@ app::ServiceSet WebProgram::MakeServices(const app::ServiceContext& context) {
   services.random = std::make_unique<WebRandom>();
   services.web = std::make_unique<FetchRequests>(context.clock);
   services.links = std::make_unique<WebLinks>([this] { Quit(); });
+  services.analytics = std::make_unique<WebAnalytics>(context.clock);
+  // "none" (?ads=none) keeps the unavailable networks, where nothing ever loads.
+  if (context.settings.ads == engine::AdsMode::House) {
+    services.mobileAds =
+        std::make_unique<ads::HouseMobileAds>(context.engine, ads::HousePacing::Timed);
+    services.videoAds =
+        std::make_unique<ads::HouseVideoAds>(context.engine, ads::HousePacing::Timed);
+  }
   return services;
 }
 
