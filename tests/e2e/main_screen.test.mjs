@@ -3,7 +3,7 @@
 // sound setting through a reload; no console error on the way.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { FramesPast, OpenPhone, POINTS, Settled, Shot, StartIntoGrid, StartServer, Stats, Tap,
+import { FramesPast, OpenPhone, PagePoint, POINTS, Settled, Shot, StartIntoGrid, StartServer, Stats, Tap,
   Touch } from './phone.mjs';
 
 let server, phone, url;
@@ -96,12 +96,27 @@ test('two fingers hold both turn buttons, each until its own finger lifts', asyn
   assert.deepEqual(phone.problems, []);
 });
 
+test('the sound setting survives a reload', async () => {
+  const { page } = phone;
+  const soundOn = await page.evaluate(() => localStorage.getItem('pebblewick.sound_is_on'));
+  await Tap(page, POINTS.sound);
+  const stored = await page.evaluate(() => localStorage.getItem('pebblewick.sound_is_on'));
+  assert.notEqual(stored, soundOn);
+  // The sound label inside its button's rounded corners: the title bar is translucent.
+  const [a, b] = [await PagePoint(page, [532, 28]), await PagePoint(page, [672, 84])];
+  const titleBar = { x: a.x, y: a.y, width: b.x - a.x, height: b.y - a.y };
+  const label = await page.screenshot({ clip: titleBar });
+  await StartIntoGrid(page, url);
+  assert.equal(await page.evaluate(() => localStorage.getItem('pebblewick.sound_is_on')), stored);
+  assert.ok((await page.screenshot({ clip: titleBar })).equals(label), 'the label shows it');
+  assert.deepEqual(phone.problems, []);
+});
+
 test('Home goes back to the grid; the back gesture stays in the app', async () => {
   const { page } = phone;
-  await Tap(page, POINTS.home);
   const grid = await Shot(page);
   await Tap(page, POINTS.firstFigure);
-  assert.ok(!(await Shot(page)).equals(grid), 'the viewer is open again');
+  assert.ok(!(await Shot(page)).equals(grid), 'the viewer is open');
   await Tap(page, POINTS.home);
   assert.ok((await Shot(page)).equals(grid), 'Home shows the same page of the grid');
   const address = page.url();
@@ -109,19 +124,5 @@ test('Home goes back to the grid; the back gesture stays in the app', async () =
   await Settled(page);
   assert.equal(page.url(), address);
   assert.equal((await Stats(page)).scene, 'Main');
-  assert.deepEqual(phone.problems, []);
-});
-
-test('the sound setting survives a reload', async () => {
-  const { page } = phone;
-  const soundOn = await page.evaluate(() => localStorage.getItem('pebblewick.sound_is_on'));
-  await Tap(page, POINTS.sound);
-  const stored = await page.evaluate(() => localStorage.getItem('pebblewick.sound_is_on'));
-  assert.notEqual(stored, soundOn);
-  const titleBar = { x: 0, y: 0, width: 390, height: 140 };
-  const label = await page.screenshot({ clip: titleBar });
-  await StartIntoGrid(page, url);
-  assert.equal(await page.evaluate(() => localStorage.getItem('pebblewick.sound_is_on')), stored);
-  assert.ok((await page.screenshot({ clip: titleBar })).equals(label), 'the label shows it');
   assert.deepEqual(phone.problems, []);
 });
