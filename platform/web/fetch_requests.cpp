@@ -51,7 +51,8 @@ void FetchRequests::Send(engine::WebRequest request, engine::Reply<engine::WebRe
   emscripten_fetch_attr_t attr;
   emscripten_fetch_attr_init(&attr);
   std::strncpy(attr.requestMethod, request.method.c_str(), sizeof(attr.requestMethod) - 1);
-  attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+  // A discarded body is never copied into the module's memory.
+  attr.attributes = request.discardBody ? 0 : EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
   attr.requestHeaders = f.headers.data();
   attr.requestData = f.body.data();
   attr.requestDataSize = f.body.size();
@@ -72,7 +73,7 @@ void FetchRequests::OnDone(emscripten_fetch_t* fetch) {
       response.transportError = "no answer from " + f->url +
                                 " (no connection, refused, or blocked by the browser's "
                                 "cross-origin or content-security rules)";
-    else
+    else if (fetch->data)
       response.body.assign(fetch->data, static_cast<size_t>(fetch->numBytes));
     f->done(std::move(response));
   }

@@ -1,6 +1,7 @@
 // Web requests on emscripten_fetch (XMLHttpRequest underneath), answered through each request's
 // Reply. Time-outs count in engine time and are checked when the engine polls the service; a
-// request that timed out is answered at once, and its late answer, if any, is dropped.
+// request that timed out is answered at once, and its late answer, if any, is dropped. A request
+// that discards its body leaves it in the browser's XMLHttpRequest, out of the module's memory.
 #pragma once
 
 #include <map>

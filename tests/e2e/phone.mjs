@@ -39,10 +39,21 @@ function FindChromium() {
 }
 
 // Our server (platform/web/serve.py) for the site folder `root` on a port of its own; stop()
-// ends it.
+// ends it; reports() lists the skin reports it took.
 export function StartServer(root = SITE) {
   const server = spawn('python3', [path.join(REPO, 'platform/web/serve.py'), '--root', root,
-    '--port', '0', '--quiet'], { stdio: ['ignore', 'pipe', 'inherit'] });
+    '--port', '0', '--quiet'], { stdio: ['ignore', 'pipe', 'pipe'] });
+  const reports = [];
+  let errors = '';
+  server.stderr.on('data', (chunk) => {
+    errors += chunk;
+    const lines = errors.split('\n');
+    errors = lines.pop();
+    for (const line of lines) {
+      if (line.startsWith('report: ')) reports.push(JSON.parse(line.slice(8)));
+      else process.stderr.write(line + '\n');
+    }
+  });
   return new Promise((resolve, reject) => {
     let seen = '';
     server.on('exit', (code) => reject(new Error(`serve.py ended (${code}) before it listened`)));
@@ -53,6 +64,7 @@ export function StartServer(root = SITE) {
       server.removeAllListeners('exit');
       resolve({
         origin: listening[1],
+        reports: () => reports.slice(),
         stop: () => new Promise((done) => { server.once('exit', done); server.kill(); }),
       });
     });
