@@ -1,0 +1,32 @@
+// Links from the page open in a new tab that has no handle back to the app, and the app goes on.
+import assert from 'node:assert/strict';
+import { after, test } from 'node:test';
+import { OpenPhone, Shot, StartIntoGrid, StartServer, Stats, Tap } from './phone.mjs';
+
+const MORE = { open: [469, 56], privacy: [360, 690] };
+
+let server, phone;
+
+after(async () => {
+  await phone?.browser.close();
+  await server?.stop();
+});
+
+test('the privacy link opens in a new tab without an opener', async () => {
+  server = await StartServer();
+  phone = await OpenPhone();
+  const { page, context } = phone;
+  // A page of our own server stands in for the privacy page: the test stays on loopback.
+  const privacy = `${server.origin}/manifest.webmanifest`;
+  await StartIntoGrid(page, `${server.origin}/?ads=none&privacy_url=${encodeURIComponent(privacy)}`);
+  const grid = await Shot(page);
+  await Tap(page, MORE.open);
+  const opened = context.waitForEvent('page');
+  await Tap(page, MORE.privacy);
+  const tab = await opened;
+  await tab.waitForURL(privacy);
+  assert.equal(await tab.evaluate(() => window.opener), null);
+  assert.ok((await Shot(page)).equals(grid), 'the More panel closed and the app is as it was');
+  assert.equal((await Stats(page)).scene, 'Main');
+  assert.deepEqual(phone.problems, []);
+});
