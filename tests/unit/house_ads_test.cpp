@@ -153,3 +153,29 @@ TEST_F(HouseAdsScripted, AVideoWhoseSceneWentEndsUnseenAndTheNetworkGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AdIdsTable, TakesTheTenIdentifiersOfTheSettingInSlotOrder) {
+  engine::Settings settings;
+  for (size_t i = 0; i < settings.adIds.size(); ++i)
+    settings.adIds[i] = "pub" + std::string(i < 2 ? "~" : "/") + std::to_string(i + 1);
+  const AdIds ids(settings);
+  const std::vector<std::string> table = {ids.APP_ID_1,
+                                          ids.APP_ID_2,
+                                          ids.WELCOME_INTERSTITIAL_ID,
+                                          ids.UNIT_ID_4,
+                                          ids.SAVE_INTERSTITIAL_ID,
+                                          ids.UNIT_ID_6,
+                                          ids.EXIT_INTERSTITIAL_ID,
+                                          ids.UNIT_ID_8,
+                                          ids.BANNER_ID,
+                                          ids.UNIT_ID_10};
+  EXPECT_EQ(table, std::vector<std::string>(settings.adIds.begin(), settings.adIds.end()));
+  const AdIds builtIn{engine::Settings{}};
+  EXPECT_EQ(builtIn.APP_ID_1.substr(0, builtIn.APP_ID_1.find('~')),
+            builtIn.BANNER_ID.substr(0, builtIn.BANNER_ID.find('/')))
+      << "the built-in identifiers share one publisher part";
+}
+
+}  // namespace
