@@ -40,6 +40,7 @@ const std::vector<Driver::CommandDef>& Driver::Commands() {
   static const std::vector<CommandDef> table = {
       {"frames", "N [DT]", "a count", 1, 2, &Driver::Frames},
       {"wait", "S", "a number of seconds", 1, 1, &Driver::Wait},
+      {"idle", "[S]", "", 0, 1, &Driver::Idle},
       {"load", "NAME", "a scene name", 1, 1, &Driver::Load},
       {"tap", "X Y", "a canvas point", 2, 2, &Driver::Tap},
       {"press", "NAME", "an object name", 1, 1, &Driver::Press},

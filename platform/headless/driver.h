@@ -49,6 +49,7 @@ class Driver {
 
   nlohmann::json Frames(const CommandLine& cmd);
   nlohmann::json Wait(const CommandLine& cmd);
+  nlohmann::json Idle(const CommandLine& cmd);  // driver_idle.cpp
   nlohmann::json Load(const CommandLine& cmd);
   nlohmann::json Tap(const CommandLine& cmd);
   nlohmann::json Press(const CommandLine& cmd);

@@ -29,6 +29,7 @@ app::ServiceSet HeadlessSession::MakeServices(const app::ServiceContext& context
   auto links = std::make_unique<RecordingLinks>();
   recordings_ = {audio.get(), links.get()};
   services.audio = std::move(audio);
+  services.share = std::make_unique<RecordingShare>(*links);
   services.links = std::move(links);
   return services;
 }

@@ -1,7 +1,7 @@
 // The program without a window.
 //  - App on a virtual clock (time moves only when the driver runs frames)
-//  - services: the Linux set (SQLite preferences at <data dir>/prefs.sqlite3), with sounds and
-//    links recorded instead of played and opened; quit ends the session
+//  - services: the Linux set (SQLite preferences at <data dir>/prefs.sqlite3), with sounds,
+//    links and shares recorded instead of played and opened; quit ends the session
 //  - canvas of the --size; an offscreen GL framebuffer of that size, made at the first
 //    screenshot, so sessions that never take one need no GL at all
 //  - the Driver wired to all of it

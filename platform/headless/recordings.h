@@ -1,5 +1,6 @@
 // What a headless run records instead of doing it, for the driver to report: one-shot sounds
-// (`sounds`), links opened (`opened`), and a quit request (the session ends with status 0).
+// (`sounds`), links opened and shares (`opened`), and a quit request (the session ends with
+// status 0).
 // Each record keeps its newest MAX_RECORDED entries and counts the ones it dropped, so a long
 // session that is never asked for them stays the same size.
 #pragma once
@@ -43,6 +44,18 @@ class RecordingLinks : public engine::Links {
   std::deque<std::string> opened;
   size_t dropped = 0;
   bool quitRequested = false;
+};
+
+// A share goes where the links go, as the mail link that xdg-email would be handed:
+// mailto:?subject=…&body=…&attach=… with each value percent-encoded, the file by its absolute path.
+class RecordingShare : public engine::ShareSheet {
+ public:
+  explicit RecordingShare(RecordingLinks& links) : links_(links) {}
+  void Share(const std::string& filePath, const std::string& subject,
+             const std::string& text) override;
+
+ private:
+  RecordingLinks& links_;
 };
 
 // The recorders of one session; owned by its App's service set.

@@ -9,7 +9,6 @@
 #include <cstring>
 
 namespace platform_linux {
-namespace {
 
 std::string HomeDir() {
   const char* home = std::getenv("HOME");
@@ -17,6 +16,8 @@ std::string HomeDir() {
   const passwd* user = getpwuid(getuid());
   return user && user->pw_dir ? user->pw_dir : "";
 }
+
+namespace {
 
 bool IsDirectory(const std::string& path) {
   struct stat info;

@@ -6,6 +6,8 @@
 
 namespace platform_linux {
 
+// $HOME, else the user's entry in the password database; "" when neither gives one.
+std::string HomeDir();
 // $XDG_DATA_HOME/pebblewick, else ~/.local/share/pebblewick (a relative .pebblewick when the
 // user has no home folder at all).
 std::string DefaultDataDir();

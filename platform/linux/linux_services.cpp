@@ -4,7 +4,11 @@
 
 #include "ads/house_mobile_ads.h"
 #include "ads/house_video_ads.h"
+#include "platform/linux/curl_web.h"
+#include "platform/linux/email_share.h"
 #include "platform/linux/jsonl_analytics.h"
+#include "platform/linux/pictures_gallery.h"
+#include "platform/linux/platform_classes.h"
 #include "platform/linux/posix_files.h"
 #include "platform/linux/sqlite_prefs.h"
 #include "platform/linux/system_random.h"
@@ -17,6 +21,14 @@ app::ServiceSet LinuxServices(const AppOptions& options, const app::ServiceConte
   services.prefs = std::make_unique<SqlitePrefs>(options.dataDir + "/prefs.sqlite3", context.log);
   services.random = std::make_unique<SystemRandom>();
   services.files = std::make_unique<PosixFiles>(options.cacheDir, context.log);
+  // A headless frame gives a request in flight time on the network, which the virtual clock
+  // does not wait for.
+  services.web = std::make_unique<CurlWebRequests>(context.clock, context.log,
+                                                   options.headless ? HEADLESS_NETWORK_WAIT_MS : 0);
+  services.gallery = std::make_unique<PicturesGallery>(options.picturesDir, context.log);
+  services.share = std::make_unique<EmailShareSheet>(context.log);
+  services.platform = std::make_unique<DesktopPlatformClasses>(
+      context.settings.storageRoot.empty() ? options.storageRoot : context.settings.storageRoot);
   services.analytics = std::make_unique<JsonlAnalytics>(options.dataDir + "/analytics.jsonl",
                                                         context.clock, context.log);
   // "none" keeps the unavailable networks, where nothing ever loads and no video is ever ready.

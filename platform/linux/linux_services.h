@@ -1,8 +1,9 @@
 // The services the desktop and the headless programs share: the SQLite preference store and the
-// analytics file in the data folder, the system's random source and the ad networks of the `ads`
-// setting (the house ones on their own timers, or under the driver's control when headless), over
-// the "unavailable" set; each program adds its own sound, links and recordings. Also the engine
-// log's echo to stderr.
+// analytics file in the data folder, the system's random source, the files service, libcurl web
+// requests, the gallery in the pictures folder, the xdg-email share sheet, the platform-object
+// bridge to the storage root, and the ad networks of the `ads` setting (the house ones on their
+// own timers, or under the driver's control when headless), over the "unavailable" set; each
+// program adds its own sound, links and recordings. Also the engine log's echo to stderr.
 #pragma once
 
 #include "ads/house_pacing.h"
@@ -10,6 +11,9 @@
 #include "platform/linux/options.h"
 
 namespace platform_linux {
+
+// Real time each headless frame may wait for a request in flight (options.headless).
+inline constexpr int HEADLESS_NETWORK_WAIT_MS = 50;
 
 // `pacing`: how the house ad networks finish loads and videos (when the settings choose them).
 app::ServiceSet LinuxServices(const AppOptions& options, const app::ServiceContext& context,

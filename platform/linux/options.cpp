@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "platform/linux/data_dir.h"
+#include "platform/linux/user_folders.h"
 
 namespace platform_linux {
 
@@ -167,8 +168,13 @@ std::string ExecutableDir() {
 
 void ResolveDefaults(AppOptions& options) {
   // With --data-dir every folder the program writes is inside it.
+  const bool given = !options.dataDir.empty();
   if (options.cacheDir.empty())
-    options.cacheDir = options.dataDir.empty() ? DefaultCacheDir() : options.dataDir + "/cache";
+    options.cacheDir = given ? options.dataDir + "/cache" : DefaultCacheDir();
+  if (options.picturesDir.empty())
+    options.picturesDir = given ? options.dataDir + "/Pictures" : DefaultPicturesDir();
+  if (options.storageRoot.empty())
+    options.storageRoot = given ? options.dataDir + "/storage" : DefaultStorageRoot();
   if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
   if (options.assetsDir.empty()) options.assetsDir = ExecutableDir() + "/assets";
 }

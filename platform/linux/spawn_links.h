@@ -1,15 +1,14 @@
-// Links opened in the user's browser with xdg-open, started through posix_spawnp with the URL as
+// Links opened in the user's browser with xdg-open, started as a child process with the URL as
 // its one argument: no shell ever sees it. A missing xdg-open is one log line. Children are
 // reaped in Poll(), without blocking. Quit() calls what the front end gave for it.
 #pragma once
 
-#include <sys/types.h>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/log.h"
 #include "engine/services.h"
+#include "platform/linux/child_processes.h"
 
 namespace platform_linux {
 
@@ -23,7 +22,7 @@ class SpawnLinks : public engine::Links {
  private:
   engine::Log& log_;
   std::function<void()> quit_;
-  std::vector<pid_t> children_;
+  ChildProcesses children_;
 };
 
 }  // namespace platform_linux

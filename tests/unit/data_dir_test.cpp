@@ -12,26 +12,14 @@
 #include <fstream>
 #include <optional>
 
+#include "scoped_env.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using platform_linux::DefaultDataDir;
 using platform_linux::EnsureDirectory;
 using testing::HasSubstr;
-
-// Restores an environment variable when the test ends, so tests cannot leak into each other.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = getenv(name)) old_ = old;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(DefaultDataDir, FollowsXdgDataHomeOnlyWhenItIsAnAbsolutePath) {
   struct Case {
