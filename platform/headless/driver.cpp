@@ -100,7 +100,8 @@ json Driver::Dispatch(const CommandLine& cmd) {
 
 void Driver::Run(std::istream& in, std::ostream& out) {
   std::string line;
-  while (!quit_ && std::getline(in, line)) out << JsonLine(Handle(line)) << '\n' << std::flush;
+  while (!QuitRequested() && std::getline(in, line))
+    out << JsonLine(Handle(line)) << '\n' << std::flush;
 }
 
 engine::Object& Driver::Named(const std::string& name) {
