@@ -9,6 +9,7 @@
 #include "scenes/screen_fader.h"
 #include "scenes/theme.h"
 #include "scenes/ui_builder.h"
+#include "scenes/welcome_decor.h"
 #include "welcome/loading_spinner.h"
 #include "welcome/scene_welcome_manager.h"
 
@@ -20,8 +21,8 @@ constexpr float W = engine::Canvas::WIDTH;
 constexpr int SPINNER_DOTS = 8;
 constexpr engine::Color TRACK{0.13f, 0.16f, 0.21f, 0.35f};
 
+// The sky is the camera's clear colour, so that the loading icon's block shows in front of it.
 void BuildBackdrop(engine::Object& canvas) {
-  AddPanel(canvas, "sky", {0, 0, W, engine::Canvas::HEIGHT}, theme::SKY, 0, false);
   AddPanel(canvas, "ground", {0, 1120, W, 160}, theme::GRASS, 0, false);
 }
 
@@ -37,7 +38,7 @@ void BuildLogo(engine::Object& canvas, engine::ResourceStore& resources) {
   AddText(canvas, "subtitle", {0, 630, W, 50}, "2021 skins for your player", 36, theme::INK);
 }
 
-engine::Object& BuildSpinner(engine::Object& canvas) {
+engine::Object& BuildSpinner(engine::Object& canvas, const engine::Camera& camera) {
   const float size = 120, dot = 22, radius = (size - dot) / 2;
   auto& area = canvas.AddChild("loadingIcon").AddComponent<engine::Widget>();
   area.rect = {(W - size) / 2, 740, size, size};
@@ -49,6 +50,7 @@ engine::Object& BuildSpinner(engine::Object& canvas) {
     spinner.dots.push_back(
         &AddPanel(area.GetObject(), "dot" + std::to_string(i), at, theme::INK, dot / 2, false));
   }
+  AnimateLoadingIcon(area, camera);
   return area.GetObject();
 }
 
@@ -70,10 +72,11 @@ void BuildWelcomeScene(engine::Scene& scene) {
   engine::Object& controller = scene.CreateObject("SceneWelcomeManager");
   auto& manager = controller.AddComponent<SceneWelcomeManager>();
 
+  const engine::Camera& camera = BuildWelcomeCamera(scene);
   engine::Object& canvas = scene.CreateObject("canvas");
   BuildBackdrop(canvas);
   BuildLogo(canvas, scene.GetEngine().Resources());
-  manager.loadingIcon = &BuildSpinner(canvas);
+  manager.loadingIcon = &BuildSpinner(canvas, camera);
   manager.loadingText =
       &AddText(canvas, "loadingText", {0, 880, W, 50}, "Loading skins…", 34, theme::INK)
            .GetObject();
