@@ -139,6 +139,16 @@ struct DriverTest : ::testing::Test {
     return answer.value("error", std::string());
   }
   uint64_t Frame() { return app.GetEngine().Time().frameCount; }
+  // Runs the driver over `input` as over stdin; each output line parsed as JSON.
+  std::vector<json> RunLines(const std::string& input) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    driver.Run(in, out);
+    std::vector<json> answers;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
+    return answers;
+  }
 };
 
 TEST_F(DriverTest, MistakesAreAnsweredWithTheProblemAndChangeNothing) {
@@ -226,13 +236,9 @@ TEST_F(DriverTest, TheListsInErrorTextsAreExactlyWhatIsAccepted) {
 }
 
 TEST_F(DriverTest, RunAnswersEveryLineWithOneJsonLineUntilQuit) {
-  std::istringstream in("scene\nbogus\r\ntype field \xff\xfe\nstate field\nquit\nscene\n");
-  std::ostringstream out;
-  driver.Run(in, out);
-  std::vector<json> answers;
-  std::istringstream lines(out.str());
-  for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
-  ASSERT_EQ(answers.size(), 5u) << out.str() << "nothing is read after quit";
+  std::vector<json> answers =
+      RunLines("scene\nbogus\r\ntype field \xff\xfe\nstate field\nquit\nscene\n");
+  ASSERT_EQ(answers.size(), 5u) << "nothing is read after quit";
   EXPECT_EQ(answers[0]["scene"], "Fixture");
   EXPECT_NE(answers[1]["error"].get<std::string>().find("\"bogus\";"), std::string::npos)
       << "the \\r of a CRLF line is not part of the command";
@@ -250,13 +256,8 @@ TEST_F(DriverTest, RunAnswersEveryLineWithOneJsonLineUntilQuit) {
 TEST_F(DriverTest, TextsHoldingControlCharactersStayOnTheirAnswerLine) {
   Ok("log");
   app.GetEngine().GetLog().Write("first\nsecond\r\x01");
-  std::istringstream in("log\ntype field tab\there\nstate \x02\n");
-  std::ostringstream out;
-  driver.Run(in, out);
-  std::vector<json> answers;
-  std::istringstream lines(out.str());
-  for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
-  ASSERT_EQ(answers.size(), 3u) << out.str();
+  std::vector<json> answers = RunLines("log\ntype field tab\there\nstate \x02\n");
+  ASSERT_EQ(answers.size(), 3u);
   EXPECT_EQ(answers[0]["lines"], json::array({"first\nsecond\r\x01"}));
   EXPECT_EQ(answers[1]["text"], "tab\there");
   EXPECT_EQ(answers[2]["error"], "unknown object \"\\u0002\"");
