@@ -11,6 +11,7 @@
 #include "ads/house_video_ads.h"
 #include "main_screen/scene_main_manager.h"
 #include "platform/web/bench_scene.h"
+#include "platform/web/browser_files.h"
 #include "platform/web/fetch_requests.h"
 #include "platform/web/web_analytics.h"
 #include "platform/web/web_audio.h"
@@ -34,6 +35,8 @@ EM_JS(void, PwPublishStats,
       });
 
 EM_JS(void, PwShowClosed, (), { window.pebblewickPage.showClosed(); });
+
+EM_JS(void, PwPublishAsleep, (int asleep), { window.pebblewickPage.publishAsleep(asleep != 0); });
 
 bool ToEngineKey(const std::string& name, engine::Key& key) {
   static const std::pair<const char*, engine::Key> KEYS[] = {
@@ -79,6 +82,10 @@ app::ServiceSet WebProgram::MakeServices(const app::ServiceContext& context) {
   services.random = std::make_unique<WebRandom>();
   services.web = std::make_unique<FetchRequests>(context.clock);
   services.links = std::make_unique<WebLinks>([this] { Quit(); });
+  auto files = std::make_unique<MemoryFiles>();
+  services.share = std::make_unique<WebShareSheet>(*files, context.log);
+  services.files = std::move(files);
+  services.gallery = std::make_unique<DownloadGallery>();
   services.analytics = std::make_unique<WebAnalytics>(context.clock);
   // "none" (?ads=none) keeps the unavailable networks, where nothing ever loads.
   if (context.settings.ads == engine::AdsMode::House) {
@@ -193,6 +200,10 @@ void WebProgram::Turn() {
                    scene ? scene->Name().c_str() : "", start_.stats);
   }
   Schedule(wait);
+  // Asleep: nothing more happens without input (no frame asked for, no timed wake-up).
+  const bool asleep = !framePending_ && timeout_ == 0;
+  if (asleep != asleep_) PwPublishAsleep(asleep);
+  asleep_ = asleep;
 }
 
 int WebProgram::PageIndex() {

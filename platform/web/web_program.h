@@ -60,6 +60,7 @@ class WebProgram {
   bool framePending_ = false;
   long timeout_ = 0;  // 0: none pending
   bool closed_ = false;
+  bool asleep_ = false;
   double pageChangeMs_ = 0;
 };
 

@@ -93,20 +93,13 @@ export function Stats(page) {
   return page.evaluate(() => window.pebblewick.stats());
 }
 
-// Waits until the app has drawn past `frames` and then drew nothing for 30 animation frames.
+// Waits until the app has drawn past `frames` and then fell asleep: nothing more happens
+// without input.
 export async function Settled(page, frames = -1) {
-  await page.waitForFunction((after) => window.pebblewick.stats().frames > after, frames,
-    { timeout: 30000 });
-  await page.evaluate(() => new Promise((resolve) => {
-    let last = window.pebblewick.stats().frames, same = 0;
-    const look = () => {
-      const now = window.pebblewick.stats().frames;
-      same = now === last ? same + 1 : 0;
-      last = now;
-      if (same >= 30) resolve(); else requestAnimationFrame(look);
-    };
-    requestAnimationFrame(look);
-  }));
+  await page.waitForFunction((after) => {
+    const stats = window.pebblewick.stats();
+    return stats.frames > after && stats.asleep;
+  }, frames, { timeout: 30000, polling: 'raf' });
   return Stats(page);
 }
 

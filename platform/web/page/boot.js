@@ -7,7 +7,9 @@
 (function () {
   const $ = (id) => document.getElementById(id);
   let startInfo = null;
-  let lastStats = { frames: 0, pageChangeMs: 0, draws: 0, figures: 0, heapBytes: 0, scene: '' };
+  let lastStats = {
+    frames: 0, pageChangeMs: 0, draws: 0, figures: 0, heapBytes: 0, scene: '', asleep: false,
+  };
   let failed = false;
 
   function showError(text) {
@@ -42,8 +44,11 @@
       keepForOffline();
     },
     publishStats(frames, pageChangeMs, draws, figures, heapBytes, scene, overlay) {
-      lastStats = { frames, pageChangeMs, draws, figures, heapBytes, scene };
+      lastStats = { frames, pageChangeMs, draws, figures, heapBytes, scene, asleep: lastStats.asleep };
       if (overlay) showStats(lastStats);
+    },
+    publishAsleep(asleep) {
+      lastStats.asleep = asleep;
     },
     showClosed() {
       $('canvas').hidden = true;
@@ -56,9 +61,10 @@
   };
 
   window.pebblewick = {
-    // {frames, pageChangeMs, draws, figures, heapBytes, scene}: frames drawn, the last page
-    // change (ms), draw calls and figures of the last frame drawn, the WebAssembly heap in
-    // bytes, and the scene shown.
+    // {frames, pageChangeMs, draws, figures, heapBytes, scene, asleep}: frames drawn, the last
+    // page change (ms), draw calls and figures of the last frame drawn, the WebAssembly heap in
+    // bytes, the scene shown, and whether the app waits for input alone (no frame asked for,
+    // no timed wake-up).
     stats: () => Object.assign({}, lastStats),
   };
 
