@@ -7,6 +7,7 @@
 
 #include "main_screen/scene_main_manager.h"
 #include "platform/test/test_services.h"
+#include "scene_helpers.h"
 #include "scenes/scenes.h"
 
 struct MainSceneFixture : ::testing::Test {
@@ -33,12 +34,9 @@ struct MainSceneFixture : ::testing::Test {
     return *c;
   }
   bool Shown(const std::string& path) { return Find(path).ActiveInHierarchy(); }
-  // A real tap on the centre of a UI object, landing in the next frame.
+  // A real tap on the centre of a UI object or a figure, landing in the next frame.
   void Press(const std::string& path) {
-    engine::Vec2 p = e.GetCanvas().CanvasToScreen(Get<engine::Widget>(path).CanvasRect().Center());
-    e.GetInput().PointerDown(p);
-    e.GetInput().PointerUp(p);
-    te.Frames(1);
+    test_helpers::Tap(te, test_helpers::PressPoint(e, Find(path)));
   }
   std::vector<testing_services::OneShot> TakeSounds() { return std::exchange(te.audio.played, {}); }
 };

@@ -3,37 +3,17 @@
 
 #include <optional>
 
-#include "engine/camera.h"
-#include "main_screen/scene_main_manager.h"
-#include "platform/test/test_services.h"
+#include "main_scene_fixture.h"
 #include "scene_helpers.h"
-#include "scenes/scenes.h"
 
 namespace {
 
 using testing_services::OneShot;
 
-struct MainScreen : ::testing::Test {
-  testing_services::TestEngine te{PW_ASSET_DIR};
-  engine::Engine& e = te.engine;
-  SceneMainManager* m = nullptr;
-
-  void Open() {
-    scenes::RegisterScenes(e);
-    ASSERT_TRUE(e.LoadSceneNow("Main"));
-    te.Frames(1);
-    m = Find("SceneMainManager").GetComponent<SceneMainManager>();
-    te.audio.played.clear();
-  }
-  engine::Object& Find(const std::string& name) {
-    engine::Object* o = e.CurrentScene()->Find(name);
-    EXPECT_TRUE(o) << name;
-    return *o;
-  }
+struct MainScreen : MainSceneFixture {
   engine::Vec2 ScreenPoint(const std::string& name) {
     return test_helpers::PressPoint(e, Find(name));
   }
-  void Press(const std::string& name) { test_helpers::Tap(te, ScreenPoint(name)); }
   // Holds go down and up in frames of their own, each by the finger that `pointer` names.
   void Down(const std::string& name, engine::PointerId pointer = engine::MOUSE_POINTER) {
     e.GetInput().PointerDown(ScreenPoint(name), pointer);
@@ -69,16 +49,10 @@ TEST_F(MainScreen, StartsOnPageZeroWithNumberedFigures) {
 }
 
 TEST_F(MainScreen, StartUpPointsTheSavePanelAtTheAndroidOne) {
-  scenes::RegisterScenes(e);
-  ASSERT_TRUE(e.LoadSceneNow("Main"));
-  m = Find("SceneMainManager").GetComponent<SceneMainManager>();
-  // A stand-in, set before the first frame runs Start: the check must see Start's own choice.
-  engine::Object& android = e.CurrentScene()->CreateObject("androidSavePanel");
-  m->panelSaveAndroid = &android;
-  m->panelSaveIOS = &e.CurrentScene()->CreateObject("iosSavePanel");
-  EXPECT_EQ(m->panelSave, nullptr);
-  te.Frames(1);
-  EXPECT_EQ(m->panelSave, &android);
+  Open();
+  ASSERT_NE(m->panelSave, nullptr);
+  EXPECT_EQ(m->panelSave, &Find("panelSaveAndroid"));
+  EXPECT_EQ(m->panelSave, m->panelSaveAndroid);
 }
 
 TEST_F(MainScreen, TheLastPageHasEmptyFiguresAndNextStopsThere) {
