@@ -12,7 +12,9 @@ enum class AdsMode { House, None };
 
 struct Settings {
   std::string privacyUrl = "https://pebblewick.app/privacy-policy";
-  std::string storeUrl = "https://pebblewick.app/store";
+  // The store's web page of the app, which phones hand to the store app; a "market:" link
+  // works on phones only, so it is used only where the settings give one.
+  std::string storeUrl = "https://play.google.com/store/apps/details?id=app.pebblewick";
   // Ends in "/": the catalog's skin files are published under it.
   std::string skinFileHostBase = "https://pebblewick.app/";
   // Scheme and host of the game's web profile site.

@@ -24,6 +24,7 @@ void SceneMainManager::Start() {
   SetUpSaveInterstitial();
   SetUpExitInterstitial();
   LoadPage();
+  ShowRatePromptWhenDue();
   // The label shows the stored setting from the start, not only after the first press.
   ShowSoundSetting();
   // The first Save of every main-screen start is never held back by the ad clock.
@@ -39,4 +40,5 @@ void SceneMainManager::Update() {
     showBodyTransform->Rotate({0, -step, 0});
   }
   if (rotatingRight || rotatingLeft) GetEngine().RequestFrame();  // the spin goes on
+  BackKeyStep();
 }

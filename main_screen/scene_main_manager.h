@@ -116,9 +116,27 @@ class SceneMainManager : public engine::Component {
   void OnSaveInterstitialClosed();
   void OnExitInterstitialClosed();
 
-  // Menus.
+  // Menus, the rate prompt and the way out.
+  static constexpr const char* KEY_PLAY_COUNT = "play_count";
+  static constexpr const char* KEY_ALREADY_REVIEWED = "already_reviewed";
+  // Counts this start in the stored count (flushed) and returns the new count.
+  int IncrementPlayCount();
+  // Start-up: counts the start and opens the rate prompt on every REVIEW_FREQ-th one until the
+  // user has pressed Rate us.
+  void ShowRatePromptWhenDue();
+  void ButtonRateUsClicked();
+  void ButtonClosePanelRatePressed();
   void ButtonMorePressed();
   void ButtonClosePanelMorePressed();
+  void ButtonAboutPressed();
+  void ButtonClosePanelAboutPressed();
+  void ButtonPrivacyClicked();
+  // The last step of every frame: the back key leads to the exit panel, through an ad if one is
+  // there.
+  void BackKeyStep();
+  void OnExitVideoResult(engine::ShowResult result);
+  void ButtonClosePanelExitPressed();
+  void ButtonExitPressed();
 
   // Saving, exporting and sharing the viewer's skin.
   static constexpr float SAVE_AD_SPACING = 120;  // seconds from one Save button ad to the next

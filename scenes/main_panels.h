@@ -14,15 +14,25 @@ void BuildTitleBar(engine::Object& canvas, SceneMainManager& manager);
 void BuildIndexPanel(engine::Object& canvas, SceneMainManager& manager);
 void BuildShowPanel(engine::Object& canvas, SceneMainManager& manager);
 
-// The panels over the screen: favorites, save, report, More, the waiting line and the alert, in
-// that order, so an alert lies in front of the others.
+// The panels over the screen: favorites, save, report, More, About, the guideline slideshow, the
+// rate prompt, the exit panel, the waiting line and the alert, in that order, so an alert lies
+// in front of the others.
 void BuildFavoritePanel(engine::Object& canvas, SceneMainManager& manager,
                         const SkinImage& emptySkin);
 void BuildSavePanel(engine::Object& canvas, SceneMainManager& manager);
 void BuildReportPanel(engine::Object& canvas, SceneMainManager& manager);
 void BuildMorePanel(engine::Object& canvas, SceneMainManager& manager);
+// About, then the guideline slideshow, which adds its button to About at ABOUT_HOW_TO_BUTTON.
+void BuildAboutPanel(engine::Object& canvas, SceneMainManager& manager);
+inline constexpr engine::Rect ABOUT_HOW_TO_BUTTON{100, 800, 520, 92};
+void BuildGuidelinePanel(engine::Object& canvas, engine::ResourceStore& resources,
+                         SceneMainManager& manager);
+void BuildRatePanel(engine::Object& canvas, SceneMainManager& manager);
+void BuildExitPanel(engine::Object& canvas, SceneMainManager& manager);
 void BuildWaitingPanel(engine::Object& canvas, SceneMainManager& manager);
 void BuildAlertPanel(engine::Object& canvas, SceneMainManager& manager);
+// The storage permission dialog with its PermissionManager, in front of every panel.
+void BuildPermissionDialog(engine::Scene& scene, engine::Object& canvas);
 
 // Keeps the bottom bars and the 3D picture above a shown banner (banner_room.h).
 void BuildBannerRoom(engine::Scene& scene, SceneMainManager& manager);

@@ -26,8 +26,13 @@ void BuildMainScene(engine::Scene& scene) {
   BuildSavePanel(canvas, manager);
   BuildReportPanel(canvas, manager);
   BuildMorePanel(canvas, manager);
+  BuildAboutPanel(canvas, manager);
+  BuildGuidelinePanel(canvas, scene.GetEngine().Resources(), manager);
+  BuildRatePanel(canvas, manager);
+  BuildExitPanel(canvas, manager);
   BuildWaitingPanel(canvas, manager);
   BuildAlertPanel(canvas, manager);
+  BuildPermissionDialog(scene, canvas);
   BuildBannerRoom(scene, manager);
   manager.fader = &BuildScreenFader(scene, 1);  // last, so that it covers everything
 }

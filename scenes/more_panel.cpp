@@ -23,6 +23,9 @@ void BuildMorePanel(engine::Object& canvas, SceneMainManager& m) {
           true);
   ButtonStyle style{theme::BUTTON, theme::INK, 32};
   AddButton(panel, PW_HANDLER(m, ButtonSaveMCPCPressed), Row(0), "Wear it on Minecraft.net", style);
+  AddButton(panel, PW_HANDLER(m, ButtonRateUsClicked), Row(1), "Rate us", style);
+  AddButton(panel, PW_HANDLER(m, ButtonPrivacyClicked), Row(2), "Privacy Policy", style);
+  AddButton(panel, PW_HANDLER(m, ButtonAboutPressed), Row(3), "About", style);
   AddButton(panel, PW_HANDLER(m, ButtonClosePanelMorePressed), {210, 940, 300, 90}, "Close", style);
   m.panelMore = &panel;
 }

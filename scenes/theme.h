@@ -13,6 +13,7 @@ inline constexpr engine::Color BAR{0.13f, 0.16f, 0.21f, 0.94f};
 inline constexpr engine::Color BUTTON{0.98f, 0.73f, 0.22f, 1};
 inline constexpr engine::Color BUTTON_QUIET{0.27f, 0.32f, 0.4f, 1};
 inline constexpr engine::Color INK{0.12f, 0.12f, 0.14f, 1};
+inline constexpr engine::Color SOFT_INK{0.32f, 0.33f, 0.37f, 1};  // a panel's second lines
 inline constexpr engine::Color WHITE{1, 1, 1, 1};
 
 inline constexpr float RADIUS = 22;

@@ -87,7 +87,7 @@ class SoundSetting(unittest.TestCase):
             self.assertEqual(first.ok("state currentSoundText")["text"], "Sound : On")
             first.ok("press ButtonSoundClicked")
             self.assertEqual(first.ok("state currentSoundText")["text"], "Sound : Off")
-            self.assertEqual(first.ok("prefs")["prefs"], {"sound_is_on": -1})
+            self.assertEqual(first.ok("prefs")["prefs"], {"play_count": 1, "sound_is_on": -1})
             self.assertEqual(first.ok("sounds")["sounds"], [], "the sound button plays no click")
             self.assertEqual(first.finish()[0], 0)
 
@@ -97,7 +97,7 @@ class SoundSetting(unittest.TestCase):
             self.assertEqual(second.ok("sounds")["sounds"], [], "off means silent")
             second.ok("press ButtonSoundClicked")
             second.ok("press ButtonNextPressed")
-            self.assertEqual(second.ok("prefs")["prefs"], {"sound_is_on": 1})
+            self.assertEqual(second.ok("prefs")["prefs"], {"play_count": 2, "sound_is_on": 1})
             self.assertEqual(second.ok("sounds")["sounds"], [{"clip": "click", "volume": 0.25}])
 
 

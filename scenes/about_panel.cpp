@@ -1,0 +1,33 @@
+// The About panel (panelAbout): what the app is, that it is made by fans, and Close. The
+// guideline panel adds its button to the row kept free for it (ABOUT_HOW_TO_BUTTON).
+#include "scenes/main_panels.h"
+#include "scenes/theme.h"
+#include "scenes/ui_builder.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr engine::Rect CARD{60, 240, 600, 840};
+
+constexpr const char* ABOUT =
+    "Pebblewick shows 2021 player skins on 3D figures. Turn them round, keep your favorites, "
+    "and save, share or wear the ones you like.";
+constexpr const char* FAN_MADE =
+    "Made by fans. Not an official Minecraft product; not approved by or associated with "
+    "Mojang or Microsoft.";
+
+}  // namespace
+
+void BuildAboutPanel(engine::Object& canvas, SceneMainManager& m) {
+  engine::Object& panel = BuildOverlayPanel(canvas, "panelAbout", CARD);
+  AddText(panel, "heading", {80, 262, 560, 70}, "About Pebblewick", 44, theme::INK,
+          engine::TextAlign::Center, true);
+  AddText(panel, "text", {100, 350, 520, 190}, ABOUT, 32, theme::INK);
+  AddText(panel, "fanMade", {100, 560, 520, 150}, FAN_MADE, 26, theme::SOFT_INK);
+  AddButton(panel, PW_HANDLER(m, ButtonClosePanelAboutPressed), {210, 950, 300, 90}, "Close",
+            {theme::BUTTON_QUIET, theme::WHITE, 32});
+  m.panelAbout = &panel;
+}
+
+}  // namespace scenes

@@ -1,0 +1,46 @@
+// The guideline slideshow (panelGuidelineIOS): how to put a skin into the game, three pictures
+// with their captions, and the About panel's button that opens it. The scene starts it on the
+// first slide, so a first showing plays the slides in order.
+#include "panels/panel_guideline_ios.h"
+#include "scenes/guideline_pictures.h"
+#include "scenes/main_panels.h"
+#include "scenes/theme.h"
+#include "scenes/ui_builder.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr engine::Rect CARD{60, 240, 600, 840};      // covers the About panel's
+constexpr engine::Rect PICTURE{120, 350, 480, 320};  // 4 canvas units a picture pixel
+constexpr int PICTURED_SKIN = 0;
+
+const std::vector<std::string> CAPTIONS = {
+    "Open a skin, press Save, then Save to Gallery.",
+    "In Minecraft, go to the Dressing Room and open Classic Skins.",
+    "Press Import, then Choose New Skin, and pick the saved picture.",
+};
+
+}  // namespace
+
+void BuildGuidelinePanel(engine::Object& canvas, engine::ResourceStore& resources,
+                         SceneMainManager& m) {
+  engine::Object& panel = BuildOverlayPanel(canvas, "panelGuidelineIOS", CARD);
+  auto& guideline = panel.AddComponent<PanelGuidelineIOS>();
+  guideline.sprites = DrawGuidelinePictures(resources, PICTURED_SKIN);
+  guideline.texts = CAPTIONS;
+  AddText(panel, "heading", {80, 262, 560, 70}, "How to use a skin", 44, theme::INK,
+          engine::TextAlign::Center, true);
+  guideline.imageGuideline = &AddPanel(panel, "imageGuideline", PICTURE, theme::WHITE, 0, false);
+  guideline.imageGuideline->sprite = guideline.sprites[0];
+  guideline.textGuideline =
+      &AddText(panel, "textGuideline", {90, 690, 540, 150}, CAPTIONS[0], 32, theme::INK);
+  AddButton(panel, PW_COMPONENT_HANDLER(guideline, PanelGuidelineIOS, Hide), {210, 950, 300, 90},
+            "Close", {theme::BUTTON_QUIET, theme::WHITE, 32});
+  // The button belongs to the About panel's subtree, which draws before this panel's.
+  AddButton(*m.panelAbout, PW_COMPONENT_HANDLER(guideline, PanelGuidelineIOS, Show),
+            ABOUT_HOW_TO_BUTTON, "How to use a skin", {theme::BUTTON, theme::INK, 32});
+  m.panelGuidelineIOS = &guideline;
+}
+
+}  // namespace scenes
