@@ -1,6 +1,7 @@
 // Controller of the main screen: the catalog grid and its paging, the single-skin viewer, the
-// sound setting, favorites, the ad slots, and the start-up of the screen. Flows live in files
-// named for them (paging_viewer.cpp, sound.cpp, favorites.cpp, ads.cpp).
+// sound setting, favorites, the ad slots, the menus, saving and sharing, skin reports, and the
+// start-up of the screen. Flows live in files named for them (paging_viewer.cpp, sound.cpp,
+// favorites.cpp, ads.cpp, menus.cpp, saving.cpp, report.cpp).
 #pragma once
 
 #include <memory>
