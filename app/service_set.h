@@ -30,6 +30,7 @@ struct ServiceSet {
   std::unique_ptr<engine::MobileAds> mobileAds;
   std::unique_ptr<engine::VideoAds> videoAds;
   std::unique_ptr<engine::Analytics> analytics;
+  std::unique_ptr<engine::Zip> zip;
 
   // Every service but the preference store, the audio and the random source (which every front
   // end has) as its "unavailable" form.

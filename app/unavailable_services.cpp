@@ -39,6 +39,11 @@ void UnavailableGallery::SaveImage(const engine::Texture&, const std::string&, c
   done(std::string("there is no picture gallery here"));
 }
 
+void UnavailableZip::SaveArchive(const std::string& fileName, std::vector<engine::ZipEntry>,
+                                 engine::Reply<engine::SavedArchive> done) {
+  done({"", "cannot save " + fileName + ": there is no zip library here"});
+}
+
 std::unique_ptr<engine::BannerView> UnavailableMobileAds::CreateBanner(const std::string&,
                                                                        engine::AdSize,
                                                                        engine::AdPosition) {

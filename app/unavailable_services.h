@@ -65,6 +65,12 @@ class UnavailableVideoAds : public engine::VideoAds {
   void Show(engine::Reply<engine::ShowResult> done) override { done(engine::ShowResult::Failed); }
 };
 
+class UnavailableZip : public engine::Zip {
+ public:
+  void SaveArchive(const std::string& fileName, std::vector<engine::ZipEntry>,
+                   engine::Reply<engine::SavedArchive> done) override;
+};
+
 class UnavailableAnalytics : public engine::Analytics {
  public:
   void LogEvent(const std::string&) override {}

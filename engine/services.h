@@ -88,6 +88,13 @@ class WebRequests : public Service {
   virtual void Send(WebRequest request, Reply<WebResponse> done) = 0;
 };
 
+// One file of a zip archive or of a folder written at once: a relative path with '/' between
+// folder names, and the file's bytes.
+struct ZipEntry {
+  std::string name;
+  std::vector<uint8_t> bytes;
+};
+
 // Whole files on the device. Unavailable: writes fail, no folder exists.
 class Files : public Service {
  public:
@@ -96,10 +103,30 @@ class Files : public Service {
   virtual bool DirectoryExists(const std::string& path) = 0;
   // A folder for files handed to other apps (sharing); "" when there is none.
   virtual std::string TemporaryCachePath() = 0;
+  // Puts a folder holding exactly `files` at `path` as one step: written beside it, then
+  // renamed into place over an earlier folder; "" or what failed. A front end whose files are
+  // not folders on a device keeps this answer.
+  virtual std::string ReplaceFolder(const std::string& path, const std::vector<ZipEntry>&) {
+    return "cannot write the folder " + path + ": this front end has no folders";
+  }
   static std::string Join(const std::string& a, const std::string& b) {
     if (a.empty()) return b;
     return a.back() == '/' ? a + b : a + "/" + b;
   }
+};
+
+// Zip archives made by a well-kept library of the front end (the app writes no zip of its own),
+// saved where the user finds downloaded files. Unavailable: every save fails at once.
+struct SavedArchive {
+  std::string path;   // where the archive landed (a browser download: its file name)
+  std::string error;  // empty on success
+};
+class Zip : public Service {
+ public:
+  // Zips `entries` in order (deflated) and saves the archive as `fileName` in the downloads,
+  // replacing an earlier file of that name; answered once.
+  virtual void SaveArchive(const std::string& fileName, std::vector<ZipEntry> entries,
+                           Reply<SavedArchive> done) = 0;
 };
 
 // Leaving the app: a link in the system's browser, or the end of the program.
@@ -214,6 +241,7 @@ struct Services {
   MobileAds* mobileAds = nullptr;
   VideoAds* videoAds = nullptr;
   Analytics* analytics = nullptr;
+  Zip* zip = nullptr;
 
   // Every service with its name, in the order above; a missing one is null.
   std::vector<std::pair<const char*, Service*>> Named() const {
@@ -229,7 +257,8 @@ struct Services {
             {"share", share},
             {"mobileAds", mobileAds},
             {"videoAds", videoAds},
-            {"analytics", analytics}};
+            {"analytics", analytics},
+            {"zip", zip}};
   }
 };
 

@@ -15,6 +15,7 @@
 #include "engine/services.h"
 #include "engine/settings.h"
 #include "engine/widgets.h"
+#include "packs/skin_pack.h"
 #include "skin_model/character.h"
 #include "skin_model/skin_catalog.h"
 
@@ -109,6 +110,20 @@ class SceneMainManager : public engine::Component {
   void ButtonShowFavoritePressed();
   void ButtonClosePanelFavoritePressed();
   void ButtonFavoriteSkinPresssed(int index);
+
+  // Skin packs (packs.cpp): the favorites, or the viewer's skin alone, as a pack the game
+  // imports, saved to the downloads and installed where the game's folder is found.
+  void ButtonExportPackPressed();
+  void ButtonSharePackPressed();
+  void ButtonPackPressed();
+  void ExportFavoritesPack(bool share);
+  // A catalog skin as a pack holds it (64×64); none without an image.
+  std::optional<packs::PackSkin> PackSkinOf(int id);
+  void ExportPack(const std::string& title, const std::string& prefsKey,
+                  std::vector<packs::PackSkin> skins, bool share);
+  bool InstallPack(const std::string& title, const std::vector<engine::ZipEntry>& files);
+  void OnPackSaved(const engine::SavedArchive& saved, const std::string& title, bool installed,
+                   bool share);
 
   // Ad slots: the bottom banner and the save and exit interstitials, each reloaded on close.
   void SetUpBanner();

@@ -1,4 +1,5 @@
-// The favorites panel (panelFavorite): a 4 × 4 grid of slots on a card and a Close button. Each
+// The favorites panel (panelFavorite): a 4 × 4 grid of slots on a card, the skin pack's Export
+// and Share buttons and Close. Each
 // slot is a button that opens its favorite, with the favorite's head front (skinImages[i], a
 // direct child of the panel) lying over it; the picture takes no presses, so they reach the
 // button under it.
@@ -39,7 +40,12 @@ void BuildFavoritePanel(engine::Object& canvas, SceneMainManager& m, const SkinI
   AddText(panel, "heading", {60, 220, 600, 70}, "♥ Favorites", 44, theme::INK,
           engine::TextAlign::Center, true);
   for (int i = 0; i < COLUMNS * ROWS; ++i) AddSlot(panel, m, favorites, i);
-  AddButton(panel, PW_HANDLER(m, ButtonClosePanelFavoritePressed), {210, 930, 300, 96}, "Close",
+  // The pack of every favorite, kept or handed on, beside Close.
+  AddButton(panel, PW_HANDLER(m, ButtonExportPackPressed), {64, 930, 228, 96}, "Export pack",
+            {theme::BUTTON, theme::INK, 30});
+  AddButton(panel, PW_HANDLER(m, ButtonSharePackPressed), {304, 930, 160, 96}, "Share",
+            {theme::BUTTON, theme::INK, 30});
+  AddButton(panel, PW_HANDLER(m, ButtonClosePanelFavoritePressed), {476, 930, 180, 96}, "Close",
             {theme::BUTTON, theme::INK, 34});
   m.panelFavorite = &favorites;
 }

@@ -1,6 +1,6 @@
 // The viewer's bottom bar (panelShow): the two hold-to-turn buttons around Home; in the viewer's
 // top right corner, the toggle that adds the skin to the favorites or removes it; and in its top
-// left corner Save and Report.
+// left corner Save, Report and Pack (the skin alone as a skin pack).
 #include "engine/canvas.h"
 #include "scenes/main_panels.h"
 #include "scenes/theme.h"
@@ -27,6 +27,8 @@ void BuildShowPanel(engine::Object& canvas, SceneMainManager& m) {
   AddButton(panel, PW_HANDLER(m, ButtonSavePressed), {18, 132 - top, 196, 96}, "⬇ Save",
             {theme::BUTTON, theme::INK, 34});
   AddButton(panel, PW_HANDLER(m, ButtonReportSkinPressed), {18, 244 - top, 196, 72}, "⚑ Report",
+            {theme::BUTTON_QUIET, theme::WHITE, 28});
+  AddButton(panel, PW_HANDLER(m, ButtonPackPressed), {18, 328 - top, 196, 72}, "Pack",
             {theme::BUTTON_QUIET, theme::WHITE, 28});
   panel.SetActive(false);
   m.panelShow = &panel;

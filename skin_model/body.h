@@ -22,7 +22,7 @@ class Body : public engine::Component {
 
   void Awake() override;
   void LoadSkin(const SkinImage& skin);
-
- private:
+  // A legacy skin in the 64×64 layout, as the figure shows it (the skin pack export widens
+  // the same way).
   SkinImage ConvertLegacySkin(const SkinImage& legacy) const;
 };

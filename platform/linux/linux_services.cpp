@@ -12,6 +12,7 @@
 #include "platform/linux/posix_files.h"
 #include "platform/linux/sqlite_prefs.h"
 #include "platform/linux/system_random.h"
+#include "platform/linux/zip_downloads.h"
 
 namespace platform_linux {
 
@@ -27,6 +28,7 @@ app::ServiceSet LinuxServices(const AppOptions& options, const app::ServiceConte
                                                    options.headless ? HEADLESS_NETWORK_WAIT_MS : 0);
   services.gallery = std::make_unique<PicturesGallery>(options.picturesDir, context.log);
   services.share = std::make_unique<EmailShareSheet>(context.log);
+  services.zip = std::make_unique<ZipDownloads>(options.downloadsDir, context.log);
   services.platform = std::make_unique<DesktopPlatformClasses>(
       context.settings.storageRoot.empty() ? options.storageRoot : context.settings.storageRoot);
   services.analytics = std::make_unique<JsonlAnalytics>(options.dataDir + "/analytics.jsonl",

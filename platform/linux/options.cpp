@@ -173,6 +173,8 @@ void ResolveDefaults(AppOptions& options) {
     options.cacheDir = given ? options.dataDir + "/cache" : DefaultCacheDir();
   if (options.picturesDir.empty())
     options.picturesDir = given ? options.dataDir + "/Pictures" : DefaultPicturesDir();
+  if (options.downloadsDir.empty())
+    options.downloadsDir = given ? options.dataDir + "/Downloads" : DefaultDownloadsDir();
   if (options.storageRoot.empty())
     options.storageRoot = given ? options.dataDir + "/storage" : DefaultStorageRoot();
   if (options.dataDir.empty()) options.dataDir = DefaultDataDir();

@@ -17,16 +17,18 @@ struct AppOptions {
   bool help = false;
   std::string screenshotPath;
   std::string scriptPath;
-  std::string dataDir;      // empty until ResolveDefaults: DefaultDataDir()
-  std::string cacheDir;     // empty until ResolveDefaults: DATA/cache with --data-dir, else
-                            // DefaultCacheDir()
-  std::string picturesDir;  // empty until ResolveDefaults: DATA/Pictures with --data-dir, else
-                            // DefaultPicturesDir()
-  std::string storageRoot;  // empty until ResolveDefaults: DATA/storage with --data-dir, else
-                            // DefaultStorageRoot(); the storage_root setting wins over it
-  std::string assetsDir;    // empty until ResolveDefaults: "assets" beside the executable
-  std::string configPath;   // empty: the XDG settings file, when it exists
-  int width = 450;          // window / framebuffer size in pixels
+  std::string dataDir;       // empty until ResolveDefaults: DefaultDataDir()
+  std::string cacheDir;      // empty until ResolveDefaults: DATA/cache with --data-dir, else
+                             // DefaultCacheDir()
+  std::string picturesDir;   // empty until ResolveDefaults: DATA/Pictures with --data-dir, else
+                             // DefaultPicturesDir()
+  std::string downloadsDir;  // empty until ResolveDefaults: DATA/Downloads with --data-dir, else
+                             // DefaultDownloadsDir()
+  std::string storageRoot;   // empty until ResolveDefaults: DATA/storage with --data-dir, else
+                             // DefaultStorageRoot(); the storage_root setting wins over it
+  std::string assetsDir;     // empty until ResolveDefaults: "assets" beside the executable
+  std::string configPath;    // empty: the XDG settings file, when it exists
+  int width = 450;           // window / framebuffer size in pixels
   int height = 800;
 
   bool operator==(const AppOptions&) const = default;  // every field, new ones too

@@ -17,6 +17,10 @@ class PosixFiles : public engine::Files {
   std::string WriteAll(const std::string& path, const std::vector<uint8_t>& bytes) override;
   bool DirectoryExists(const std::string& path) override;
   std::string TemporaryCachePath() override;
+  // Written into a fresh folder beside `path`, then swapped in with one rename (an exchange when
+  // an earlier folder is there, which is then removed); a link or file at `path` is refused.
+  std::string ReplaceFolder(const std::string& path,
+                            const std::vector<engine::ZipEntry>& files) override;
 
  private:
   std::string cacheDir_;

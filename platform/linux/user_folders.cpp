@@ -49,18 +49,22 @@ std::string UserDirFromFile(const std::string& text, const std::string& key,
   return result;
 }
 
-std::string DefaultPicturesDir() {
-  if (std::string env = AbsoluteEnv("XDG_PICTURES_DIR"); !env.empty()) return env;
+// The XDG user folder `key`: its variable, its user-dirs.dirs line, else ~/`fallback`.
+static std::string UserFolder(const char* key, const char* fallback) {
+  if (std::string env = AbsoluteEnv(key); !env.empty()) return env;
   const std::string home = HomeDir();
   if (const std::string config = ConfigHome(home); !config.empty()) {
     std::ifstream file(config + "/user-dirs.dirs");
     std::stringstream text;
     text << file.rdbuf();
-    if (std::string dir = UserDirFromFile(text.str(), "XDG_PICTURES_DIR", home); !dir.empty())
-      return dir;
+    if (std::string dir = UserDirFromFile(text.str(), key, home); !dir.empty()) return dir;
   }
-  return home.empty() ? "" : home + "/Pictures";
+  return home.empty() ? "" : home + "/" + fallback;
 }
+
+std::string DefaultPicturesDir() { return UserFolder("XDG_PICTURES_DIR", "Pictures"); }
+
+std::string DefaultDownloadsDir() { return UserFolder("XDG_DOWNLOAD_DIR", "Downloads"); }
 
 std::string DefaultStorageRoot() {
   const std::string home = HomeDir();

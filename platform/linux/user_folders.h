@@ -10,6 +10,8 @@ namespace platform_linux {
 // $XDG_PICTURES_DIR, else the XDG_PICTURES_DIR line of $XDG_CONFIG_HOME/user-dirs.dirs (default
 // ~/.config/user-dirs.dirs), else ~/Pictures; "" without a home folder.
 std::string DefaultPicturesDir();
+// The same for the downloads folder: XDG_DOWNLOAD_DIR, else ~/Downloads.
+std::string DefaultDownloadsDir();
 // The game launcher's data folder $XDG_DATA_HOME/mcpelauncher (default
 // ~/.local/share/mcpelauncher) when it exists, else the home folder; "" without one.
 std::string DefaultStorageRoot();

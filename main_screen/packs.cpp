@@ -1,0 +1,113 @@
+// Skin packs out of the app: the favorites (Export pack, Share on the favorites panel) or the
+// viewer's skin alone (Pack) as a .mcpack in the downloads, which the game opens and installs;
+// where the game's folder is found, also installed unpacked among its skin packs.
+#include <filesystem>
+
+#include "engine/engine.h"
+#include "favorites/favorite_manager.h"
+#include "main_screen/scene_main_manager.h"
+#include "panels/panel_alert.h"
+#include "skin_model/body.h"
+#include "skin_model/skin_layout.h"
+
+namespace {
+
+constexpr const char* FAVORITES_TITLE = "Pebblewick Favorites";
+constexpr const char* FAVORITES_PREFS = "pack_favorites";
+
+// Letters and digits only: the pack's name inside its JSON and lang keys.
+std::string SerializeName(const std::string& title) {
+  std::string name;
+  for (char c : title)
+    if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+  return name;
+}
+
+}  // namespace
+
+void SceneMainManager::ButtonExportPackPressed() {
+  PlayClickSound();
+  ExportFavoritesPack(false);
+}
+
+void SceneMainManager::ButtonSharePackPressed() {
+  PlayClickSound();
+  ExportFavoritesPack(true);
+}
+
+void SceneMainManager::ButtonPackPressed() {
+  PlayClickSound();
+  std::optional<packs::PackSkin> skin = PackSkinOf(currentSkinId);
+  if (!skin) {
+    panelAlert->Show(false, "Cannot Make Pack.", "This skin has no image.");
+    return;
+  }
+  const std::string number = std::to_string(currentSkinId + 1);
+  ExportPack("Pebblewick Skin " + number, "pack_skin_" + std::to_string(currentSkinId), {*skin},
+             false);
+}
+
+void SceneMainManager::ExportFavoritesPack(bool share) {
+  std::vector<packs::PackSkin> skins;
+  for (int id : favoriteManager->FavoritedSkinIds())
+    if (std::optional<packs::PackSkin> skin = PackSkinOf(id)) skins.push_back(*skin);
+  if (skins.empty()) {
+    panelAlert->Show(false, "No Favorites Yet.", "Add a skin with ♥ first.");
+    return;
+  }
+  ExportPack(FAVORITES_TITLE, FAVORITES_PREFS, std::move(skins), share);
+}
+
+std::optional<packs::PackSkin> SceneMainManager::PackSkinOf(int id) {
+  SkinImage image = SkinImage::LoadResource(GetEngine().Resources(), SkinResourceName(id));
+  if (!image) return std::nullopt;
+  if (image.Height() != skin_layout::SKIN_HEIGHT)
+    image = characterShow->body->ConvertLegacySkin(image);
+  return packs::PackSkin{"skin" + std::to_string(id), "Skin #" + std::to_string(id + 1), image};
+}
+
+void SceneMainManager::ExportPack(const std::string& title, const std::string& prefsKey,
+                                  std::vector<packs::PackSkin> skins, bool share) {
+  const engine::Services& services = GetEngine().GetServices();
+  packs::PackInfo info{title, SerializeName(title),
+                       packs::NextPackIdentity(*services.prefs, *services.random, prefsKey)};
+  std::vector<engine::ZipEntry> files = packs::BuildSkinPack(info, skins);
+  const bool installed = InstallPack(title, files);
+  services.zip->SaveArchive(title + ".mcpack", std::move(files),
+                            GetEngine().ReplyTo<engine::SavedArchive>(
+                                [this, title, installed, share](engine::SavedArchive saved) {
+                                  OnPackSaved(saved, title, installed, share);
+                                }));
+}
+
+bool SceneMainManager::InstallPack(const std::string& title,
+                                   const std::vector<engine::ZipEntry>& files) {
+  std::optional<std::string> gameFolder = FindGameFolder(ExternalStorageRoot());
+  if (!gameFolder) return false;
+  // The game keeps its skin packs in a folder beside its data folder.
+  const std::string packsFolder =
+      std::filesystem::path(*gameFolder).parent_path().string() + "/skin_packs/" + title;
+  const std::string error = GetEngine().GetServices().files->ReplaceFolder(packsFolder, files);
+  if (error.empty()) return true;
+  GetEngine().GetLog().Write("pack: not installed into the game: " + error);
+  return false;
+}
+
+void SceneMainManager::OnPackSaved(const engine::SavedArchive& saved, const std::string& title,
+                                   bool installed, bool share) {
+  if (!saved.error.empty()) {
+    GetEngine().GetLog().Write("pack: " + saved.error);
+    panelAlert->Show(false, "Cannot Save Pack.",
+                     installed ? "It is in Minecraft already." : "Try Again Later.");
+    return;
+  }
+  if (share) {
+    panelAlert->Show(true, "Pack Ready to Share.", "Pick where to send it.");
+    GetEngine().GetServices().share->Share(saved.path, title,
+                                           "Skins for Minecraft: open the pack to add them!");
+  } else {
+    panelAlert->Show(true, installed ? "Pack Installed." : "Pack Saved.",
+                     installed ? "Restart Minecraft to use it." : "Open it from Downloads.");
+  }
+  PlaySuccessSound();
+}

@@ -1,0 +1,32 @@
+#include "skin_model/slim_arms.h"
+
+#include <algorithm>
+#include <array>
+
+#include "skin_model/skin_layout.h"
+
+namespace {
+
+// Top-left origin, as the layout table: the unused fourth column of the top and bottom faces,
+// then of the front and back faces, of each arm.
+constexpr std::array<skin_layout::Rect, 4> UNUSED_BY_SLIM_ARMS{{
+    {50, 16, 2, 4},
+    {54, 20, 2, 12},
+    {42, 48, 2, 4},
+    {46, 52, 2, 12},
+}};
+
+bool FullyTransparent(const SkinImage& skin, const skin_layout::Rect& r) {
+  const std::vector<Color32> pixels =
+      skin.ReadBlock(r.x, skin_layout::SKIN_HEIGHT - r.y - r.h, r.w, r.h);
+  return std::all_of(pixels.begin(), pixels.end(), [](Color32 c) { return c.a == 0; });
+}
+
+}  // namespace
+
+bool IsSlimSkin(const SkinImage& skin) {
+  if (!skin || skin.Width() != skin_layout::SKIN_WIDTH || skin.Height() != skin_layout::SKIN_HEIGHT)
+    return false;
+  return std::all_of(UNUSED_BY_SLIM_ARMS.begin(), UNUSED_BY_SLIM_ARMS.end(),
+                     [&](const skin_layout::Rect& r) { return FullyTransparent(skin, r); });
+}

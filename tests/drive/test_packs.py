@@ -1,0 +1,135 @@
+"""Skin packs end to end: three favorites (one a legacy 64x32 skin) exported as a .mcpack into
+the downloads folder under --data-dir, then installed unpacked beside a game folder in the
+storage root; an export with no favorites; the viewer's pack of one skin.
+
+usage: test_packs.py PATH/TO/pebblewick PATH/TO/assets
+"""
+
+import io
+import json
+import os
+import struct
+import sys
+import unittest
+import zipfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import drive  # noqa: E402
+
+CLICK = {"clip": "click", "volume": 0.25}
+SUCCESS = {"clip": "success", "volume": 0.25}
+GAME = os.path.join("games", "com.mojang", "minecraftpe")
+FIGURES = 6
+FAVORITES = [1, 5, 8]  # 5 is a legacy 64x32 skin
+PACK_FILES = {"manifest.json", "skins.json", "texts/en_US.lang"}
+
+
+def png_size(data):
+    return struct.unpack(">II", data[16:24])
+
+
+class Packs(drive.MainScreenTestCase):
+    def view(self, skin):
+        d = self.drive
+        d.ok("press ButtonFirstPressed")
+        for _ in range(skin // FIGURES):
+            d.ok("press ButtonNextPressed")
+        d.ok(f"press characters[{skin % FIGURES}]")
+        self.assertEqual(d.ok("state characterShow/label")["text"], f"# {skin + 1}")
+
+    def alert(self):
+        d = self.drive
+        self.assertTrue(d.ok("state panelAlert")["visible"])
+        return (d.ok("state panelAlert/successIcon")["active"],
+                d.ok("state panelAlert/line1")["text"], d.ok("state panelAlert/line2")["text"])
+
+    def export(self):
+        d = self.drive
+        d.ok("sounds")
+        self.assertEqual(d.ok("press ButtonExportPackPressed")["hit"], "ButtonExportPackPressed")
+        d.ok("frames 1")  # the zip service answers in the next service step
+
+    def read_pack(self, files):
+        manifest = json.loads(files["manifest.json"])
+        skins = json.loads(files["skins.json"])
+        self.assertEqual([s["texture"] for s in skins["skins"]],
+                         [f"skin{i}.png" for i in FAVORITES], "the favorites' order")
+        for s in skins["skins"]:
+            self.assertEqual(png_size(files[s["texture"]]), (64, 64), s["texture"])
+            self.assertEqual(s["geometry"], "geometry.humanoid.custom", "catalog skins are classic")
+            self.assertEqual(s["type"], "free")
+        self.assertEqual(set(files), PACK_FILES | {f"skin{i}.png" for i in FAVORITES})
+        self.assertIn(b"skin.PebblewickFavorites.skin5=Skin #6\n", files["texts/en_US.lang"])
+        return manifest
+
+    def test_favorites_exported_to_downloads_then_installed_beside_the_game_folder(self):
+        d = self.drive
+        d.ok("press ButtonShowFavoritePressed")
+        self.export()
+        self.assertEqual(self.alert(), (False, "No Favorites Yet.", "Add a skin with ♥ first."))
+        self.assertEqual(d.ok("sounds")["sounds"], [CLICK])
+        downloads = os.path.join(d.data_dir, "Downloads")
+        self.assertFalse(os.path.exists(downloads), "nothing written")
+        d.ok("press PanelAlert.Hide")
+        d.ok("press ButtonClosePanelFavoritePressed")
+
+        for skin in FAVORITES:
+            self.view(skin)
+            d.ok("press ButtonAddFavoritePressed")
+            d.ok("press PanelAlert.Hide")  # opens the favorites panel
+            d.ok("press ButtonClosePanelFavoritePressed")
+            d.ok("press ButtonHomePressed")
+        d.ok("press ButtonShowFavoritePressed")
+        self.export()
+        self.assertEqual(self.alert(), (True, "Pack Saved.", "Open it from Downloads."))
+        self.assertEqual(d.ok("sounds")["sounds"], [CLICK, SUCCESS])
+        self.assertEqual(os.listdir(downloads), ["Pebblewick Favorites.mcpack"])
+        with zipfile.ZipFile(os.path.join(downloads, "Pebblewick Favorites.mcpack")) as z:
+            self.assertIsNone(z.testzip())
+            first = self.read_pack({n: z.read(n) for n in z.namelist()})
+        self.assertEqual(first["header"]["version"], [1, 0, 1])
+
+        game = os.path.join(d.data_dir, "storage", GAME)
+        os.makedirs(game)
+        d.ok("press PanelAlert.Hide")
+        self.export()
+        self.assertEqual(self.alert(), (True, "Pack Installed.", "Restart Minecraft to use it."))
+        installed = os.path.join(os.path.dirname(game), "skin_packs", "Pebblewick Favorites")
+        files = {}
+        for root, _, names in os.walk(installed):
+            for name in names:
+                path = os.path.join(root, name)
+                with open(path, "rb") as f:
+                    files[os.path.relpath(path, installed).replace(os.sep, "/")] = f.read()
+        second = self.read_pack(files)
+        self.assertEqual(second["header"]["version"], [1, 0, 2])
+        self.assertEqual(second["header"]["uuid"], first["header"]["uuid"])
+        self.assertEqual(second["modules"][0]["uuid"], first["modules"][0]["uuid"])
+        self.assertEqual(os.listdir(os.path.dirname(installed)), ["Pebblewick Favorites"],
+                         "no folder left beside it")
+        with zipfile.ZipFile(os.path.join(downloads, "Pebblewick Favorites.mcpack")) as z:
+            self.assertEqual(json.loads(z.read("manifest.json")), second, "the same pack")
+        self.assertEqual(d.finish()[0], 0, d.stderr())
+
+    def test_the_viewers_pack_holds_the_one_skin_under_its_own_identity(self):
+        d = self.drive
+        self.view(5)
+        d.ok("sounds")
+        self.assertEqual(d.ok("press ButtonPackPressed")["hit"], "ButtonPackPressed")
+        d.ok("frames 1")
+        self.assertEqual(self.alert(), (True, "Pack Saved.", "Open it from Downloads."))
+        self.assertEqual(d.ok("sounds")["sounds"], [CLICK, SUCCESS])
+        path = os.path.join(d.data_dir, "Downloads", "Pebblewick Skin 6.mcpack")
+        with zipfile.ZipFile(path) as z:
+            self.assertEqual(set(z.namelist()), PACK_FILES | {"skin5.png"})
+            self.assertEqual(png_size(z.read("skin5.png")), (64, 64), "widened")
+            self.assertEqual(json.loads(z.read("manifest.json"))["header"]["name"],
+                             "Pebblewick Skin 6")
+        prefs = d.ok("prefs")["prefs"]
+        self.assertEqual(prefs["pack_skin_5_version"], 1)
+        self.assertNotIn("pack_favorites_version", prefs)
+
+
+if __name__ == "__main__":
+    drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS = drive.program_and_assets()
+    unittest.main()

@@ -1,0 +1,200 @@
+// Skin packs: the slim test, the pack's files read back through libzip as the game reads them,
+// the kept identity, and the one-step folder install.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+#include <regex>
+
+#include "engine/png.h"
+#include "packs/skin_pack.h"
+#include "platform/linux/posix_files.h"
+#include "platform/linux/system_random.h"
+#include "platform/linux/zip_downloads.h"
+#include "platform/test/test_services.h"
+#include "skin_model/slim_arms.h"
+#include "temp_folder.h"
+
+namespace {
+
+using nlohmann::json;
+
+// Every pixel opaque: a classic skin, whose arms fill all four columns.
+SkinImage OpaqueSkin(int height = 64) {
+  SkinImage skin = SkinImage::Create(64, height);
+  skin.WriteAll(std::vector<Color32>(64 * height, Color32{90, 60, 30, 255}));
+  return skin;
+}
+
+// Clears a block given with a top-left origin, as the game's layout is written.
+void Clear(SkinImage& skin, int x, int v, int w, int h) {
+  skin.WriteBlock(x, 64 - v - h, w, h, std::vector<Color32>(w * h));
+}
+
+SkinImage SlimSkin() {
+  SkinImage skin = OpaqueSkin();
+  Clear(skin, 50, 16, 2, 4);
+  Clear(skin, 54, 20, 2, 12);
+  Clear(skin, 42, 48, 2, 4);
+  Clear(skin, 46, 52, 2, 12);
+  return skin;
+}
+
+TEST(SlimArms, DecidedByTheColumnsASlimArmLeavesUnused) {
+  SkinImage stray = SlimSkin();
+  stray.WriteBlock(47, 64 - 60 - 1, 1, 1, std::vector<Color32>{{1, 2, 3, 1}});
+  SkinImage transparentArms = OpaqueSkin();
+  Clear(transparentArms, 40, 16, 16, 16);
+  Clear(transparentArms, 32, 48, 16, 16);
+  SkinImage rightOnly = OpaqueSkin();
+  Clear(rightOnly, 50, 16, 2, 4);
+  Clear(rightOnly, 54, 20, 2, 12);
+  const struct {
+    const char* name;
+    SkinImage skin;
+    bool slim;
+  } cases[] = {
+      {"classic", OpaqueSkin(), false},
+      {"slim", SlimSkin(), true},
+      {"slim with one stray pixel (alpha 1)", stray, false},
+      {"legacy 64x32 with nothing there", SkinImage::Create(64, 32), false},
+      {"fully transparent arms", transparentArms, true},
+      {"only the right arm slim", rightOnly, false},
+      {"no image", SkinImage(), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsSlimSkin(c.skin), c.slim) << c.name;
+}
+
+std::map<std::string, std::string> ReadBack(const std::vector<engine::ZipEntry>& files) {
+  std::string error;
+  const std::vector<uint8_t> archive = platform_linux::ZipInMemory(files, &error);
+  EXPECT_EQ(error, "");
+  std::map<std::string, std::string> read;
+  for (const engine::ZipEntry& e : platform_linux::UnzipInMemory(archive, &error))
+    read[e.name] = std::string(e.bytes.begin(), e.bytes.end());
+  EXPECT_EQ(error, "");
+  return read;
+}
+
+class SkinPackTest : public ::testing::Test {
+ protected:
+  testing_services::MemoryPrefs prefs;
+  platform_linux::SystemRandom random;
+  std::vector<packs::PackSkin> skins{{"skin4", "Skin #5", OpaqueSkin()},
+                                     {"skin9", "Skin \"9\"\nwith a break", SlimSkin()}};
+
+  std::map<std::string, std::string> Export() {
+    packs::PackInfo info{"Pebblewick Favorites", "PebblewickFavorites",
+                         packs::NextPackIdentity(prefs, random, "pack_favorites")};
+    return ReadBack(packs::BuildSkinPack(info, skins));
+  }
+};
+
+TEST_F(SkinPackTest, ReadBackHoldsEveryFileAsTheGameExpects) {
+  std::map<std::string, std::string> files = Export();
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : files) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"manifest.json", "skin4.png", "skin9.png",
+                                             "skins.json", "texts/en_US.lang"}));
+
+  const json manifest = json::parse(files["manifest.json"]);
+  EXPECT_EQ(manifest["format_version"], 1);
+  EXPECT_EQ(manifest["header"]["name"], "Pebblewick Favorites");
+  EXPECT_EQ(manifest["header"]["version"], json::array({1, 0, 1}));
+  ASSERT_EQ(manifest["modules"].size(), 1u);
+  EXPECT_EQ(manifest["modules"][0]["type"], "skin_pack");
+  EXPECT_EQ(manifest["modules"][0]["version"], manifest["header"]["version"]);
+  const std::regex uuid4("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+  const std::string header = manifest["header"]["uuid"], module = manifest["modules"][0]["uuid"];
+  EXPECT_TRUE(std::regex_match(header, uuid4)) << header;
+  EXPECT_TRUE(std::regex_match(module, uuid4)) << module;
+  EXPECT_NE(header, module);
+
+  const json skinsJson = json::parse(files["skins.json"]);
+  EXPECT_EQ(skinsJson["serialize_name"], "PebblewickFavorites");
+  EXPECT_EQ(skinsJson["localization_name"], "PebblewickFavorites");
+  ASSERT_EQ(skinsJson["skins"].size(), 2u);
+  EXPECT_EQ(skinsJson["skins"][0], (json{{"localization_name", "skin4"},
+                                         {"geometry", "geometry.humanoid.custom"},
+                                         {"texture", "skin4.png"},
+                                         {"type", "free"}}));
+  EXPECT_EQ(skinsJson["skins"][1]["geometry"], "geometry.humanoid.customSlim");
+
+  EXPECT_EQ(files["texts/en_US.lang"],
+            "skinpack.PebblewickFavorites=Pebblewick Favorites\n"
+            "skin.PebblewickFavorites.skin4=Skin #5\n"
+            "skin.PebblewickFavorites.skin9=Skin \"9\"with a break\n");
+  for (const char* png : {"skin4.png", "skin9.png"}) {
+    engine::PngSize size;
+    std::string error;
+    ASSERT_TRUE(engine::ReadPngSize(files[png], size, error)) << error;
+    EXPECT_EQ(size.width, 64u);
+    EXPECT_EQ(size.height, 64u);
+  }
+}
+
+TEST_F(SkinPackTest, ASecondExportRaisesTheVersionAndKeepsTheUuids) {
+  const json first = json::parse(Export()["manifest.json"]);
+  const json second = json::parse(Export()["manifest.json"]);
+  EXPECT_EQ(second["header"]["version"], json::array({1, 0, 2}));
+  EXPECT_EQ(second["modules"][0]["version"], json::array({1, 0, 2}));
+  EXPECT_EQ(second["header"]["uuid"], first["header"]["uuid"]);
+  EXPECT_EQ(second["modules"][0]["uuid"], first["modules"][0]["uuid"]);
+  // Another pack has an identity of its own.
+  EXPECT_NE(packs::NextPackIdentity(prefs, random, "pack_skin_3").headerUuid,
+            first["header"]["uuid"]);
+  EXPECT_GT(prefs.saves, 0);
+}
+
+TEST(ZipDownloads, SavesTheArchiveIntoTheDownloadsFolderOnly) {
+  TempFolder temp;
+  engine::Log log;
+  platform_linux::ZipDownloads zip((temp / "Downloads").string(), log);
+  engine::AnswerQueue queue;
+  std::vector<engine::SavedArchive> answers;
+  engine::Reply<engine::SavedArchive> done(
+      queue, 1, [&](engine::SavedArchive a) { answers.push_back(std::move(a)); });
+  zip.SaveArchive("Pack.mcpack", {{"a.txt", {'h', 'i'}}}, done);
+  zip.SaveArchive("../Pack.mcpack", {{"a.txt", {'h', 'i'}}}, done);
+  queue.Deliver(1);
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0].error, "");
+  EXPECT_EQ(answers[0].path, (temp / "Downloads/Pack.mcpack").string());
+  std::string error;
+  const std::string bytes = ReadFileBytes(answers[0].path);
+  auto files = platform_linux::UnzipInMemory({bytes.begin(), bytes.end()}, &error);
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files[0].name, "a.txt");
+  EXPECT_NE(answers[1].error, "");
+  EXPECT_FALSE(std::filesystem::exists(temp / "Pack.mcpack"));
+}
+
+TEST(ReplaceFolder, SwapsTheWholeFolderInAndLeavesNothingBeside) {
+  TempFolder temp;
+  engine::Log log;
+  platform_linux::PosixFiles files((temp / "cache").string(), log);
+  const std::string target = (temp / "skin_packs/Pack").string();
+  EXPECT_EQ(files.ReplaceFolder(target, {{"old.txt", {'1'}}, {"texts/en_US.lang", {'a'}}}), "");
+  EXPECT_EQ(files.ReplaceFolder(target, {{"new.txt", {'2'}}, {"texts/en_US.lang", {'b'}}}), "");
+  EXPECT_FALSE(std::filesystem::exists(target + "/old.txt"));
+  EXPECT_EQ(ReadFileBytes(target + "/new.txt"), "2");
+  EXPECT_EQ(ReadFileBytes(target + "/texts/en_US.lang"), "b");
+  // A name that leaves the folder fails the whole install and keeps the earlier copy.
+  EXPECT_NE(files.ReplaceFolder(target, {{"../escape.txt", {'x'}}}), "");
+  EXPECT_FALSE(std::filesystem::exists(temp / "skin_packs/escape.txt"));
+  EXPECT_EQ(ReadFileBytes(target + "/new.txt"), "2");
+  // A link in the folder's place is not followed.
+  std::filesystem::create_directory(temp / "elsewhere");
+  std::filesystem::create_directory_symlink(temp / "elsewhere", temp / "skin_packs/Linked");
+  EXPECT_NE(files.ReplaceFolder((temp / "skin_packs/Linked").string(), {{"a", {'x'}}}), "");
+  EXPECT_TRUE(std::filesystem::is_empty(temp / "elsewhere"));
+  int entries = 0;
+  for (const auto& e : std::filesystem::directory_iterator(temp / "skin_packs")) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 2);  // Pack and Linked: no temporary folder left
+}
+
+}  // namespace
