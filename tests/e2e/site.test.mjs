@@ -6,7 +6,7 @@ import { mkdtempSync, readdirSync, rmSync, symlinkSync, writeFileSync } from 'no
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { OpenPhone, SITE, StartServer } from './phone.mjs';
+import { OpenPhone, SITE, StartIntoGrid, StartServer } from './phone.mjs';
 
 let server;
 
@@ -85,5 +85,19 @@ test('a bad settings.json is an error on the page that names the file', async ()
     await phone.browser.close();
     await own.stop();
     rmSync(site, { recursive: true });
+  }
+});
+
+test('a lost graphics context is an error on the page, not a frozen picture', async () => {
+  const phone = await OpenPhone();
+  try {
+    await StartIntoGrid(phone.page, `${server.origin}/?ads=none`);
+    await phone.page.evaluate(() => document.getElementById('canvas').getContext('webgl2')
+      .getExtension('WEBGL_lose_context').loseContext());
+    await phone.page.waitForSelector('#error:not([hidden])');
+    assert.match(await phone.page.textContent('#error-text'), /Reload the page/);
+    assert.deepEqual(phone.problems, []);
+  } finally {
+    await phone.browser.close();
   }
 });

@@ -101,6 +101,10 @@
       settings: await readSettingsFile(),
     };
     $('reopen').addEventListener('click', () => location.reload());
+    // A phone takes the graphics away from a page when it runs low on memory.
+    $('canvas').addEventListener('webglcontextlost', () =>
+      showError('The browser took the page\'s graphics away (low on memory, or a graphics ' +
+        'reset). Reload the page to go on; your settings and favorites are saved.'));
     window.Module = {
       canvas: $('canvas'),
       setStatus,

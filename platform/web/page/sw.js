@@ -1,6 +1,8 @@
 // The service worker: every file of the app is cached when it installs, so a later visit works
 // with no network. The app's files come from the cache first (a new build brings a new list and
 // a new cache); settings.json, which a deployment edits, comes from the server while it answers.
+// A new build's worker waits until no page of the old one is open: taking over a page that is
+// still loading would hand it the new module beside the old script.
 'use strict';
 
 importScripts('sw-files.js');
@@ -13,7 +15,6 @@ self.addEventListener('install', (event) => {
     caches
       .open(CACHE)
       .then((cache) => cache.addAll(self.PEBBLEWICK_CACHE.files))
-      .then(() => self.skipWaiting())
   );
 });
 
@@ -28,7 +29,6 @@ self.addEventListener('activate', (event) => {
             .map((name) => caches.delete(name))
         )
       )
-      .then(() => self.clients.claim())
   );
 });
 
