@@ -1,0 +1,17 @@
+// What the bench binary was told on its command line, and the figures it registers.
+#pragma once
+
+#include <string>
+
+namespace bench {
+
+struct BenchOptions {
+  std::string assets;
+};
+const BenchOptions& Options();
+
+void RegisterTimedFigures();
+// Prints one `<name> value=<v> target=<bound>` line per exact count; false when one misses.
+bool ReportCounts();
+
+}  // namespace bench

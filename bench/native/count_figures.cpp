@@ -1,0 +1,63 @@
+// The exact counts: allocations, draw calls and uploads, each asserted exactly.
+#include <cstdio>
+#include <functional>
+
+#include "bench/native/alloc_count.h"
+#include "bench/native/bench_options.h"
+#include "bench/native/stage.h"
+
+namespace bench {
+namespace {
+
+size_t AllocationsOf(const std::function<void()>& work) {
+  size_t before = AllocationCount();
+  work();
+  return AllocationCount() - before;
+}
+
+bool Report(const char* name, long value, long bound) {
+  std::printf("%s value=%ld target=%ld\n", name, value, bound);
+  return value <= bound;
+}
+
+SkinImage Skin(int height) {
+  SkinImage skin = SkinImage::Create(64, height);
+  skin.SetPointFiltering();
+  return skin;
+}
+
+}  // namespace
+
+bool ReportCounts() {
+  Stage stage(Options().assets);
+  Character& figure = *stage.main->characters[0];
+  SkinImage square = Skin(64), legacy = Skin(32);
+  figure.LoadSkin(square);  // the first loads may size what later loads reuse
+  figure.LoadSkin(legacy);
+  bool ok = true;
+  ok &= Report("allocs_per_skin_load_64x64", AllocationsOf([&] { figure.LoadSkin(square); }), 0);
+  ok &= Report("allocs_per_skin_load_64x32", AllocationsOf([&] { figure.LoadSkin(legacy); }), 0);
+
+  stage.ShowPage(0);
+  for (int i = 0; i < 3; ++i) stage.Frame();
+  ok &= Report("allocs_per_still_frame", AllocationsOf([&] { stage.Frame(); }), 0);
+  const app::DrawCounters& counters = stage.te.app.Counters();
+  ok &= Report("uploads_per_still_frame", counters.textureUploads + counters.bufferUploads, 0);
+  int sixFigures = counters.draws;
+  stage.ShowPage(stage.main->skinCount / stage.main->charactersPerPage);  // five figures
+  stage.Frame();
+  ok &= Report("draws_per_figure", sixFigures - counters.draws, 2);
+
+  stage.main->ShowSkin(3);
+  engine::Transform& turned = stage.main->characterShow->body->GetTransform();
+  float yaw = 45;
+  auto turn = [&] {
+    turned.SetEulerAngles({0, yaw += 2.45f, 0});
+    stage.Frame();
+  };
+  for (int i = 0; i < 3; ++i) turn();
+  ok &= Report("allocs_per_turning_frame", AllocationsOf(turn), 0);
+  return ok;
+}
+
+}  // namespace bench

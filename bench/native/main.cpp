@@ -1,0 +1,93 @@
+// The native benchmark suite: every timed figure beside its floor in alternating short rounds,
+// gated on the median ratio, then the exact counts. Ends with one line per figure.
+//
+// usage: pw_bench ASSETS [ROUNDS]
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/native/bench_options.h"
+
+namespace bench {
+namespace {
+
+BenchOptions options;
+
+struct Timed {
+  const char* name;
+  double bound;
+};
+constexpr Timed TIMED[] = {{"page_load_warm", 20},
+                           {"page_load_first_visit", 20},
+                           {"page_decode_cold", 150},
+                           {"skin_load_64", 10}};
+
+// Keeps the mean time per iteration of each run; prints nothing.
+class Collector : public benchmark::BenchmarkReporter {
+ public:
+  bool ReportContext(const Context&) override { return true; }
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs)
+      if (run.iterations > 0)
+        seconds[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
+  }
+  std::map<std::string, double> seconds;
+};
+
+double MeanSeconds(Collector& collector, const std::string& name) {
+  collector.seconds.clear();
+  // Registered names gain "/iterations:N/manual_time".
+  benchmark::RunSpecifiedBenchmarks(&collector, "^" + name + "/iterations");
+  for (auto& [runName, s] : collector.seconds)
+    if (runName.rfind(name, 0) == 0) return s;
+  std::fprintf(stderr, "pw_bench: no run of %s\n", name.c_str());
+  std::exit(1);
+}
+
+double MedianRatio(Collector& collector, const std::string& name, int rounds) {
+  std::vector<double> ratios;
+  MeanSeconds(collector, name);  // a round to warm caches and make what the figure keeps
+  for (int r = 0; r < rounds; ++r) {
+    double floor = MeanSeconds(collector, name + "/floor");
+    double measured = MeanSeconds(collector, name);
+    ratios.push_back(measured / floor);
+    if (std::getenv("PW_BENCH_VERBOSE"))
+      std::fprintf(stderr, "%s: %.3g s beside %.3g s\n", name.c_str(), measured, floor);
+  }
+  std::sort(ratios.begin(), ratios.end());
+  return ratios[ratios.size() / 2];
+}
+
+}  // namespace
+
+const BenchOptions& Options() { return options; }
+
+}  // namespace bench
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s ASSETS [ROUNDS]\n", argv[0]);
+    return 2;
+  }
+  bench::options.assets = argv[1];
+  int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+  int fakeArgc = 1;
+  benchmark::Initialize(&fakeArgc, argv);
+  bench::RegisterTimedFigures();
+
+  bench::Collector collector;
+  bool ok = true;
+  for (const bench::Timed& figure : bench::TIMED) {
+    double ratio = bench::MedianRatio(collector, figure.name, rounds);
+    std::printf("%s ratio=%.2f target=%g\n", figure.name, ratio, figure.bound);
+    ok &= ratio <= figure.bound;
+    std::fflush(stdout);
+  }
+  ok &= bench::ReportCounts();
+  return ok ? 0 : 1;
+}

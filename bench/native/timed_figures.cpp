@@ -1,0 +1,126 @@
+// The timed figures, each registered beside its floor (`<name>/floor`): the runner alternates
+// them in short rounds and gates on the median ratio.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/native/bench_options.h"
+#include "bench/native/stage.h"
+#include "engine/png.h"
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr size_t SKIN_BYTES = 64 * 64 * 4;
+constexpr int FIGURES = 6;
+constexpr int WARM_PAGES = 8;
+
+double Seconds(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void CopyFloor(benchmark::State& state, size_t bytes) {
+  // One pair of buffers for every floor, touched once, so no floor pays for fresh pages.
+  static std::vector<char> from(FIGURES * SKIN_BYTES, 1), to(FIGURES * SKIN_BYTES, 0);
+  for (auto _ : state) {
+    auto start = Clock::now();
+    std::memcpy(to.data(), from.data(), bytes);
+    benchmark::ClobberMemory();
+    state.SetIterationTime(Seconds(start));
+    from[0] = to[bytes - 1];  // each copy depends on the last
+  }
+}
+
+Stage& SharedStage() {
+  static Stage stage(Options().assets);
+  return stage;
+}
+
+void PageLoadWarm(benchmark::State& state) {
+  Stage& stage = SharedStage();
+  for (int p = 0; p < WARM_PAGES; ++p) stage.ShowPage(p);
+  int page = 0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    stage.ShowPage(page);
+    state.SetIterationTime(Seconds(start));
+    page = (page + 1) % WARM_PAGES;
+  }
+}
+
+// A fresh program meets pages it has not shown before, with its idle frames between them.
+void PageLoadFirstVisit(benchmark::State& state) {
+  Stage stage(Options().assets);
+  int page = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 30; ++i) stage.Frame();  // half a second of looking at the page
+    auto start = Clock::now();
+    stage.ShowPage(++page);
+    state.SetIterationTime(Seconds(start));
+  }
+}
+
+void PageDecodeCold(benchmark::State& state) {
+  Stage& stage = SharedStage();
+  std::vector<std::string> files;
+  for (int i = 0; i < FIGURES; ++i) {
+    std::ifstream in(Options().assets + "/Skins/" + std::to_string(i) + ".png", std::ios::binary);
+    files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::vector<SkinImage> skins;  // the catalog holds legacy 64×32 skins too
+  for (const std::string& file : files) {
+    engine::PngSize size{};
+    std::string error;
+    engine::ReadPngSize(file, size, error);
+    skins.push_back(SkinImage::Create(size.width, size.height));
+  }
+  for (auto _ : state) {
+    auto start = Clock::now();
+    for (int i = 0; i < FIGURES; ++i) {
+      std::string error;
+      auto image = engine::DecodePng(files[i], error);
+      skins[i].WriteAll(image->Pixels());
+      stage.main->characters[i]->LoadSkin(skins[i]);
+    }
+    state.SetIterationTime(Seconds(start));
+  }
+}
+
+void SkinLoad64(benchmark::State& state) {
+  Stage& stage = SharedStage();
+  SkinImage skin = SkinImage::Create(64, 64);
+  Character& figure = *stage.main->characters[0];
+  for (auto _ : state) {
+    auto start = Clock::now();
+    figure.LoadSkin(skin);
+    state.SetIterationTime(Seconds(start));
+  }
+}
+
+void PageFloor(benchmark::State& state) { CopyFloor(state, FIGURES * SKIN_BYTES); }
+void SkinFloor(benchmark::State& state) { CopyFloor(state, SKIN_BYTES); }
+
+}  // namespace
+
+void RegisterTimedFigures() {
+  auto add = [](const char* name, void (*fn)(benchmark::State&), int iterations) {
+    benchmark::RegisterBenchmark(name, fn)->UseManualTime()->Iterations(iterations);
+  };
+  add("page_load_warm", PageLoadWarm, 200);
+  add("page_load_warm/floor", PageFloor, 2000);
+  add("page_load_first_visit", PageLoadFirstVisit, 20);
+  add("page_load_first_visit/floor", PageFloor, 2000);
+  add("page_decode_cold", PageDecodeCold, 20);
+  add("page_decode_cold/floor", PageFloor, 2000);
+  add("skin_load_64", SkinLoad64, 1000);
+  add("skin_load_64/floor", SkinFloor, 5000);
+}
+
+}  // namespace bench
