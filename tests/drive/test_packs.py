@@ -5,12 +5,12 @@ storage root; an export with no favorites; the viewer's pack of one skin.
 usage: test_packs.py PATH/TO/pebblewick PATH/TO/assets
 """
 
-import io
 import json
 import os
 import struct
 import sys
 import unittest
+import urllib.parse
 import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -109,6 +109,19 @@ class Packs(drive.MainScreenTestCase):
                          "no folder left beside it")
         with zipfile.ZipFile(os.path.join(downloads, "Pebblewick Favorites.mcpack")) as z:
             self.assertEqual(json.loads(z.read("manifest.json")), second, "the same pack")
+
+        d.ok("press PanelAlert.Hide")
+        d.ok("opened")
+        d.ok("sounds")
+        d.ok("press ButtonSharePackPressed")
+        d.ok("frames 1")
+        self.assertEqual(self.alert(), (True, "Pack Ready to Share.", "Pick where to send it."))
+        self.assertEqual(d.ok("sounds")["sounds"], [CLICK, SUCCESS])
+        pack = os.path.join(os.path.abspath(downloads), "Pebblewick Favorites.mcpack")
+        urls = d.ok("opened")["urls"]
+        self.assertEqual(len(urls), 1)
+        self.assertTrue(urls[0].startswith("mailto:?subject=Pebblewick%20Favorites&"), urls[0])
+        self.assertTrue(urls[0].endswith("&attach=" + urllib.parse.quote(pack)), urls[0])
         self.assertEqual(d.finish()[0], 0, d.stderr())
 
     def test_the_viewers_pack_holds_the_one_skin_under_its_own_identity(self):
