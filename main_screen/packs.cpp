@@ -42,6 +42,10 @@ void SceneMainManager::ButtonPackPressed() {
     panelAlert->Show(false, "Cannot Make Pack.", "This skin has no image.");
     return;
   }
+  if (currentSkinId == OWN_SKIN_ID) {
+    ExportPack("Pebblewick My Skin", "pack_my_skin", {*skin}, false);
+    return;
+  }
   const std::string number = std::to_string(currentSkinId + 1);
   ExportPack("Pebblewick Skin " + number, "pack_skin_" + std::to_string(currentSkinId), {*skin},
              false);
@@ -59,10 +63,14 @@ void SceneMainManager::ExportFavoritesPack(bool share) {
 }
 
 std::optional<packs::PackSkin> SceneMainManager::PackSkinOf(int id) {
-  SkinImage image = SkinImage::LoadResource(GetEngine().Resources(), SkinResourceName(id));
+  const bool own = id == OWN_SKIN_ID;
+  SkinImage image =
+      own ? ownSkin : SkinImage::LoadResource(GetEngine().Resources(), SkinResourceName(id));
   if (!image) return std::nullopt;
   if (image.Height() != skin_layout::SKIN_HEIGHT)
     image = characterShow->body->ConvertLegacySkin(image);
+  // The pack's names come from ids; the player's file name is only the shown text.
+  if (own) return packs::PackSkin{"my_skin", ownSkinName, image};
   return packs::PackSkin{"skin" + std::to_string(id), "Skin #" + std::to_string(id + 1), image};
 }
 

@@ -59,6 +59,7 @@ void SceneMainManager::ShowSkin(int id) {
   characterShow->GetObject().SetActive(true);
   characterShow->LoadSkinResource(SkinResourceName(id));
   currentSkinId = id;
+  ShowCatalogButtons(id != OWN_SKIN_ID);
   if (auto* label = characterShow->GetObject().GetComponentInChildren<engine::Text>())
     label->text = SkinNumberText(id);
   showBodyTransform->SetEulerAngles({0, 45, 0});
@@ -76,7 +77,9 @@ void SceneMainManager::ShowIndex() {
 
 SkinImage SceneMainManager::CurrentSkinImage() {
   SkinImage source =
-      SkinImage::LoadResource(GetEngine().Resources(), SkinResourceName(currentSkinId));
+      currentSkinId == OWN_SKIN_ID
+          ? ownSkin
+          : SkinImage::LoadResource(GetEngine().Resources(), SkinResourceName(currentSkinId));
   if (!source) return {};
   SkinImage copy = SkinImage::Create(source.Width(), source.Height());
   copy.SetPointFiltering();

@@ -13,7 +13,11 @@ namespace {
 
 constexpr const char* GALLERY_ALBUM = "Pebblewick";
 
-std::string SkinFileName(int id) { return "Skin" + std::to_string(id) + ".png"; }
+// An own skin has no id: its files are named for what it is.
+std::string SkinFileName(int id) {
+  if (id == SceneMainManager::OWN_SKIN_ID) return "MySkin.png";
+  return "Skin" + std::to_string(id) + ".png";
+}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio_source.h"
@@ -124,6 +125,16 @@ class SceneMainManager : public engine::Component {
   bool InstallPack(const std::string& title, const std::vector<engine::ZipEntry>& files);
   void OnPackSaved(const engine::SavedArchive& saved, const std::string& title, bool installed,
                    bool share);
+
+  // A player's own skin file (own_skin.cpp), shown with currentSkinId OWN_SKIN_ID.
+  static constexpr int OWN_SKIN_ID = -1;
+  SkinImage ownSkin;
+  std::string ownSkinName;
+  // Shows the file's skin, or an alert saying why it is none (`readError`: the file could not
+  // be read as a file at all) and nothing else changes.
+  void OpenOwnSkin(const std::string& fileName, std::string_view bytes,
+                   const std::string& readError);
+  void ShowCatalogButtons(bool shown);
 
   // Ad slots: the bottom banner and the save and exit interstitials, each reloaded on close.
   void SetUpBanner();

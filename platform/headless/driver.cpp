@@ -48,6 +48,7 @@ const std::vector<Driver::CommandDef>& Driver::Commands() {
       {"up", "NAME", "a hold button name", 1, 1, &Driver::Up},
       {"key", "KEY", "a key name", 1, 1, &Driver::Key},
       {"type", "NAME TEXT", "a text input name", 1, REST, &Driver::Type},
+      {"open", "FILE", "a file path", 1, REST, &Driver::Open},
       {"state", "NAME", "an object name", 1, 1, &Driver::State},
       {"tree", "", "", 0, 0, &Driver::Tree},
       {"scene", "", "", 0, 0, &Driver::SceneName},

@@ -53,6 +53,7 @@ class Driver {
   nlohmann::json Load(const CommandLine& cmd);
   nlohmann::json Tap(const CommandLine& cmd);
   nlohmann::json Press(const CommandLine& cmd);
+  nlohmann::json Open(const CommandLine& cmd);  // driver_open.cpp
   nlohmann::json Down(const CommandLine& cmd);
   nlohmann::json Up(const CommandLine& cmd);
   nlohmann::json Key(const CommandLine& cmd);
