@@ -98,6 +98,34 @@ class SceneMainManager : public engine::Component {
   void ButtonRotateRightHold() { rotatingRight = true; }
   void ButtonRotateRightUnhold() { rotatingRight = false; }
 
+  // Keys, the wheel and dragging (keys.cpp, viewer_view.cpp): the same handlers as the buttons.
+  static constexpr float TILT_LIMIT = 80;      // degrees either way: the head's top, the soles
+  static constexpr float DRAG_DEGREES = 0.5f;  // per canvas unit dragged
+  static constexpr float ZOOM_STEP = 0.9f, ZOOM_MIN = 0.35f, ZOOM_MAX = 1.3f;
+  static constexpr float TILT_KEY_STEP = 15;
+  static constexpr int JUMP_DIGITS = 4;
+  engine::Text* pageIndicator = nullptr;  // set by the scene
+  engine::Object* jumpEntry = nullptr;    // set by the scene
+  engine::Text* jumpEntryText = nullptr;  // set by the scene
+  std::string jumpDigits;
+  float viewerTilt = 0, viewerZoom = 1, baseFieldOfView = 0;
+  std::optional<engine::Vec2> dragLast;
+  int keyTurn = 0;  // this frame's turn by the arrow keys: -1, 0 or 1
+  // Before the back key: keys and the wheel for whatever the screen shows.
+  void KeyStep();
+  bool PanelOverScreen() const;
+  void GridKeyStep();
+  void ViewerKeyStep();
+  void JumpEntryStep();
+  void ShowJumpEntry();
+  // Opens the grid page of the skin labelled "# number"; false for a number outside the catalog.
+  bool OpenSkinNumber(int number);
+  void ViewerDragStep();
+  void TiltViewer(float degrees);
+  void ZoomViewer(float wheelSteps);
+  void ResetViewerView();
+  static int PageCount(int skins, int perPage) { return skins / perPage + 1; }
+
   // Sound.
   bool IsSoundOn();
   void ToggleSound();
