@@ -115,6 +115,9 @@ void EventSystem::Dispatch(const InputEvent& e) {
     case InputEvent::Type::Text:
       if (focused_) focused_->Insert(e.text);
       break;
+    case InputEvent::Type::KeyUp:
+    case InputEvent::Type::Wheel:
+      break;
   }
 }
 

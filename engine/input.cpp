@@ -1,5 +1,7 @@
 #include "engine/input.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Input::Apply(const InputEvent& e) {
@@ -18,10 +20,29 @@ void Input::Apply(const InputEvent& e) {
       break;
     case InputEvent::Type::Key:
       if (e.key == Key::Escape) escapeThisFrame_ = true;
+      keysThisFrame_.push_back(e.key);
+      keysHeld_.insert(e.key);
+      break;
+    case InputEvent::Type::KeyUp:
+      keysHeld_.erase(e.key);
+      break;
+    case InputEvent::Type::Wheel:
+      pointer_ = e.screen;
+      wheelThisFrame_ += e.wheel;
       break;
     case InputEvent::Type::Text:
       break;
   }
+}
+
+bool Input::KeyDownThisFrame(Key k) const {
+  return std::find(keysThisFrame_.begin(), keysThisFrame_.end(), k) != keysThisFrame_.end();
+}
+
+void Input::EndFrame() {
+  downThisFrame_ = escapeThisFrame_ = false;
+  keysThisFrame_.clear();
+  wheelThisFrame_ = 0;
 }
 
 }  // namespace engine

@@ -13,17 +13,48 @@
 
 namespace engine {
 
-enum class Key { Escape, Backspace, Delete, Left, Right, Home, End, Enter };
+enum class Key {
+  Escape,
+  Backspace,
+  Delete,
+  Left,
+  Right,
+  Up,
+  Down,
+  Home,
+  End,
+  Enter,
+  PageUp,
+  PageDown,
+  Digit0,
+  Digit1,
+  Digit2,
+  Digit3,
+  Digit4,
+  Digit5,
+  Digit6,
+  Digit7,
+  Digit8,
+  Digit9,
+  Quit,  // the desktop's Ctrl+Q: a request to end the program
+};
+
+// The digit a key stands for, or -1.
+inline int DigitOf(Key k) {
+  int d = static_cast<int>(k) - static_cast<int>(Key::Digit0);
+  return d >= 0 && d <= 9 ? d : -1;
+}
 
 using PointerId = int;
 inline constexpr PointerId MOUSE_POINTER = 0;
 
 struct InputEvent {
-  enum class Type { PointerMove, PointerDown, PointerUp, Key, Text } type;
+  enum class Type { PointerMove, PointerDown, PointerUp, Key, KeyUp, Text, Wheel } type;
   Vec2 screen;                        // pointer position in screen pixels
   Key key{};                          // Type::Key
   std::string text;                   // Type::Text, UTF-8
   PointerId pointer = MOUSE_POINTER;  // pointer events
+  float wheel = 0;                    // Type::Wheel: steps, positive away from the user
 };
 
 class Input {
@@ -39,6 +70,10 @@ class Input {
     Queue({InputEvent::Type::PointerUp, px, {}, {}, id});
   }
   void KeyDown(Key k) { Queue({InputEvent::Type::Key, {}, k, {}}); }
+  void KeyUp(Key k) { Queue({InputEvent::Type::KeyUp, {}, k, {}}); }
+  void Wheel(float steps, Vec2 px) {
+    Queue({InputEvent::Type::Wheel, px, {}, {}, MOUSE_POINTER, steps});
+  }
   void TextEntered(std::string utf8) { Queue({InputEvent::Type::Text, {}, {}, std::move(utf8)}); }
 
   // As of this frame. The position is that of the pointer that moved last.
@@ -47,18 +82,28 @@ class Input {
   bool PointerHeld() const { return !held_.empty(); }
   bool PointerDownThisFrame() const { return downThisFrame_; }
   bool EscapeDownThisFrame() const { return escapeThisFrame_; }
+  // A flow that answered this frame's Escape itself keeps it from the back key.
+  void ConsumeEscape() { escapeThisFrame_ = false; }
+  const std::vector<Key>& KeysDownThisFrame() const { return keysThisFrame_; }
+  bool KeyDownThisFrame(Key k) const;
+  // Held now, or pressed this frame (a tap shorter than a frame still counts once).
+  bool KeyHeld(Key k) const { return keysHeld_.contains(k) || KeyDownThisFrame(k); }
+  float WheelThisFrame() const { return wheelThisFrame_; }
 
   // Engine side.
   bool HasQueued() const { return !queued_.empty(); }
   std::vector<InputEvent> TakeQueued() { return std::exchange(queued_, {}); }
   void Apply(const InputEvent& e);
-  void EndFrame() { downThisFrame_ = escapeThisFrame_ = false; }
+  void EndFrame();
 
  private:
   std::vector<InputEvent> queued_;
   Vec2 pointer_;
   std::set<PointerId> held_;
   bool downThisFrame_ = false, escapeThisFrame_ = false;
+  std::vector<Key> keysThisFrame_;
+  std::set<Key> keysHeld_;
+  float wheelThisFrame_ = 0;
 };
 
 }  // namespace engine

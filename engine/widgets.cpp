@@ -92,6 +92,8 @@ void TextInput::Edit(Key key) {
     case Key::Escape:
       focused_ = false;
       break;
+    default:  // paging and digit keys: the digit arrives as text
+      break;
   }
   Refresh();
 }

@@ -13,6 +13,9 @@ void SceneMainManager::LoadPage() {
     if (auto* label = figure->GetObject().GetComponentInChildren<engine::Text>())
       label->text = figure->HasSkin() ? SkinNumberText(id) : "";
   }
+  if (pageIndicator)
+    pageIndicator->text = std::to_string(pageIndex + 1) + " / " +
+                          std::to_string(PageCount(skinCount, charactersPerPage));
 }
 
 void SceneMainManager::ButtonNextPressed() {
@@ -62,6 +65,7 @@ void SceneMainManager::ShowSkin(int id) {
   ShowCatalogButtons(id != OWN_SKIN_ID);
   if (auto* label = characterShow->GetObject().GetComponentInChildren<engine::Text>())
     label->text = SkinNumberText(id);
+  ResetViewerView();
   showBodyTransform->SetEulerAngles({0, 45, 0});
   PlayClickSound();
 }
@@ -73,6 +77,7 @@ void SceneMainManager::ShowIndex() {
   panelShow->SetActive(false);
   for (Character* figure : characters) figure->GetObject().SetActive(true);
   characterShow->GetObject().SetActive(false);
+  ResetViewerView();  // the grid shares the viewer's camera
 }
 
 SkinImage SceneMainManager::CurrentSkinImage() {

@@ -33,12 +33,15 @@ void SceneMainManager::Start() {
 }
 
 void SceneMainManager::Update() {
+  KeyStep();
+  ViewerDragStep();
   float step = SPIN_SPEED * GetEngine().Time().frameTime;
-  if (rotatingRight) {
+  const bool right = rotatingRight || keyTurn > 0, left = rotatingLeft || keyTurn < 0;
+  if (right) {
     showBodyTransform->Rotate({0, step, 0});
-  } else if (rotatingLeft) {
+  } else if (left) {
     showBodyTransform->Rotate({0, -step, 0});
   }
-  if (rotatingRight || rotatingLeft) GetEngine().RequestFrame();  // the spin goes on
+  if (right || left) GetEngine().RequestFrame();  // the spin goes on
   BackKeyStep();
 }

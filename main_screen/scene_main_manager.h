@@ -146,7 +146,7 @@ class SceneMainManager : public engine::Component {
   void ButtonSharePackPressed();
   void ButtonPackPressed();
   void ExportFavoritesPack(bool share);
-  // A catalog skin as a pack holds it (64×64); none without an image.
+  // A catalog skin, or the own skin, as a pack holds it (64×64); none without an image.
   std::optional<packs::PackSkin> PackSkinOf(int id);
   void ExportPack(const std::string& title, const std::string& prefsKey,
                   std::vector<packs::PackSkin> skins, bool share);

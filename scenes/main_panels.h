@@ -12,6 +12,8 @@ namespace scenes {
 void BuildMainWorld(engine::Scene& scene, SceneMainManager& manager, const SkinImage& emptySkin);
 void BuildTitleBar(engine::Object& canvas, SceneMainManager& manager);
 void BuildIndexPanel(engine::Object& canvas, SceneMainManager& manager);
+// After the index panel: the page indicator sits in it.
+void BuildPagePlace(engine::Object& canvas, SceneMainManager& manager);
 void BuildShowPanel(engine::Object& canvas, SceneMainManager& manager);
 
 // The panels over the screen: favorites, save, report, More, About, the guideline slideshow, the

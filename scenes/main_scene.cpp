@@ -21,6 +21,7 @@ void BuildMainScene(engine::Scene& scene) {
   engine::Object& canvas = scene.CreateObject("canvas");
   BuildTitleBar(canvas, manager);
   BuildIndexPanel(canvas, manager);
+  BuildPagePlace(canvas, manager);
   BuildShowPanel(canvas, manager);
   BuildFavoritePanel(canvas, manager, emptySkin);
   BuildSavePanel(canvas, manager);

@@ -24,36 +24,37 @@ std::string GlfwError() {
                      : "no reason given by GLFW";
 }
 
-bool ToEngineKey(int glfwKey, engine::Key& key) {
-  switch (glfwKey) {
-    case GLFW_KEY_ESCAPE:
-      key = engine::Key::Escape;
-      return true;
-    case GLFW_KEY_BACKSPACE:
-      key = engine::Key::Backspace;
-      return true;
-    case GLFW_KEY_DELETE:
-      key = engine::Key::Delete;
-      return true;
-    case GLFW_KEY_LEFT:
-      key = engine::Key::Left;
-      return true;
-    case GLFW_KEY_RIGHT:
-      key = engine::Key::Right;
-      return true;
-    case GLFW_KEY_HOME:
-      key = engine::Key::Home;
-      return true;
-    case GLFW_KEY_END:
-      key = engine::Key::End;
-      return true;
-    case GLFW_KEY_ENTER:
-    case GLFW_KEY_KP_ENTER:
-      key = engine::Key::Enter;
-      return true;
-    default:
-      return false;
+struct KeyPair {
+  int glfw;
+  engine::Key key;
+};
+
+constexpr KeyPair KEYS[] = {
+    {GLFW_KEY_ESCAPE, engine::Key::Escape},     {GLFW_KEY_BACKSPACE, engine::Key::Backspace},
+    {GLFW_KEY_DELETE, engine::Key::Delete},     {GLFW_KEY_LEFT, engine::Key::Left},
+    {GLFW_KEY_RIGHT, engine::Key::Right},       {GLFW_KEY_UP, engine::Key::Up},
+    {GLFW_KEY_DOWN, engine::Key::Down},         {GLFW_KEY_HOME, engine::Key::Home},
+    {GLFW_KEY_END, engine::Key::End},           {GLFW_KEY_ENTER, engine::Key::Enter},
+    {GLFW_KEY_KP_ENTER, engine::Key::Enter},    {GLFW_KEY_PAGE_UP, engine::Key::PageUp},
+    {GLFW_KEY_PAGE_DOWN, engine::Key::PageDown}};
+
+bool ToEngineKey(int glfwKey, int mods, engine::Key& key) {
+  if (glfwKey == GLFW_KEY_Q && (mods & GLFW_MOD_CONTROL)) {
+    key = engine::Key::Quit;
+    return true;
   }
+  // The digits of the main row and of the keypad; their text still arrives as characters.
+  for (int base : {GLFW_KEY_0, GLFW_KEY_KP_0})
+    if (glfwKey >= base && glfwKey <= base + 9) {
+      key = static_cast<engine::Key>(static_cast<int>(engine::Key::Digit0) + glfwKey - base);
+      return true;
+    }
+  for (const KeyPair& pair : KEYS)
+    if (pair.glfw == glfwKey) {
+      key = pair.key;
+      return true;
+    }
+  return false;
 }
 
 std::string EncodeUtf8(unsigned int cp) {
@@ -147,13 +148,23 @@ void DesktopWindow::InstallCallbacks() {
     if (action == GLFW_PRESS) self.input_->PointerDown(p, engine::MOUSE_POINTER);
     if (action == GLFW_RELEASE) self.input_->PointerUp(p, engine::MOUSE_POINTER);
   });
-  glfwSetKeyCallback(window_, [](GLFWwindow* w, int key, int, int action, int) {
+  glfwSetKeyCallback(window_, [](GLFWwindow* w, int key, int, int action, int mods) {
     DesktopWindow& self = From(w);
     engine::Key engineKey;
-    if (!self.input_ || action == GLFW_RELEASE || !ToEngineKey(key, engineKey)) return;
-    // Held editing keys repeat; a held Escape must not close panel after panel.
-    if (action == GLFW_REPEAT && engineKey == engine::Key::Escape) return;
+    if (!self.input_ || !ToEngineKey(key, mods, engineKey)) return;
+    if (action == GLFW_RELEASE) return self.input_->KeyUp(engineKey);
+    // Held editing and paging keys repeat; a held Escape must not close panel after panel.
+    if (action == GLFW_REPEAT &&
+        (engineKey == engine::Key::Escape || engineKey == engine::Key::Quit))
+      return;
     self.input_->KeyDown(engineKey);
+  });
+  glfwSetScrollCallback(window_, [](GLFWwindow* w, double, double dy) {
+    DesktopWindow& self = From(w);
+    if (!self.input_ || dy == 0) return;
+    double x = 0, y = 0;
+    glfwGetCursorPos(w, &x, &y);
+    self.input_->Wheel(static_cast<float>(dy), self.ToFramebuffer(x, y));
   });
   glfwSetCharCallback(window_, [](GLFWwindow* w, unsigned int codepoint) {
     DesktopWindow& self = From(w);

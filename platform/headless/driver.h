@@ -57,6 +57,8 @@ class Driver {
   nlohmann::json Down(const CommandLine& cmd);
   nlohmann::json Up(const CommandLine& cmd);
   nlohmann::json Key(const CommandLine& cmd);
+  nlohmann::json Wheel(const CommandLine& cmd);
+  nlohmann::json Drag(const CommandLine& cmd);
   nlohmann::json Type(const CommandLine& cmd);
   nlohmann::json State(const CommandLine& cmd);
   nlohmann::json Tree(const CommandLine& cmd);

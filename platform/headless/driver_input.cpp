@@ -97,26 +97,77 @@ struct KeyName {
   engine::Key key;
 };
 
-constexpr std::array<KeyName, 8> KEYS = {{{"escape", engine::Key::Escape},
-                                          {"backspace", engine::Key::Backspace},
-                                          {"delete", engine::Key::Delete},
-                                          {"left", engine::Key::Left},
-                                          {"right", engine::Key::Right},
-                                          {"home", engine::Key::Home},
-                                          {"end", engine::Key::End},
-                                          {"enter", engine::Key::Enter}}};
+constexpr std::array<KeyName, 23> KEYS = {
+    {{"escape", engine::Key::Escape},     {"backspace", engine::Key::Backspace},
+     {"delete", engine::Key::Delete},     {"left", engine::Key::Left},
+     {"right", engine::Key::Right},       {"up", engine::Key::Up},
+     {"down", engine::Key::Down},         {"pageup", engine::Key::PageUp},
+     {"pagedown", engine::Key::PageDown}, {"home", engine::Key::Home},
+     {"end", engine::Key::End},           {"enter", engine::Key::Enter},
+     {"0", engine::Key::Digit0},          {"1", engine::Key::Digit1},
+     {"2", engine::Key::Digit2},          {"3", engine::Key::Digit3},
+     {"4", engine::Key::Digit4},          {"5", engine::Key::Digit5},
+     {"6", engine::Key::Digit6},          {"7", engine::Key::Digit7},
+     {"8", engine::Key::Digit8},          {"9", engine::Key::Digit9},
+     {"ctrl+q", engine::Key::Quit}}};
+
+engine::Vec2 CanvasPoint(const std::string& x, const std::string& y, const char* command) {
+  engine::Vec2 p;
+  if (!ParseFloat(x, p.x) || !ParseFloat(y, p.y))
+    throw DriveError(std::string(command) + " needs canvas points (0..720, 0..1280), not " +
+                     Quoted(x + " " + y));
+  return p;
+}
 
 }  // namespace
 
+// As a real keyboard: the key goes down and comes up within the next frame.
 json Driver::Key(const CommandLine& cmd) {
   for (const KeyName& k : KEYS)
     if (k.name == cmd.args[0]) {
       GetEngine().GetInput().KeyDown(k.key);
+      GetEngine().GetInput().KeyUp(k.key);
       app_.RunFrame(FRAME);
       return {{"ok", true}};
     }
   throw DriveError("unknown key " + Quoted(cmd.args[0]) +
                    "; keys: " + ListOf(KEYS, &KeyName::name));
+}
+
+json Driver::Wheel(const CommandLine& cmd) {
+  float steps = 0;
+  if (!ParseFloat(cmd.args[0], steps))
+    throw DriveError("wheel needs a step count DY, not " + Quoted(cmd.args[0]));
+  if (cmd.args.size() == 2) throw DriveError("wheel takes DY alone or DY X Y");
+  engine::Vec2 at = cmd.args.size() == 3
+                        ? CanvasPoint(cmd.args[1], cmd.args[2], "wheel")
+                        : engine::Vec2{engine::Canvas::WIDTH / 2, engine::Canvas::HEIGHT / 2};
+  GetEngine().GetInput().Wheel(steps, GetEngine().GetCanvas().CanvasToScreen(at));
+  app_.RunFrame(FRAME);
+  return {{"ok", true}};
+}
+
+// One pointer goes down, moves in N even steps (a frame each) and comes up at the end point.
+json Driver::Drag(const CommandLine& cmd) {
+  engine::Vec2 from = CanvasPoint(cmd.args[0], cmd.args[1], "drag");
+  engine::Vec2 to = CanvasPoint(cmd.args[2], cmd.args[3], "drag");
+  int steps = 10;
+  if (cmd.args.size() == 5 && (!ParseInt(cmd.args[4], steps) || steps < 1 || steps > 1000))
+    throw DriveError("drag needs a step count N from 1 to 1000, not " + Quoted(cmd.args[4]));
+  engine::Canvas& canvas = GetEngine().GetCanvas();
+  engine::Input& input = GetEngine().GetInput();
+  json hit = HitAt(canvas.CanvasToScreen(from));
+  input.PointerDown(canvas.CanvasToScreen(from));
+  app_.RunFrame(FRAME);
+  for (int i = 1; i <= steps; ++i) {
+    float t = static_cast<float>(i) / steps;
+    engine::Vec2 at{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+    input.PointerMoved(canvas.CanvasToScreen(at));
+    app_.RunFrame(FRAME);
+  }
+  input.PointerUp(canvas.CanvasToScreen(to));
+  app_.RunFrame(FRAME);
+  return {{"ok", true}, {"hit", hit}};
 }
 
 json Driver::Type(const CommandLine& cmd) {

@@ -131,8 +131,12 @@ bool WebProgram::Key(const std::string& key, bool modified, bool repeat) {
   engine::Input& input = app_.GetEngine().GetInput();
   engine::Key engineKey;
   if (ToEngineKey(key, engineKey)) {
-    // Held editing keys repeat; a held Escape must not close panel after panel.
-    if (!(repeat && engineKey == engine::Key::Escape)) input.KeyDown(engineKey);
+    // Held editing keys repeat; a held Escape must not close panel after panel. The page
+    // passes no releases, so each press is a tap: a held arrow turns by its repeats.
+    if (!(repeat && engineKey == engine::Key::Escape)) {
+      input.KeyDown(engineKey);
+      input.KeyUp(engineKey);
+    }
   } else if (!modified && IsOneCharacter(key)) {
     input.TextEntered(key);
   } else {

@@ -1,0 +1,103 @@
+// The keyboard and the wheel on the main screen. Each key calls the handler of the button it
+// stands for, under the same rules, so a key does nothing a press could not; a panel over the
+// screen takes the keys from the grid and the viewer as it takes their buttons' presses.
+#include "engine/engine.h"
+#include "favorites/panel_favorite.h"
+#include "main_screen/scene_main_manager.h"
+#include "panels/panel_alert.h"
+#include "panels/panel_guideline_ios.h"
+#include "panels/panel_waiting.h"
+
+namespace {
+
+bool Shown(const engine::Object* panel) { return panel && panel->ActiveSelf(); }
+
+bool Shown(const engine::Component* panel) { return panel && panel->GetObject().ActiveSelf(); }
+
+}  // namespace
+
+bool SceneMainManager::PanelOverScreen() const {
+  return Shown(panelSaveAndroid) || Shown(panelSaveIOS) || Shown(panelAbout) || Shown(panelMore) ||
+         Shown(panelRate) || Shown(panelReportSkin) || Shown(panelExit) || Shown(panelAlert) ||
+         Shown(panelWaiting) || Shown(panelGuidelineIOS) || Shown(panelFavorite);
+}
+
+void SceneMainManager::KeyStep() {
+  engine::Input& input = GetEngine().GetInput();
+  keyTurn = 0;
+  if (input.KeyDownThisFrame(engine::Key::Quit)) {
+    GetEngine().GetServices().links->Quit();
+    return;
+  }
+  if (reportReasonsInput && reportReasonsInput->Focused()) return;  // the keys are its text
+  if (!jumpDigits.empty()) return JumpEntryStep();
+  if (PanelOverScreen()) return;
+  if (Shown(panelIndex)) {
+    GridKeyStep();
+  } else if (Shown(panelShow)) {
+    ViewerKeyStep();
+  }
+}
+
+void SceneMainManager::GridKeyStep() {
+  engine::Input& input = GetEngine().GetInput();
+  for (engine::Key key : input.KeysDownThisFrame()) {
+    if (key == engine::Key::Left || key == engine::Key::PageUp) ButtonPreviousPressed();
+    if (key == engine::Key::Right || key == engine::Key::PageDown) ButtonNextPressed();
+    if (key == engine::Key::Home) ButtonFirstPressed();
+    if (engine::DigitOf(key) >= 0 && jumpDigits.empty()) {
+      jumpDigits = std::to_string(engine::DigitOf(key));
+      ShowJumpEntry();
+      return;  // the entry has the keys that follow
+    }
+  }
+  // Away from the user goes back, as a list scrolled up shows what came before.
+  if (input.WheelThisFrame() > 0) ButtonPreviousPressed();
+  if (input.WheelThisFrame() < 0) ButtonNextPressed();
+}
+
+void SceneMainManager::ViewerKeyStep() {
+  engine::Input& input = GetEngine().GetInput();
+  keyTurn =
+      (input.KeyHeld(engine::Key::Right) ? 1 : 0) - (input.KeyHeld(engine::Key::Left) ? 1 : 0);
+  for (engine::Key key : input.KeysDownThisFrame()) {
+    if (key == engine::Key::Backspace) return ButtonHomePressed();
+    if (key == engine::Key::Home) ResetViewerView();
+    if (key == engine::Key::Up) TiltViewer(-TILT_KEY_STEP);
+    if (key == engine::Key::Down) TiltViewer(TILT_KEY_STEP);
+  }
+  if (input.WheelThisFrame() != 0) ZoomViewer(input.WheelThisFrame());
+}
+
+// While the entry is open the keys are its own: Escape closes it and is not the back key.
+void SceneMainManager::JumpEntryStep() {
+  engine::Input& input = GetEngine().GetInput();
+  for (engine::Key key : input.KeysDownThisFrame()) {
+    int digit = engine::DigitOf(key);
+    if (digit >= 0 && static_cast<int>(jumpDigits.size()) < JUMP_DIGITS)
+      jumpDigits += static_cast<char>('0' + digit);
+    if (key == engine::Key::Backspace) jumpDigits.pop_back();
+    if (key == engine::Key::Escape) {
+      input.ConsumeEscape();
+      jumpDigits.clear();
+    }
+    if (key == engine::Key::Enter && OpenSkinNumber(std::stoi(jumpDigits))) jumpDigits.clear();
+    if (jumpDigits.empty()) break;
+  }
+  ShowJumpEntry();
+}
+
+void SceneMainManager::ShowJumpEntry() {
+  if (!jumpEntry) return;
+  jumpEntry->SetActive(!jumpDigits.empty());
+  if (jumpEntryText) jumpEntryText->text = "Skin # " + jumpDigits;
+}
+
+bool SceneMainManager::OpenSkinNumber(int number) {
+  const int id = number - 1;
+  if (id < 0 || id >= skinCount) return false;  // the entry stays for a correction
+  pageIndex = id / charactersPerPage;
+  LoadPage();
+  PlayClickSound();
+  return true;
+}

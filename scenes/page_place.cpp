@@ -1,0 +1,31 @@
+// Where the grid is: the page indicator above the grid's bottom bar ("43 / 337"), and the entry
+// that appears while a skin number is typed (hidden until the first digit).
+#include "engine/canvas.h"
+#include "main_screen/scene_main_manager.h"
+#include "scenes/main_panels.h"
+#include "scenes/theme.h"
+#include "scenes/ui_builder.h"
+
+namespace scenes {
+
+void BuildPagePlace(engine::Object& canvas, SceneMainManager& m) {
+  // Inside panelIndex, so it is shown with the grid alone; a pill keeps it readable on the sky.
+  const float w = 190, h = 50;
+  engine::Image& pill =
+      AddPanel(*m.panelIndex, "pageIndicatorBack", {(engine::Canvas::WIDTH - w) / 2, -h - 14, w, h},
+               theme::BAR, h / 2, false);
+  m.pageIndicator = &AddText(pill.GetObject(), "pageIndicator", {0, 0, w, h}, "", 30, theme::WHITE,
+                             engine::TextAlign::Center, true);
+
+  const float ew = 420, eh = 130;
+  engine::Image& entry =
+      AddPanel(canvas, "jumpEntry",
+               {(engine::Canvas::WIDTH - ew) / 2, (engine::Canvas::HEIGHT - eh) / 2, ew, eh},
+               theme::BAR, theme::RADIUS);
+  m.jumpEntry = &entry.GetObject();
+  m.jumpEntryText = &AddText(entry.GetObject(), "text", {0, 0, ew, eh}, "", 52, theme::WHITE,
+                             engine::TextAlign::Center, true);
+  entry.GetObject().SetActive(false);
+}
+
+}  // namespace scenes
