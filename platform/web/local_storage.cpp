@@ -10,7 +10,8 @@ namespace web {
 namespace {
 
 // Reading localStorage throws where the user turned site data off.
-// clang-format off: JavaScript
+// JavaScript below: clang-format would break its operators (!==).
+// clang-format off
 EM_JS(int, PwStorageAvailable, (), {
   try {
     return window.localStorage ? 1 : 0;
@@ -21,7 +22,8 @@ EM_JS(int, PwStorageAvailable, (), {
 // clang-format on
 
 // Our keys and values as a JSON object, in memory the caller frees.
-// clang-format off: JavaScript
+// JavaScript below: clang-format would break its operators (!==).
+// clang-format off
 EM_JS(char*, PwStorageItems, (const char* prefix), {
   var wanted = UTF8ToString(prefix);
   var items = {};
@@ -37,7 +39,8 @@ EM_JS(char*, PwStorageItems, (const char* prefix), {
 });
 // clang-format on
 
-// clang-format off: JavaScript
+// JavaScript below: clang-format would break its operators (!==).
+// clang-format off
 EM_JS(int, PwStorageSet, (const char* key, const char* value), {
   try {
     localStorage.setItem(UTF8ToString(key), UTF8ToString(value));

@@ -9,7 +9,8 @@ namespace web {
 namespace {
 
 // A stored list that is not an array (damaged, or written by someone else) starts again.
-// clang-format off: JavaScript
+// JavaScript below: clang-format would break its operators (!==).
+// clang-format off
 EM_JS(void, PwAnalyticsEvent, (const char* line, int kept), {
   var text = UTF8ToString(line);
   console.log('[analytics] ' + text);

@@ -15,7 +15,8 @@
 namespace {
 
 // What page/boot.js found before it loaded the module: the origin, the query and settings.json.
-// clang-format off: JavaScript
+// JavaScript below: clang-format would break its operators (!==).
+// clang-format off
 EM_JS(char*, PwPageStartJson, (), {
   var text = JSON.stringify(window.pebblewickPage.startInfo());
   return allocateUTF8(text);
