@@ -7,7 +7,8 @@ namespace web {
 namespace {
 
 // Emscripten's OpenAL keeps each context's Web Audio context in AL.contexts.
-// clang-format off: JavaScript
+// JavaScript below: clang-format would break its operators (!==).
+// clang-format off
 EM_JS(void, PwResumeAudio, (), {
   for (var id in AL.contexts) {
     var ctx = AL.contexts[id].audioCtx;
