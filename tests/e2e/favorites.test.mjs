@@ -10,7 +10,7 @@ const FAVORITES = {
   toggle: [638, 180],  // the heart in the viewer's corner
   dismiss: [360, 788],  // the alert's OK
   firstSlot: [138, 374],
-  close: [360, 978],
+  close: [566, 978],  // Close sits right of Export pack and Share
   card: [[70, 210], [650, 1050]],  // inside the panel's card, clear of its rounded corners
 };
 // The page keeps each preference as JSON under its key with the app's prefix.
