@@ -1,6 +1,7 @@
 #include "packs/skin_pack.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -91,7 +92,8 @@ PackIdentity NextPackIdentity(engine::PreferenceStore& prefs, engine::Random& ra
       prefs.SetString(key, *uuid);
     }
   }
-  id.version = std::max(0, prefs.GetInt(keyPrefix + "_version", 0)) + 1;
+  // A stored value out of range starts again rather than overflowing.
+  id.version = std::clamp(prefs.GetInt(keyPrefix + "_version", 0), 0, INT_MAX - 1) + 1;
   prefs.SetInt(keyPrefix + "_version", id.version);
   prefs.Save();
   return id;
