@@ -134,6 +134,9 @@ std::vector<uint8_t> EncodePng(const Texture& image) {
     std::memcpy(&topDown[static_cast<size_t>(row) * w * 4],
                 &image.Pixels()[static_cast<size_t>(h - 1 - row) * w], static_cast<size_t>(w) * 4);
   std::vector<uint8_t> out;
+  // stb tries all five row filters on every row and keeps the best; one fixed filter (Sub, which
+  // flattens the runs of a screen's flat colours) costs a fifth of that for nearly the same size.
+  stbi_write_force_png_filter = 1;
   stbi_write_png_to_func(
       [](void* ctx, void* data, int size) {
         auto* bytes = static_cast<std::vector<uint8_t>*>(ctx);

@@ -14,7 +14,6 @@ namespace render {
 
 namespace {
 
-constexpr float OPAQUE_CUTOFF = -1.f;  // never discards
 constexpr float CUTOUT_CUTOFF = 0.5f;
 constexpr uint64_t IDLE_FRAMES = 600;
 
@@ -26,11 +25,20 @@ void VertexAttribute(GLuint index, GLint size, GLenum type, GLboolean normalized
 
 }  // namespace
 
+MeshPass::Shading::Shading(const char* fragmentSource, const char* name, engine::Log& log)
+    : program(MESH_VERTEX_SHADER, fragmentSource, name, log) {
+  viewProjection = program.Uniform("uViewProjection");
+  textureUnit = program.Uniform("uTexture");
+}
+
 MeshPass::MeshPass(engine::Log& log)
-    : program_(MESH_VERTEX_SHADER, MESH_FRAGMENT_SHADER, "mesh", log) {
-  viewProjection_ = program_.Uniform("uViewProjection");
-  alphaCutoff_ = program_.Uniform("uAlphaCutoff");
-  textureUnit_ = program_.Uniform("uTexture");
+    : opaqueShading_(MESH_OPAQUE_FRAGMENT_SHADER, "mesh (opaque)", log),
+      cutoutShading_(MESH_FRAGMENT_SHADER, "mesh (cut-out)", log) {
+  if (cutoutShading_.program.Valid()) {
+    cutoutShading_.program.Use();
+    glUniform1f(cutoutShading_.program.Uniform("uAlphaCutoff"), CUTOUT_CUTOFF);
+    glUseProgram(0);
+  }
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -119,10 +127,12 @@ void MeshPass::AddDraw(GLuint texture, bool cutout, bool figure,
 }
 
 void MeshPass::Submit(const engine::Mat4& viewProjection, FrameStats& stats) {
-  if (draws_.empty() || !program_.Valid()) return;
-  program_.Use();
-  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, viewProjection.m);
-  glUniform1i(textureUnit_, 0);
+  if (draws_.empty() || !opaqueShading_.program.Valid() || !cutoutShading_.program.Valid()) return;
+  for (const Shading* s : {&opaqueShading_, &cutoutShading_}) {
+    s->program.Use();
+    glUniformMatrix4fv(s->viewProjection, 1, GL_FALSE, viewProjection.m);
+    glUniform1i(s->textureUnit, 0);
+  }
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -131,7 +141,7 @@ void MeshPass::Submit(const engine::Mat4& viewProjection, FrameStats& stats) {
   ++stats.bufferUploads;
   for (const DrawCall& d : draws_) {
     glBindTexture(GL_TEXTURE_2D, d.texture);
-    glUniform1f(alphaCutoff_, d.cutout ? CUTOUT_CUTOFF : OPAQUE_CUTOFF);
+    (d.cutout ? cutoutShading_ : opaqueShading_).program.Use();
     glDrawArrays(GL_TRIANGLES, d.first, d.count);
     ++stats.drawCalls;
     if (d.figure) ++stats.figureDrawCalls;

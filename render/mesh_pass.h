@@ -48,8 +48,14 @@ class MeshPass {
   void Submit(const engine::Mat4& viewProjection, FrameStats& stats);
   void ForgetIdleFigures();
 
-  GlProgram program_;
-  GLint viewProjection_ = -1, alphaCutoff_ = -1, textureUnit_ = -1;
+  // A mesh program and the uniforms set at every frame.
+  struct Shading {
+    Shading(const char* fragmentSource, const char* name, engine::Log& log);
+    GlProgram program;
+    GLint viewProjection = -1, textureUnit = -1;
+  };
+  // Opaque faces have no discard, so the driver can test depth before it shades them.
+  Shading opaqueShading_, cutoutShading_;
   GLuint vao_ = 0, vbo_ = 0;
 
   std::vector<const engine::Object*> batchOrder_;  // first appearance in the scene tree

@@ -32,6 +32,17 @@ void main() {
 }
 )";
 
+const char* const MESH_OPAQUE_FRAGMENT_SHADER = R"(#version 300 es
+precision highp float;
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = vec4(texture(uTexture, vUv).rgb * vColor.rgb, 1.0);
+}
+)";
+
 const char* const UI_VERTEX_SHADER = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;  // framebuffer pixels, top-left origin
 layout(location = 1) in vec2 aUv;

@@ -5,7 +5,8 @@ namespace render {
 
 // Lit, textured triangles in world space; texels under uAlphaCutoff are not drawn.
 extern const char* const MESH_VERTEX_SHADER;
-extern const char* const MESH_FRAGMENT_SHADER;
+extern const char* const MESH_FRAGMENT_SHADER;  // cut-out: discards texels under the cutoff
+extern const char* const MESH_OPAQUE_FRAGMENT_SHADER;
 // UI quads in framebuffer pixels, clipped to a rounded rectangle with an anti-aliased rim.
 extern const char* const UI_VERTEX_SHADER;
 extern const char* const UI_FRAGMENT_SHADER;

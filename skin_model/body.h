@@ -16,7 +16,8 @@ class Body : public engine::Component {
   BodyPart *head2 = nullptr, *body2 = nullptr, *leftArm2 = nullptr, *rightArm2 = nullptr,
            *leftLeg2 = nullptr, *rightLeg2 = nullptr;
 
-  // The 64×64 skin last loaded: the caller's image, or the body's own converted copy.
+  // The 64×64 skin last loaded: the caller's image, or the body's own converted copy (one image
+  // the body keeps and rewrites at every legacy load, so a load allocates nothing).
   SkinImage loadedSkin;
   std::array<BodyPart*, 12> parts{};
 
@@ -25,4 +26,8 @@ class Body : public engine::Component {
   // A legacy skin in the 64×64 layout, as the figure shows it (the skin pack export widens
   // the same way).
   SkinImage ConvertLegacySkin(const SkinImage& legacy) const;
+
+ private:
+  void ConvertLegacySkin(const SkinImage& legacy, SkinImage& into) const;
+  SkinImage converted_;
 };

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "engine/component.h"
 #include "engine/mesh_renderer.h"
@@ -20,7 +19,9 @@ class Surface : public engine::Component {
 
   void Awake() override;
   void Load(const SkinImage& skin);
-
- private:
-  std::vector<Color32> colours_;  // reused by every load
 };
+
+// Copies the block (x, y, width, height) of `from` to (toX, toY) of `to`, a row at a time; no
+// allocation. Both blocks must lie inside their images.
+void CopyBlock(const SkinImage& from, int x, int y, int width, int height, SkinImage& to, int toX,
+               int toY);

@@ -27,11 +27,16 @@ double Seconds(Clock::time_point start) {
 }
 
 void CopyFloor(benchmark::State& state, size_t bytes) {
-  // One pair of buffers for every floor, touched once, so no floor pays for fresh pages.
-  static std::vector<char> from(FIGURES * SKIN_BYTES, 1), to(FIGURES * SKIN_BYTES, 0);
+  // One buffer for every floor, touched once, so no floor pays for fresh pages; the copy's
+  // source and target lie half a page off a multiple of 4 KB apart, where a copy's loads are
+  // never stalled behind its own stores to the same low address bits.
+  constexpr size_t MOST = FIGURES * SKIN_BYTES, APART = MOST + 2048;
+  static std::vector<char> buffer(APART + MOST, 1);
+  char* from = buffer.data();
+  char* to = buffer.data() + APART;
   for (auto _ : state) {
     auto start = Clock::now();
-    std::memcpy(to.data(), from.data(), bytes);
+    std::memcpy(to, from, bytes);
     benchmark::ClobberMemory();
     state.SetIterationTime(Seconds(start));
     from[0] = to[bytes - 1];  // each copy depends on the last
