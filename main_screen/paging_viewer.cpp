@@ -6,8 +6,11 @@ void SceneMainManager::LoadPage() {
   for (int i = 0; i < charactersPerPage; ++i) {
     Character* figure = characters[i];
     int id = pageIndex * charactersPerPage + i;
-    figure->LoadSkinResource(SkinResourceName(id));
     // Past the catalog end the figure is empty: no handler, no label, so a tap opens nothing.
+    if (id < skinCount)
+      figure->LoadSkinResource(SkinResourceName(id));
+    else
+      figure->ShowNothing();
     if (figure->HasSkin())
       figure->RegisterClickedEvent([this](int skinId) { ShowSkin(skinId); }, id);
     if (auto* label = figure->GetObject().GetComponentInChildren<engine::Text>())

@@ -3,6 +3,12 @@
 #include "engine/camera.h"
 #include "engine/engine.h"
 
+void Character::ShowNothing() {
+  skinName.clear();
+  clickedHandler = nullptr;
+  ShowBody(false);
+}
+
 void Character::LoadSkinResource(const std::string& name) {
   skinName = name;
   std::string error;

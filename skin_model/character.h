@@ -23,6 +23,8 @@ class Character : public engine::Component {
   // A name without a usable image leaves the figure empty: body and pick volume off, handler
   // cleared, one log line. The next load that finds its image shows the body again.
   void LoadSkinResource(const std::string& name);
+  // No skin to show, by design (past the catalog's end): hidden, untappable, nothing logged.
+  void ShowNothing();
   void LoadSkin(const SkinImage& image);
   void RegisterClickedEvent(SkinClickedHandler handler, int skinId);
   void ResetDefaultRotation();

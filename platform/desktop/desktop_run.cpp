@@ -16,7 +16,8 @@ namespace {
 
 app::ServiceSet DesktopServices(const platform_linux::AppOptions& options,
                                 const app::ServiceContext& context, DesktopWindow& window) {
-  platform_linux::EchoLogToStderr(context.log);  // before the first service can write to it
+  // The log stays in the engine (and in drive answers); the terminal gets it when asked.
+  if (options.verbose) platform_linux::EchoLogToStderr(context.log);
   app::ServiceSet services =
       platform_linux::LinuxServices(options, context, ads::HousePacing::Timed);
   services.audio = OpenDesktopAudio(context.log);
@@ -29,7 +30,16 @@ app::ServiceSet DesktopServices(const platform_linux::AppOptions& options,
 
 DesktopOutcome RunDesktop(const platform_linux::AppOptions& options,
                           const engine::Settings& settings) {
-  WindowOpening opening = DesktopWindow::Open(options.width, options.height, "Pebblewick");
+  // A size on the command line is taken as it is and not remembered.
+  const std::string placeFile = options.dataDir + "/" + WINDOW_PLACE_FILE;
+  WindowRequest request;
+  if (options.sizeGiven) {
+    request.width = options.width;
+    request.height = options.height;
+  } else {
+    request.remembered = LoadWindowPlace(placeFile);
+  }
+  WindowOpening opening = DesktopWindow::Open(request, "Pebblewick");
   if (!opening.window) return {1, opening.noDisplay, opening.error};
   DesktopWindow& window = *opening.window;
   app::App app(
@@ -43,6 +53,11 @@ DesktopOutcome RunDesktop(const platform_linux::AppOptions& options,
   app::FrameLoop loop(app, window, window.RefreshInterval());
   while (!window.ShouldClose()) window.WaitEvents(loop.Turn());
   app.Services().prefs->Save();
+  if (!options.sizeGiven) {
+    std::string error = SaveWindowPlace(placeFile, window.Place());
+    if (!error.empty())
+      std::cerr << "pebblewick: the window's place is not kept: " << error << "\n";
+  }
   return {0, false, ""};
 }
 

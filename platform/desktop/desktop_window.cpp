@@ -4,6 +4,7 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -77,9 +78,39 @@ std::string EncodeUtf8(unsigned int cp) {
   return out;
 }
 
+// The smallest window in which every label still fits, at a 100 % content scale.
+constexpr int MIN_WIDTH = 270, MIN_HEIGHT = 480;
+
+float ContentScale(GLFWmonitor* monitor) {
+  float scale = 1;
+  if (monitor) glfwGetMonitorContentScale(monitor, &scale, nullptr);
+  return scale > 0 ? scale : 1;
+}
+
+bool OnSomeMonitor(const WindowPlace& place) {
+  int count = 0;
+  GLFWmonitor** monitors = glfwGetMonitors(&count);
+  for (int i = 0; i < count; ++i) {
+    int x = 0, y = 0, w = 0, h = 0;
+    glfwGetMonitorWorkarea(monitors[i], &x, &y, &w, &h);
+    // The title bar's corner on the area is enough to grab the window again.
+    if (place.x >= x && place.x < x + w && place.y >= y && place.y < y + h) return true;
+  }
+  return false;
+}
+
+std::optional<WindowPlace> ChoosePlace(const WindowRequest& request, GLFWmonitor* monitor) {
+  if (request.width > 0) return std::nullopt;
+  if (request.remembered && OnSomeMonitor(*request.remembered)) return request.remembered;
+  int x = 0, y = 0, w = 0, h = 0;
+  if (monitor) glfwGetMonitorWorkarea(monitor, &x, &y, &w, &h);
+  if (w <= 0 || h <= 0) return WindowPlace{0, 0, 450, 800};
+  return FitToWorkArea(x, y, w, h);
+}
+
 }  // namespace
 
-WindowOpening DesktopWindow::Open(int width, int height, const std::string& title) {
+WindowOpening DesktopWindow::Open(const WindowRequest& request, const std::string& title) {
   WindowOpening result;
   if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
     result.noDisplay = true;
@@ -96,6 +127,10 @@ WindowOpening DesktopWindow::Open(int width, int height, const std::string& titl
   glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
   glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
   glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+  glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);  // shown once placed
+  GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+  std::optional<WindowPlace> place = ChoosePlace(request, monitor);
+  int width = place ? place->width : request.width, height = place ? place->height : request.height;
   GLFWwindow* window = glfwCreateWindow(width, height, title.c_str(), nullptr, nullptr);
   if (!window) {
     result.error = "cannot open a window with an OpenGL ES 3.0 context: " + GlfwError() +
@@ -104,6 +139,12 @@ WindowOpening DesktopWindow::Open(int width, int height, const std::string& titl
     glfwTerminate();
     return result;
   }
+  if (place) glfwSetWindowPos(window, place->x, place->y);
+  const float scale = ContentScale(monitor);
+  glfwSetWindowSizeLimits(window, std::min(width, static_cast<int>(MIN_WIDTH * scale)),
+                          std::min(height, static_cast<int>(MIN_HEIGHT * scale)), GLFW_DONT_CARE,
+                          GLFW_DONT_CARE);
+  glfwShowWindow(window);
   glfwMakeContextCurrent(window);
   glfwSwapInterval(1);  // one frame per display refresh
   result.window.reset(new DesktopWindow(window));
@@ -197,6 +238,13 @@ void DesktopWindow::WaitEvents(double seconds) {
     glfwWaitEvents();
   else
     glfwWaitEventsTimeout(seconds);
+}
+
+WindowPlace DesktopWindow::Place() const {
+  WindowPlace place;
+  glfwGetWindowPos(window_, &place.x, &place.y);
+  glfwGetWindowSize(window_, &place.width, &place.height);
+  return place;
 }
 
 double DesktopWindow::RefreshInterval() const {

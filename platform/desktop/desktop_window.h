@@ -2,22 +2,33 @@
 //  - GLFW 3 window, resizable, with an OpenGL ES 3.0 context made current, vsync on
 //  - mouse → engine pointer events in framebuffer pixels (HiDPI: cursor coordinates scaled by
 //    framebuffer / window size)
-//  - Escape, Backspace, Delete, Left, Right, Home, End, Enter → engine keys; typed characters →
+//  - Escape, Backspace, Delete, arrows, Home, End, Enter → engine keys; typed characters →
 //    UTF-8 text
+//  - Ctrl+Q → the quit key; Page Up/Down, Up/Down, the digits → engine keys; key releases; the
+//    scroll wheel → wheel steps
+//  - first window fitted to the primary monitor's work area, or the remembered place when it is
+//    still on a monitor; a minimum size that follows the monitor's content scale (HiDPI)
 //  - tells "no display" apart from other failures, so the caller can fall back to headless
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/front_end.h"
 #include "engine/input.h"
+#include "platform/desktop/window_place.h"
 
 struct GLFWwindow;
 
 namespace desktop {
 
 class DesktopWindow;
+
+struct WindowRequest {
+  int width = 0, height = 0;              // --size: exactly this, placed by the window manager
+  std::optional<WindowPlace> remembered;  // else the last run's place, where still on a monitor
+};
 
 struct WindowOpening {
   std::unique_ptr<DesktopWindow> window;  // null on failure
@@ -27,7 +38,7 @@ struct WindowOpening {
 
 class DesktopWindow : public app::FrontEnd {
  public:
-  static WindowOpening Open(int width, int height, const std::string& title);
+  static WindowOpening Open(const WindowRequest& request, const std::string& title);
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
   ~DesktopWindow() override;
@@ -44,6 +55,8 @@ class DesktopWindow : public app::FrontEnd {
   void WaitEvents(double seconds);
   // The shortest sensible time between frames: one refresh of the window's monitor.
   double RefreshInterval() const;
+  // Where the window is now, in screen coordinates, to be remembered.
+  WindowPlace Place() const;
 
  private:
   explicit DesktopWindow(GLFWwindow* window);

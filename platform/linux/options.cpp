@@ -47,6 +47,7 @@ std::string ApplySize(AppOptions& o, const std::string& value) {
            std::to_string(MAX_SIDE) + " (for example --size 450x800)";
   o.width = w;
   o.height = h;
+  o.sizeGiven = true;
   return "";
 }
 
@@ -81,6 +82,7 @@ const std::vector<OptionDef>& Table() {
       {"--size", "WxH", "window / framebuffer size in pixels (default 450x800)", ApplySize},
       {"--config", "FILE", "the settings file (default $XDG_CONFIG_HOME/pebblewick/settings.json)",
        Store(&AppOptions::configPath)},
+      {"--verbose", "", "echo the engine log to stderr", Flag(&AppOptions::verbose)},
       {"--help", "", "show this help and exit", Flag(&AppOptions::help)},
       {"-h", "", "same as --help", Flag(&AppOptions::help)},
   };
@@ -154,6 +156,18 @@ std::string HelpText() {
                   std::string(s.help).c_str());
     text += line;
   }
+  text +=
+      "keys in the window:\n"
+      "  Left / Page Up      grid: previous page; viewer: turn left while held\n"
+      "  Right / Page Down   grid: next page; viewer: turn right while held\n"
+      "  Home                grid: first page; viewer: take back tilt and zoom\n"
+      "  Up / Down           viewer: tilt\n"
+      "  Backspace           viewer: back to the grid\n"
+      "  mouse wheel         grid: page; viewer: zoom\n"
+      "  drag                viewer: turn (sideways) and tilt (up and down)\n"
+      "  0-9, Enter          grid: type a skin number, Enter opens its page (Escape closes)\n"
+      "  Escape              back: closes a panel, else the exit prompt\n"
+      "  Ctrl+Q              quit\n";
   return text;
 }
 

@@ -30,6 +30,8 @@ struct AppOptions {
   std::string configPath;    // empty: the XDG settings file, when it exists
   int width = 450;           // window / framebuffer size in pixels
   int height = 800;
+  bool sizeGiven = false;  // --size: the desktop window neither fits the screen nor remembers
+  bool verbose = false;    // --verbose: the engine log is echoed to stderr
 
   bool operator==(const AppOptions&) const = default;  // every field, new ones too
 };
