@@ -2,6 +2,7 @@
 // with bars on the sides that do not fit.
 #pragma once
 
+#include "engine/color.h"
 #include "engine/math.h"
 
 namespace engine {
@@ -28,6 +29,10 @@ class Canvas {
   Rect Viewport() const;
   Vec2 ScreenToCanvas(Vec2 px) const;
   Vec2 CanvasToScreen(Vec2 p) const;
+
+  // What fills the screen beside the canvas when the window's shape is not the canvas's; the
+  // screens set it to their theme.
+  Color barColor{0, 0, 0, 1};
 
  private:
   int screenW_ = 450, screenH_ = 800;

@@ -50,7 +50,8 @@ struct Renderer::Parts {
   Parts(engine::ResourceStore& assets, engine::Log& log)
       : fonts(assets, log), meshes(log), ui(log) {}
 
-  void ClearWithBars(const PixelBox& canvasBox, const engine::Camera* camera, int w, int h);
+  void ClearWithBars(const PixelBox& canvasBox, const engine::Camera* camera, engine::Color bars,
+                     int w, int h);
   void DrawMeshes(const engine::Scene& scene, const engine::Camera& camera, const PixelBox& box,
                   FrameStats& stats);
   void DrawUi(const engine::Scene& scene, const engine::Canvas& canvas, float time, int w, int h,
@@ -64,12 +65,12 @@ struct Renderer::Parts {
   UiPass uiPass{fonts, textures, whiteTexture.Name()};
 };
 
-void Renderer::Parts::ClearWithBars(const PixelBox& box, const engine::Camera* camera, int w,
-                                    int h) {
+void Renderer::Parts::ClearWithBars(const PixelBox& box, const engine::Camera* camera,
+                                    engine::Color bars, int w, int h) {
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, w, h);
   glDepthMask(GL_TRUE);
-  glClearColor(0, 0, 0, 1);
+  glClearColor(bars.r, bars.g, bars.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   // Everything after this stays inside the canvas, so the bars stay clean.
   glEnable(GL_SCISSOR_TEST);
@@ -115,7 +116,7 @@ void Renderer::Draw(engine::Engine& engine, int widthPx, int heightPx) {
   PixelBox box = CanvasBox(canvas, heightPx);
   const engine::Scene* scene = engine.CurrentScene();
   const engine::Camera* camera = ActiveCamera(scene);
-  parts_->ClearWithBars(box, camera, widthPx, heightPx);
+  parts_->ClearWithBars(box, camera, engine.GetCanvas().barColor, widthPx, heightPx);
   if (camera) parts_->DrawMeshes(*scene, *camera, box, stats_);
   if (scene) parts_->DrawUi(*scene, canvas, engine.Time().frameClock, widthPx, heightPx, stats_);
   glDisable(GL_SCISSOR_TEST);

@@ -7,11 +7,13 @@
 #include "scenes/empty_skin.h"
 #include "scenes/main_panels.h"
 #include "scenes/screen_fader.h"
+#include "scenes/theme.h"
 
 namespace scenes {
 
 void BuildMainScene(engine::Scene& scene) {
   SkinImage emptySkin = LoadEmptySkin(scene.GetEngine());
+  scene.GetEngine().GetCanvas().barColor = theme::BAR;
   engine::Object& controller = scene.CreateObject("SceneMainManager");
   controller.AddComponent<engine::AudioSource>();
   auto& manager = controller.AddComponent<SceneMainManager>();

@@ -69,6 +69,7 @@ void BuildProgress(engine::Object& canvas, SceneWelcomeManager& m) {
 }  // namespace
 
 void BuildWelcomeScene(engine::Scene& scene) {
+  scene.GetEngine().GetCanvas().barColor = theme::BAR;
   engine::Object& controller = scene.CreateObject("SceneWelcomeManager");
   auto& manager = controller.AddComponent<SceneWelcomeManager>();
 
