@@ -42,6 +42,7 @@ DesktopOutcome RunDesktop(const platform_linux::AppOptions& options,
   WindowOpening opening = DesktopWindow::Open(request, "Pebblewick");
   if (!opening.window) return {1, opening.noDisplay, opening.error};
   DesktopWindow& window = *opening.window;
+  window.SetIconFromSkin(options.assetsDir + "/Skins/0.png");
   app::App app(
       options.assetsDir,
       [&](const app::ServiceContext& context) { return DesktopServices(options, context, window); },

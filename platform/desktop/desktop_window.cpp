@@ -8,6 +8,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+#include <vector>
+
+#include "platform/desktop/window_icon.h"
 
 namespace desktop {
 
@@ -238,6 +241,13 @@ void DesktopWindow::WaitEvents(double seconds) {
     glfwWaitEvents();
   else
     glfwWaitEventsTimeout(seconds);
+}
+
+void DesktopWindow::SetIconFromSkin(const std::string& skinPngPath) {
+  std::vector<uint8_t> pixels = HeadIcon(skinPngPath);
+  if (pixels.empty()) return;
+  GLFWimage icon{ICON_SIDE, ICON_SIDE, pixels.data()};
+  glfwSetWindowIcon(window_, 1, &icon);
 }
 
 WindowPlace DesktopWindow::Place() const {

@@ -55,6 +55,8 @@ class DesktopWindow : public app::FrontEnd {
   void WaitEvents(double seconds);
   // The shortest sensible time between frames: one refresh of the window's monitor.
   double RefreshInterval() const;
+  // The icon of the window from a catalog skin's head; a file that is no skin leaves the system's.
+  void SetIconFromSkin(const std::string& skinPngPath);
   // Where the window is now, in screen coordinates, to be remembered.
   WindowPlace Place() const;
 
