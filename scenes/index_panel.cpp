@@ -7,7 +7,8 @@ namespace scenes {
 
 void BuildIndexPanel(engine::Object& canvas, SceneMainManager& m) {
   engine::Object& panel = BuildBottomBar(canvas, "panelIndex");
-  ButtonStyle style{theme::BUTTON, theme::INK, 28};
+  // 25 units: "⇄ Shuffle", the longest label, keeps the margin of the others at every size.
+  ButtonStyle style{theme::BUTTON, theme::INK, 25};
   const float w = 156, gap = 18, y = 28, h = 94;
   auto at = [&](int i) { return engine::Rect{gap + i * (w + gap), y, w, h}; };
   AddButton(panel, PW_HANDLER(m, ButtonFirstPressed), at(0), "« First", style);
