@@ -12,6 +12,7 @@
 #include <charconv>
 #include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
@@ -180,6 +181,16 @@ std::string ExecutableDir() {
   return slash == std::string::npos || slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string DefaultAssetsDir(const std::string& executableDir) {
+  // Beside the program in a build folder; under PREFIX/share once installed into PREFIX/bin.
+  const std::string beside = executableDir + "/assets";
+  const std::string installed = executableDir + "/../share/pebblewick/assets";
+  std::error_code ec;
+  if (!std::filesystem::is_directory(beside, ec) && std::filesystem::is_directory(installed, ec))
+    return installed;
+  return beside;
+}
+
 void ResolveDefaults(AppOptions& options) {
   // With --data-dir every folder the program writes is inside it.
   const bool given = !options.dataDir.empty();
@@ -192,7 +203,7 @@ void ResolveDefaults(AppOptions& options) {
   if (options.storageRoot.empty())
     options.storageRoot = given ? options.dataDir + "/storage" : DefaultStorageRoot();
   if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
-  if (options.assetsDir.empty()) options.assetsDir = ExecutableDir() + "/assets";
+  if (options.assetsDir.empty()) options.assetsDir = DefaultAssetsDir(ExecutableDir());
 }
 
 }  // namespace platform_linux

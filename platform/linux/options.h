@@ -48,6 +48,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args);
 std::string HelpText();
 // Fills the folders the user did not give.
 void ResolveDefaults(AppOptions& options);
+// The assets beside the program, else those of an installed copy (PREFIX/share/pebblewick).
+std::string DefaultAssetsDir(const std::string& executableDir);
 // The folder holding the running executable, found through /proc/self/exe; "." if unknown.
 std::string ExecutableDir();
 
