@@ -14,18 +14,11 @@ import tempfile
 import time
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "drive"))
+from drive import program_and_assets  # noqa: E402  (the drive tests' command line)
+
 WAIT_LIMIT = 30  # seconds; a safety net for a hung program, never a measurement
 CANVAS_W, CANVAS_H = 720, 1280
-
-
-def program_and_assets():
-    if len(sys.argv) < 3:
-        sys.exit(f"usage: {sys.argv[0]} PATH/TO/pebblewick PATH/TO/assets [unittest args]")
-    program, assets = sys.argv[1], sys.argv[2]
-    del sys.argv[1:3]
-    return program, assets
-
-
 PROGRAM, ASSETS = program_and_assets()
 
 
