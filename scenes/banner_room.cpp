@@ -11,7 +11,10 @@ namespace scenes {
 void BannerRoom::Start() {
   for (engine::Widget* bar : bottomBars)
     for (const auto& child : bar->GetObject().Children())
-      if (auto* widget = child->GetComponent<engine::Widget>(); widget && widget->rect.y >= 0) {
+      // What sits in or just above a bar moves with it (the page indicator over the grid's
+      // bar too); buttons a bar places near the top of the canvas stay where they are.
+      if (auto* widget = child->GetComponent<engine::Widget>();
+          widget && bar->rect.y + widget->rect.y >= engine::Canvas::HEIGHT / 2) {
         lifted_.push_back(widget);
         liftedTops_.push_back(widget->rect.y);
       }
