@@ -1,6 +1,6 @@
 // The figures of the browser benchmark, each measured on our page beside the floor and the peer.
 // Every function prints what it measured in milliseconds as it goes and returns its figure lines.
-import * as Ours from './ours.mjs';
+import * as OurSteps from './ours.mjs';
 import { AlternatingRounds, Median, MedianRatio } from './rounds.mjs';
 
 const FIGURES_PER_PAGE = 6;
@@ -32,12 +32,52 @@ function Note(layout, text) {
   console.log(`[${layout.viewport.width}x${layout.viewport.height}@${layout.scale}] ${text}`);
 }
 
+const STEP_TIMEOUT_MS = 120000;
+
+// A step that hangs (a page that stopped taking animation frames, say) fails with its name.
+const TRACE = !!process.env.PW_BENCH_TRACE;
+
+function Within(what, promise) {
+  if (TRACE) console.error(`${new Date().toISOString()} ${what}`);
+  let timer;
+  const timeout = new Promise((_, fail) => {
+    timer = setTimeout(() => {
+      const message = `${what} took more than ${STEP_TIMEOUT_MS / 1000} s`;
+      console.error(`bench web: ${message}`);
+      fail(new Error(message));
+    }, STEP_TIMEOUT_MS);
+  });
+  return Promise.race([promise, timeout]).finally(() => clearTimeout(timer));
+}
+
+// Every step on our page that waits for it, each with the time limit.
+const Ours = Object.fromEntries(Object.entries(OurSteps).map(([name, step]) => [name,
+  typeof step !== 'function' ? step : (...args) => {
+    const result = step(...args);
+    return result instanceof Promise ? Within(`${name} on our page`, result) : result;
+  }]));
+
+// Calls a function of a bench page's `window.bench` with one argument.
+function BenchCall(page, name, arg) {
+  return Within(`${name} on ${page.url()}`,
+                page.evaluate(([n, a]) => window.bench.then((b) => b[n](a)), [name, arg]));
+}
+
+// Chromium gives a tab that is not in front about one animation frame a second, so each side of
+// a round brings its page to the front first.
+function InFront(page, measure) {
+  return async (round) => {
+    await page.bringToFront();
+    return measure(round);
+  };
+}
+
 function Ms(values) { return Median(values).toFixed(2); }
 
 async function OpenBenchPage(context, url) {
   const page = WatchPage(await context.newPage(), url);
   await page.goto(url);
-  await page.evaluate(() => window.bench);
+  await Within(`starting ${url}`, page.evaluate(() => window.bench.then(() => true)));
   return page;
 }
 
@@ -60,16 +100,16 @@ async function OurPixels(page) {
 async function PageChangeFigures(layout, pages, rounds) {
   const roundPages = (round) => Array.from({ length: SAMPLES_PER_ROUND }, (_, j) => 1 + round * SAMPLES_PER_ROUND + j);
   const allIds = [...new Set(Array.from({ length: rounds }, (_, r) => roundPages(r)).flat().flatMap(PageIds))];
-  for (const page of [pages.floor, pages.peer]) await page.evaluate((ids) => window.bench.then((b) => b.prefetch(ids)), allIds);
+  for (const page of [pages.floor, pages.peer]) await BenchCall(page, 'prefetch', allIds);
   const frameChecks = [];
   const BenchSide = (page) => async (round) => {
     const times = [];
     for (const p of roundPages(round))
-      times.push(await page.evaluate((ids) => window.bench.then((b) => b.pageChange(ids)), PageIds(p)));
+      times.push(await BenchCall(page, 'pageChange', PageIds(p)));
     return Median(times);
   };
   const values = await AlternatingRounds(rounds, {
-    ours: async (round) => {
+    ours: InFront(pages.ours, async (round) => {
       const times = [];
       for (let j = 0; j < roundPages(round).length; j++) {
         const { ms, frameMs } = await Ours.PageChange(pages.ours);
@@ -77,9 +117,9 @@ async function PageChangeFigures(layout, pages, rounds) {
         frameChecks.push(frameMs);
       }
       return Median(times);
-    },
-    floor: BenchSide(pages.floor),
-    peer: BenchSide(pages.peer),
+    }),
+    floor: InFront(pages.floor, BenchSide(pages.floor)),
+    peer: InFront(pages.peer, BenchSide(pages.peer)),
   });
   Note(layout, `page change ms (median of round medians): ours ${Ms(values.ours)} (its longest animation ` +
        `frame with a read-back: ${Ms(frameChecks)}), floor ${Ms(values.floor)}, peer ${Ms(values.peer)}`);
@@ -92,14 +132,14 @@ async function PageChangeFigures(layout, pages, rounds) {
 // A frame with one figure turning: ours with the right rotate button held in the viewer, the floor
 // turning one of its six figures, the peer one of its viewers.
 async function TurningFigures(layout, pages, rounds) {
+  await pages.ours.bringToFront();
   await Ours.Tap(pages.ours, Ours.FIRST_FIGURE);
   await Ours.WaitUntilStill(pages.ours);
-  const BenchSide = (page) => async () =>
-    Median(await page.evaluate((n) => window.bench.then((b) => b.turnFrames(n)), TURN_FRAMES_PER_ROUND));
+  const BenchSide = (page) => async () => Median(await BenchCall(page, 'turnFrames', TURN_FRAMES_PER_ROUND));
   const values = await AlternatingRounds(rounds, {
-    ours: async () => Median(await Ours.TurnFrames(pages.ours, TURN_FRAMES_PER_ROUND)),
-    floor: BenchSide(pages.floor),
-    peer: BenchSide(pages.peer),
+    ours: InFront(pages.ours, async () => Median(await Ours.TurnFrames(pages.ours, TURN_FRAMES_PER_ROUND))),
+    floor: InFront(pages.floor, BenchSide(pages.floor)),
+    peer: InFront(pages.peer, BenchSide(pages.peer)),
   });
   Note(layout, `turning frame ms: ours ${Ms(values.ours)}, floor ${Ms(values.floor)}, peer ${Ms(values.peer)}`);
   return [
@@ -143,7 +183,7 @@ async function ColdPeer(browser, layout, others) {
 async function FirstFrameFigures(browser, layout, env) {
   const values = await AlternatingRounds(env.coldRounds, {
     ours: async () => (await ColdOurs(browser, layout, env.ours)).firstFrameMs,
-    peer: () => ColdPeer(browser, layout, env.others),
+    peer: () => Within('a cold visit of the peer', ColdPeer(browser, layout, env.others)),
   });
   Note(layout, `first frame ms from navigation: ours ${Ms(values.ours)}, peer ${Ms(values.peer)}`);
   return [{ name: `web_first_frame_vs_peer${layout.suffix}`, ratio: MedianRatio(values.ours, values.peer), target: '0.5' }];
@@ -159,6 +199,7 @@ export async function MeasureLayout(browser, layout, env) {
       peer: await OpenBenchPage(context, PeerUrl(env.others, layout)),
     };
     await Ours.OpenOurs(pages.ours, Ours.OursUrl(env.ours.origin, Ours.MAIN_STATS_QUERY));
+    await Ours.WaitForOfflineCopy(pages.ours);
     const floorPixels = await pages.floor.evaluate(() => window.bench.then((b) => b.pixels));
     const peerPixels = await pages.peer.evaluate(() => window.bench.then((b) => b.pixels));
     Note(layout, `pixels: ours ${(await OurPixels(pages.ours)).join('x')}, floor ${floorPixels.join('x')}, ` +
@@ -187,7 +228,7 @@ async function LiveFigures(context, env, layout) {
   await Ours.OpenOurs(page, Ours.OursUrl(env.ours.origin, Ours.LIVE_FIGURES_QUERY));
   const ours = await Ours.LiveFigures(page);
   const peer = await OpenBenchPage(context, PeerUrl(env.others, { peerCanvas: [90, 150] }, LIVE_FIGURES));
-  const peerLive = await peer.evaluate(() => window.bench.then((b) => b.liveContexts()));
+  const peerLive = await BenchCall(peer, 'liveContexts');
   return { ours, peerLive };
 }
 
@@ -197,6 +238,7 @@ export async function MeasureOnce(browser, layout, env) {
   try {
     const page = WatchPage(await context.newPage(), 'ours');
     await Ours.OpenOurs(page, Ours.OursUrl(env.ours.origin));
+    await Ours.WaitForOfflineCopy(page);
     const still = await StillFrames(page);
     const live = await LiveFigures(context, env, layout);
     const cold = await ColdOurs(browser, layout, env.ours);

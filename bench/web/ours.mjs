@@ -4,6 +4,7 @@
 // 1-pixel read-back that the floor uses.
 
 const CANVAS = { width: 720, height: 1280 };
+const FIGURES = 6;
 // Canvas points of the main screen's controls (the bottom bar and the first grid figure).
 export const NEXT_BUTTON = [618, 1205];
 export const ROTATE_RIGHT_BUTTON = [602, 1205];
@@ -16,23 +17,30 @@ export const MAIN_STATS_QUERY = 'scene=Main&stats';
 function FrameRecorder() {
   const request = window.requestAnimationFrame.bind(window);
   const pixel = new Uint8Array(4);
-  const record = { frames: [], recording: false, readBack: false, firstFrameMs: null };
+  const record = { frames: [], recording: false, readBack: false, firstFrameMs: null, uploads: 0 };
   window.benchFrames = record;
+  // Texture uploads tell a frame that loaded new skins from one that only redrew.
+  const upload = WebGL2RenderingContext.prototype.texSubImage2D;
+  WebGL2RenderingContext.prototype.texSubImage2D = function (...args) {
+    record.uploads++;
+    return upload.apply(this, args);
+  };
   const Stats = () => (window.pebblewick && window.pebblewick.stats ? window.pebblewick.stats() : null);
   window.requestAnimationFrame = (callback) => request((time) => {
     const before = Stats();
+    record.uploads = 0;
     const start = performance.now();
     callback(time);
     const after = Stats();
     const drew = !!after && after.frames > (before ? before.frames : 0);
-    const first = drew && record.firstFrameMs === null && after.figures >= 6;
+    const first = drew && record.firstFrameMs === null && after.figures >= 6;  // the grid's six
     if (drew && (record.readBack || first)) {
       const gl = document.querySelector('canvas').getContext('webgl2');
       gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
     }
     const end = performance.now();
     if (first) record.firstFrameMs = end;
-    if (record.recording) record.frames.push({ start, ms: end - start, drew });
+    if (record.recording) record.frames.push({ start, ms: end - start, drew, uploads: record.uploads });
   });
 }
 
@@ -48,6 +56,16 @@ export async function OpenOurs(page, url) {
   await page.waitForFunction(() => window.benchFrames.firstFrameMs !== null, null, { timeout: 60000 })
     .catch(() => { throw new Error(`our page at ${url} drew no frame of six figures in 60 s (is window.pebblewick.stats() there?)`); });
   await WaitUntilStill(page);
+}
+
+// The page keeps an offline copy of itself once it shows; its downloads must be over before a
+// measurement, or they run beside it.
+export async function WaitForOfflineCopy(page) {
+  const ready = await page.evaluate(() => Promise.race([
+    navigator.serviceWorker.ready.then(() => true),
+    new Promise((resolve) => setTimeout(() => resolve(false), 60000)),
+  ]));
+  if (!ready) throw new Error('our page\'s service worker was not ready 60 s after the first frame');
 }
 
 export function Stats(page) {
@@ -93,21 +111,26 @@ export async function WaitUntilStill(page, quietMs = 250, timeoutMs = 20000) {
 }
 
 // One press of Next: the page change the page itself measured, and the longest animation frame
-// the recorder saw meanwhile (a check of the first: it also counts the read-back).
+// the recorder saw meanwhile (a check of the first: it also counts the read-back). The page's
+// figure is read once it is still again, since two page changes can take the same time to the
+// clock's resolution.
 export async function PageChange(page) {
   const before = await Stats(page);
   await page.evaluate(() => { window.benchFrames.frames = []; window.benchFrames.recording = true; });
   await Tap(page, NEXT_BUTTON);
-  await page.waitForFunction((last) => window.pebblewick.stats().pageChangeMs !== last,
-                             before.pageChangeMs, { timeout: 10000 })
-    .catch(() => { throw new Error('our page reported no page change within 10 s of a tap on Next'); });
-  const after = await Stats(page);
-  const longest = await page.evaluate(() => {
-    window.benchFrames.recording = false;
-    return Math.max(...window.benchFrames.frames.filter((f) => f.drew).map((f) => f.ms));
-  });
+  await page.waitForFunction((frames) => window.pebblewick.stats().frames > frames, before.frames,
+                             { timeout: 10000 })
+    .catch(() => { throw new Error('our page drew no frame within 10 s of a tap on Next'); });
   await WaitUntilStill(page);
-  return { ms: after.pageChangeMs, frameMs: longest };
+  const after = await Stats(page);
+  const drawn = await page.evaluate(() => {
+    window.benchFrames.recording = false;
+    return window.benchFrames.frames.filter((f) => f.drew);
+  });
+  // Each figure's new skin is one upload.
+  if (!drawn.some((f) => f.uploads >= FIGURES))
+    throw new Error('a tap on Next drew no frame with new skins on our page');
+  return { ms: after.pageChangeMs, frameMs: Math.max(...drawn.map((f) => f.ms)) };
 }
 
 // `count` drawn frames while the right rotate button is held in the viewer, each timed from the

@@ -46,17 +46,22 @@ async function Main() {
     { prefix: '/', dir: HERE },
   ]);
   const browser = await chromium.launch({ executablePath: process.env.PW_CHROMIUM || '/usr/bin/chromium' });
-  browser.on('disconnected', () => console.error('bench web: Chromium went away (crashed or was killed)'));
+  let closing = false;
+  browser.on('disconnected', () => closing || console.error('bench web: Chromium went away (crashed or was killed)'));
   const lines = [];
+  let failure = null;
   try {
     for (const layout of LAYOUTS)
       lines.push(...await MeasureLayout(browser, layout, { ours, others, rounds, coldRounds }));
     lines.push(...await MeasureOnce(browser, LAYOUTS[1], { ours, others }));
-  } finally {
-    await browser.close();
-    await ours.close();
-    await others.close();
+  } catch (error) {
+    failure = error;
   }
+  // A browser that stopped answering must not keep the bench from ending.
+  closing = true;
+  await Promise.race([Promise.all([browser.close(), ours.close(), others.close()]),
+                      new Promise((done) => setTimeout(done, 10000))]);
+  if (failure) throw failure;
   let failed = 0;
   for (const line of lines) {
     const shown = line.ratio !== undefined ? `ratio=${Round(line.ratio)}` : `value=${Round(line.value)}`;
