@@ -74,12 +74,14 @@ async function Main() {
   }
 }
 
+// Three significant digits: the medians of a shared machine's rounds say no more than that.
 function Round(x) { return Number.isInteger(x) ? x : Number(x.toPrecision(3)); }
 
-// A target is `none`, `<= bound` written as the bound, or an exact count.
+// A target is `none`, `<= bound` written as the bound, or an exact count; it is checked on the
+// figure as printed, so a line never reads as holding when it failed or the other way round.
 function Holds({ ratio, value, target, exact }) {
   if (target === 'none') return true;
-  const measured = ratio !== undefined ? ratio : value;
+  const measured = Round(ratio !== undefined ? ratio : value);
   return exact ? measured === Number(target) : measured <= Number(target);
 }
 

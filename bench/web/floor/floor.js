@@ -4,7 +4,8 @@
 // this is what its ratios measure.
 import { FigureVertices, FLOATS_PER_VERTEX, KIND_MIRRORED_LIMB, KIND_OVERLAY, KIND_HEAD_OVERLAY }
   from './figure_mesh.js';
-import { Layout, Prefetch, SkinBlob, WaitForFrame, QUERY } from '../pages/bench_page.js';
+import { Layout, Prefetch, SkinBlob, TimedFrames, TURN_PER_FRAME, WaitForFrame, QUERY }
+  from '../pages/bench_page.js';
 
 const VERTEX_SHADER = `#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -51,7 +52,6 @@ void main() {
 }`;
 
 const FIELD_OF_VIEW = 30 * Math.PI / 180;
-const TURN_PER_FRAME = 147 / 60 * Math.PI / 180;  // the viewer's spin at 60 frames a second
 
 function Compile(gl, type, source) {
   const shader = gl.createShader(type);
@@ -152,17 +152,9 @@ class Floor {
   // `count` animation frames in which the first figure turns; each one's milliseconds from the
   // start of its animation frame to the end of its drawing.
   TurnFrames(count) {
-    return new Promise((resolve) => {
-      const times = [];
-      const step = () => {
-        const start = performance.now();
-        this.yaw[0] += TURN_PER_FRAME;
-        this.Draw();
-        times.push(performance.now() - start);
-        if (times.length < count) requestAnimationFrame(step);
-        else resolve(times);
-      };
-      requestAnimationFrame(step);
+    return TimedFrames(count, () => {
+      this.yaw[0] += TURN_PER_FRAME;
+      this.Draw();
     });
   }
 }

@@ -33,3 +33,22 @@ const pixel = new Uint8Array(4);
 export function WaitForFrame(gl) {
   gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
 }
+
+// The viewer's spin at 60 frames a second, in radians a frame.
+export const TURN_PER_FRAME = 147 / 60 * Math.PI / 180;
+
+// `count` animation frames that each run `frame` (which waits for its drawing), each timed from the
+// start of its animation frame to the end of its drawing.
+export function TimedFrames(count, frame) {
+  return new Promise((resolve) => {
+    const times = [];
+    const step = () => {
+      const start = performance.now();
+      frame();
+      times.push(performance.now() - start);
+      if (times.length < count) requestAnimationFrame(step);
+      else resolve(times);
+    };
+    requestAnimationFrame(step);
+  });
+}

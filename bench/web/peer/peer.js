@@ -1,7 +1,8 @@
 // The peer: skinview3d as its users build a gallery, one SkinViewer (and so one WebGL context) per
 // figure. Its own animation loops are paused so that they cost nothing while another page is
 // measured; each measurement renders every viewer itself, as its next frame would.
-import { Layout, Prefetch, SkinBlob, SkinUrl, WaitForFrame, QUERY } from '../pages/bench_page.js';
+import { Layout, Prefetch, SkinBlob, SkinUrl, TimedFrames, TURN_PER_FRAME, WaitForFrame, QUERY }
+  from '../pages/bench_page.js';
 
 const layout = Layout();
 const viewers = [];
@@ -22,24 +23,13 @@ async function PageChange(ids) {
   return ms;
 }
 
-const TURN_PER_FRAME = 147 / 60 * Math.PI / 180;  // the viewer's spin at 60 frames a second
-
-// `count` animation frames in which the first viewer's figure turns, each timed from the start of
-// its animation frame to the end of its drawing.
+// `count` animation frames in which the first viewer's figure turns.
 function TurnFrames(count) {
   const viewer = viewers[0];
-  return new Promise((resolve) => {
-    const times = [];
-    const step = () => {
-      const start = performance.now();
-      viewer.playerObject.rotation.y += TURN_PER_FRAME;
-      viewer.render();
-      WaitForFrame(viewer.renderer.getContext());
-      times.push(performance.now() - start);
-      if (times.length < count) requestAnimationFrame(step);
-      else resolve(times);
-    };
-    requestAnimationFrame(step);
+  return TimedFrames(count, () => {
+    viewer.playerObject.rotation.y += TURN_PER_FRAME;
+    viewer.render();
+    WaitForFrame(viewer.renderer.getContext());
   });
 }
 
