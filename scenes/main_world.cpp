@@ -2,6 +2,7 @@
 // and the viewer figure on its pedestal in front of a backdrop of its own.
 #include "engine/camera.h"
 #include "engine/mesh_renderer.h"
+#include "scenes/blocks.h"
 #include "scenes/figure_builder.h"
 #include "scenes/main_panels.h"
 #include "scenes/theme.h"
@@ -18,17 +19,6 @@ constexpr float ROW_RISE = 2.6f;
 constexpr float ROW_DEPTH = 1.2f;
 constexpr float VIEWER_HEIGHT = 2.8f;
 constexpr engine::Vec3 VIEWER_POSITION{0, 1.9f, -6};
-
-engine::MeshRenderer& AddBlock(engine::Object& parent, const std::string& name, engine::Vec3 center,
-                               engine::Vec3 size, engine::Color color) {
-  engine::Object& block = parent.AddChild(name);
-  block.GetTransform().localPosition = center;
-  block.GetTransform().localScale = size;
-  auto& renderer = block.AddComponent<engine::MeshRenderer>();
-  renderer.mesh = engine::Mesh::Cube;
-  renderer.material.color = color;
-  return renderer;
-}
 
 void BuildCamera(engine::Scene& scene) {
   engine::Object& cameraObject = scene.CreateObject("Main Camera");

@@ -1,6 +1,6 @@
 #include "scenes/welcome_decor.h"
 
-#include "engine/mesh_renderer.h"
+#include "scenes/blocks.h"
 #include "scenes/theme.h"
 #include "skin_model/animators.h"
 
@@ -13,16 +13,6 @@ constexpr float BLOCK_SIZE = 0.21f;
 constexpr float BLOCK_TILT = -22;  // degrees: its top leans towards the camera
 constexpr engine::Color DIRT{0.55f, 0.38f, 0.25f, 1};
 
-void AddCube(engine::Object& parent, const std::string& name, engine::Vec3 center,
-             engine::Vec3 size, engine::Color color) {
-  engine::Object& cube = parent.AddChild(name);
-  cube.GetTransform().localPosition = center;
-  cube.GetTransform().localScale = size;
-  auto& renderer = cube.AddComponent<engine::MeshRenderer>();
-  renderer.mesh = engine::Mesh::Cube;
-  renderer.material.color = color;
-}
-
 // Dirt under a layer of grass, turning about its own upright axis.
 void BuildGrassBlock(engine::Object& icon) {
   engine::Object& holder = icon.AddChild("block");
@@ -32,8 +22,8 @@ void BuildGrassBlock(engine::Object& icon) {
   rotator.rotateSpeed = 120;
   rotator.dirClockWise = true;
   const float s = BLOCK_SIZE, grass = s * 0.28f;
-  AddCube(block, "dirt", {0, -grass / 2, 0}, {s, s - grass, s}, DIRT);
-  AddCube(block, "grass", {0, (s - grass) / 2, 0}, {s * 1.02f, grass, s * 1.02f}, theme::GRASS);
+  AddBlock(block, "dirt", {0, -grass / 2, 0}, {s, s - grass, s}, DIRT);
+  AddBlock(block, "grass", {0, (s - grass) / 2, 0}, {s * 1.02f, grass, s * 1.02f}, theme::GRASS);
 }
 
 }  // namespace
