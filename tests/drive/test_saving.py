@@ -183,17 +183,21 @@ class ReadOnlyGameFolder(unittest.TestCase):
         config = os.path.join(data, "settings.json")
         with open(config, "w") as f:
             json.dump({"storage_root": storage, "ads": "none"}, f)
-        program = drive.DriveTestCase.PROGRAM
+        program, assets = drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS
         if os.geteuid() == 0:
             if not shutil.which("setpriv"):
                 self.skipTest("runs as root and has no setpriv to drop to nobody")
+            # The checkout may lie in a folder only root can enter (mktemp -d): nobody runs a copy
+            # of the program and its assets from the open test folder.
+            shutil.copy(program, os.path.join(data, "pebblewick"))
+            assets = shutil.copytree(assets, os.path.join(data, "assets"))
             wrapper = os.path.join(data, "as-nobody")
             with open(wrapper, "w") as f:
                 f.write("#!/bin/sh\nexec setpriv --reuid=65534 --regid=65534 --clear-groups "
-                        f"{os.path.abspath(program)} \"$@\"\n")
+                        f"{os.path.join(data, 'pebblewick')} \"$@\"\n")
             os.chmod(wrapper, 0o755)
             program = wrapper
-        d = drive.Drive(program, drive.DriveTestCase.ASSETS, "--config", config, data_dir=data)
+        d = drive.Drive(program, assets, "--config", config, data_dir=data)
         self.addCleanup(d.close)
         d.open_main()
         d.ok("press characters[0]")
