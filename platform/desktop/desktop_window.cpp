@@ -131,6 +131,10 @@ WindowOpening DesktopWindow::Open(const WindowRequest& request, const std::strin
   glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
   glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
   glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);  // shown once placed
+  // The class the desktop entry's StartupWMClass names, so the launcher's icon and the running
+  // window are one entry in the task bar.
+  glfwWindowHintString(GLFW_X11_CLASS_NAME, "pebblewick");
+  glfwWindowHintString(GLFW_X11_INSTANCE_NAME, "pebblewick");
   GLFWmonitor* monitor = glfwGetPrimaryMonitor();
   std::optional<WindowPlace> place = ChoosePlace(request, monitor);
   int width = place ? place->width : request.width, height = place ? place->height : request.height;

@@ -1,11 +1,15 @@
-"""cmake --install into a temporary prefix, then the installed program started headless from
-another folder finds its assets under PREFIX/share/pebblewick by itself.
+"""cmake --install into a temporary prefix: the installed program, started headless from another
+folder, finds its assets under PREFIX/share/pebblewick by itself, and the launcher's desktop entry
+names the installed program and an icon the hicolor theme holds at every size.
 
 usage: test_install.py BUILD_DIR
 """
 
+import configparser
 import json
 import os
+import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -14,23 +18,57 @@ import unittest
 BUILD = None
 
 
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    assert head[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is not a PNG"
+    return struct.unpack(">II", head[16:24])
+
+
 class Installed(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.root = tempfile.mkdtemp(prefix="pw-install-")
+        cls.prefix = os.path.join(cls.root, "prefix")
+        subprocess.run(["cmake", "--install", BUILD, "--prefix", cls.prefix], check=True,
+                       stdout=subprocess.DEVNULL)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.root)
+
     def test_the_installed_program_runs_from_anywhere(self):
-        with tempfile.TemporaryDirectory(prefix="pw-install-") as root:
-            prefix = os.path.join(root, "prefix")
-            subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True,
-                           stdout=subprocess.DEVNULL)
-            program = os.path.join(prefix, "bin", "pebblewick")
-            self.assertTrue(os.access(program, os.X_OK))
-            self.assertTrue(os.path.isfile(
-                os.path.join(prefix, "share", "pebblewick", "assets", "Skins", "0.png")))
-            run = subprocess.run(
-                [program, "--headless", "--drive", "--data-dir", os.path.join(root, "data")],
-                input="load Main\nframes 2\nstate characters[0]/label\nquit\n", cwd=root,
-                capture_output=True, text=True, timeout=60)
-            self.assertEqual(run.returncode, 0, run.stderr)
-            answers = [json.loads(line) for line in run.stdout.splitlines()]
-            self.assertEqual(answers[2]["text"], "# 1", "the catalog's first skin is found")
+        program = os.path.join(self.prefix, "bin", "pebblewick")
+        self.assertTrue(os.access(program, os.X_OK))
+        self.assertTrue(os.path.isfile(
+            os.path.join(self.prefix, "share", "pebblewick", "assets", "Skins", "0.png")))
+        run = subprocess.run(
+            [program, "--headless", "--drive", "--data-dir", os.path.join(self.root, "data")],
+            input="load Main\nframes 2\nstate characters[0]/label\nquit\n", cwd=self.root,
+            capture_output=True, text=True, timeout=60)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        answers = [json.loads(line) for line in run.stdout.splitlines()]
+        self.assertEqual(answers[2]["text"], "# 1", "the catalog's first skin is found")
+
+    def test_the_launcher_entry_starts_the_program_with_its_icon(self):
+        share = os.path.join(self.prefix, "share")
+        entry_path = os.path.join(share, "applications", "pebblewick.desktop")
+        if shutil.which("desktop-file-validate"):
+            check = subprocess.run(["desktop-file-validate", entry_path], capture_output=True,
+                                   text=True)
+            self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
+        entry = configparser.ConfigParser(interpolation=None)
+        entry.optionxform = str
+        entry.read(entry_path)
+        desktop = entry["Desktop Entry"]
+        self.assertEqual(desktop["Type"], "Application")
+        program = desktop["Exec"].split()[0]
+        self.assertTrue(os.access(os.path.join(self.prefix, "bin", program), os.X_OK),
+                        f"Exec names {program}, which is not installed under bin/")
+        for size in (48, 64, 128, 256):
+            icon = os.path.join(share, "icons", "hicolor", f"{size}x{size}", "apps",
+                                desktop["Icon"] + ".png")
+            self.assertEqual(png_size(icon), (size, size), icon)
 
 
 if __name__ == "__main__":

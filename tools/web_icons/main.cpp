@@ -1,18 +1,33 @@
-// pw_web_icons SKIN.png OUT_DIR: writes the web page's icons (icon-192.png, icon-512.png) from
-// one catalog skin's face. Run by the web build.
+// pw_web_icons SKIN.png OUT_DIR [SIZE...]: writes icon-SIZE.png for each size (192 and 512 when
+// none is given) from one catalog skin's face: the web page's home-screen icons, and the desktop
+// launcher's icons for the hicolor theme.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <vector>
 
 #include "engine/png.h"
 #include "tools/web_icons/face_icon.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: pw_web_icons SKIN.png OUT_DIR\n";
+  std::vector<int> sizes;
+  for (int i = 3; i < argc; ++i) {
+    char* end = nullptr;
+    const long size = std::strtol(argv[i], &end, 10);
+    if (*end != '\0' || size < 16 || size > 1024) {
+      std::cerr << "pw_web_icons: the size " << argv[i]
+                << " is not a whole number from 16 to 1024\n";
+      return 2;
+    }
+    sizes.push_back(static_cast<int>(size));
+  }
+  if (argc < 3) {
+    std::cerr << "usage: pw_web_icons SKIN.png OUT_DIR [SIZE...]\n";
     return 2;
   }
+  if (sizes.empty()) sizes = {192, 512};
   std::ifstream in(argv[1], std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string error;
@@ -24,7 +39,7 @@ int main(int argc, char** argv) {
   }
   std::error_code made;
   std::filesystem::create_directories(argv[2], made);
-  for (int size : {192, 512}) {
+  for (int size : sizes) {
     std::optional<engine::Texture> icon = web_icons::FaceIcon(*skin, size, error);
     if (!icon) {
       std::cerr << "pw_web_icons: " << argv[1] << " is " << error << "\n";
