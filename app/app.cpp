@@ -26,6 +26,7 @@ bool App::Start() { return Start(scenes::FIRST_SCENE); }
 bool App::Start(const std::string& scene) { return engine_.LoadSceneNow(scene); }
 
 void App::RunFrame(float dt, float idleBefore) {
+  skinOpener_.Deliver(engine_);
   if (engine_.NeedsFrame(dt + idleBefore)) ++counters_.frames;
   engine_.RunFrame(dt, idleBefore);
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "app/open_skin.h"
 #include "app/service_set.h"
 #include "engine/engine.h"
 
@@ -52,7 +53,12 @@ class App {
   // One frame of `dt` seconds (see engine::Engine::RunFrame); counts it as drawn when the
   // engine asked for it.
   void RunFrame(float dt, float idleBefore = 0);
-  bool NeedsFrame(float ahead) const { return engine_.NeedsFrame(ahead); }
+  bool NeedsFrame(float ahead) const {
+    return engine_.NeedsFrame(ahead) || skinOpener_.Ready(engine_);
+  }
+  // A player's skin file for the viewer; it opens at the start of the first frame that the
+  // main screen is up for (app/open_skin.h).
+  void OpenSkinFile(SkinFileDrop file) { skinOpener_.Offer(std::move(file)); }
   // Draws into the bound framebuffer; the renderer is made at the first call, so an App without
   // any GL context (unit tests, drive sessions without screenshots) works.
   void Render(int widthPx, int heightPx);
@@ -63,6 +69,7 @@ class App {
   ServiceSet services_;
   std::unique_ptr<render::Renderer> renderer_;
   DrawCounters counters_;
+  SkinFileOpener skinOpener_;
 };
 
 // Empty when `assetDir` holds the catalog; else a message naming the folder and what to do.

@@ -4,19 +4,33 @@
 
 namespace app {
 
-bool OpenSkinFile(engine::Engine& engine, const std::string& fileName, std::string_view bytes,
-                  const std::string& readError) {
+namespace {
+
+// The main screen's controller, once it has started: before that its start-up would still lay
+// the screen out over the opened skin.
+SceneMainManager* StartedViewer(const engine::Engine& engine) {
+  engine::Scene* scene = engine.CurrentScene();
   SceneMainManager* manager = nullptr;
-  if (engine::Scene* scene = engine.CurrentScene())
+  if (scene)
     scene->ForEachObject([&](engine::Object& o) {
       if (!manager) manager = o.GetComponent<SceneMainManager>();
     });
-  if (!manager) {
-    engine.GetLog().Write("cannot open the skin " + fileName + ": this screen has no viewer");
-    return false;
-  }
-  manager->OpenOwnSkin(fileName, bytes, readError);
-  return true;
+  return manager && manager->screenUp ? manager : nullptr;
+}
+
+}  // namespace
+
+bool SkinFileOpener::Ready(const engine::Engine& engine) const {
+  return waiting_ && StartedViewer(engine);
+}
+
+void SkinFileOpener::Deliver(engine::Engine& engine) {
+  SceneMainManager* manager = waiting_ ? StartedViewer(engine) : nullptr;
+  if (!manager) return;
+  SkinFileDrop file = std::move(*waiting_);
+  waiting_.reset();
+  manager->OpenOwnSkin(file.fileName, file.bytes, file.readError);
+  engine.RequestFrame();
 }
 
 }  // namespace app

@@ -17,13 +17,14 @@ ServiceSet ServiceSet::Unavailable() {
   s.videoAds = std::make_unique<UnavailableVideoAds>();
   s.analytics = std::make_unique<UnavailableAnalytics>();
   s.zip = std::make_unique<UnavailableZip>();
+  s.picker = std::make_unique<UnavailableFilePicker>();
   return s;
 }
 
 engine::Services ServiceSet::View() const {
   return {prefs.get(),     audio.get(),       random.get(),    web.get(),     files.get(),
           links.get(),     permissions.get(), platform.get(),  gallery.get(), share.get(),
-          mobileAds.get(), videoAds.get(),    analytics.get(), zip.get()};
+          mobileAds.get(), videoAds.get(),    analytics.get(), zip.get(),     picker.get()};
 }
 
 }  // namespace app

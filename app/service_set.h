@@ -31,6 +31,7 @@ struct ServiceSet {
   std::unique_ptr<engine::VideoAds> videoAds;
   std::unique_ptr<engine::Analytics> analytics;
   std::unique_ptr<engine::Zip> zip;
+  std::unique_ptr<engine::FilePicker> picker;
 
   // Every service but the preference store, the audio and the random source (which every front
   // end has) as its "unavailable" form.

@@ -40,7 +40,7 @@ void UnavailableGallery::SaveImage(const engine::Texture&, const std::string&, c
 }
 
 void UnavailableZip::SaveArchive(const std::string& fileName, std::vector<engine::ZipEntry>,
-                                 engine::Reply<engine::SavedArchive> done) {
+                                 engine::ArchiveUse, engine::Reply<engine::SavedArchive> done) {
   done({"", "cannot save " + fileName + ": there is no zip library here"});
 }
 

@@ -67,8 +67,14 @@ class UnavailableVideoAds : public engine::VideoAds {
 
 class UnavailableZip : public engine::Zip {
  public:
-  void SaveArchive(const std::string& fileName, std::vector<engine::ZipEntry>,
+  void SaveArchive(const std::string& fileName, std::vector<engine::ZipEntry>, engine::ArchiveUse,
                    engine::Reply<engine::SavedArchive> done) override;
+};
+
+class UnavailableFilePicker : public engine::FilePicker {
+ public:
+  bool Available() override { return false; }
+  void PickSkinFile() override {}
 };
 
 class UnavailableAnalytics : public engine::Analytics {

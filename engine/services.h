@@ -11,6 +11,7 @@
 // Busy() (a web request in flight) keeps the engine running frames.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -121,12 +122,23 @@ struct SavedArchive {
   std::string path;   // where the archive landed (a browser download: its file name)
   std::string error;  // empty on success
 };
+// What an archive is for: the user's downloads, or a file that goes to the share sheet next
+// (a front end whose share sheet falls back to a download then keeps it for the sheet alone).
+enum class ArchiveUse { Download, Share };
 class Zip : public Service {
  public:
   // Zips `entries` in order (deflated) and saves the archive as `fileName` in the downloads,
   // replacing an earlier file of that name; answered once.
   virtual void SaveArchive(const std::string& fileName, std::vector<ZipEntry> entries,
-                           Reply<SavedArchive> done) = 0;
+                           ArchiveUse use, Reply<SavedArchive> done) = 0;
+};
+
+// The system's file picker, where the front end has one: the file the user picks reaches the
+// app the way a file dropped on it does; cancelling gives nothing. Unavailable: no picker.
+class FilePicker : public Service {
+ public:
+  virtual bool Available() = 0;
+  virtual void PickSkinFile() = 0;
 };
 
 // Leaving the app: a link in the system's browser, or the end of the program.
@@ -242,10 +254,13 @@ struct Services {
   VideoAds* videoAds = nullptr;
   Analytics* analytics = nullptr;
   Zip* zip = nullptr;
+  FilePicker* picker = nullptr;
 
-  // Every service with its name, in the order above; a missing one is null.
-  std::vector<std::pair<const char*, Service*>> Named() const {
-    return {{"prefs", prefs},
+  // Every service with its name, in the order above; a missing one is null. In place, not on the
+  // heap: the engine walks it every frame.
+  auto Named() const {
+    using Entry = std::pair<const char*, Service*>;
+    return std::to_array<Entry>({{"prefs", prefs},
             {"audio", audio},
             {"random", random},
             {"web", web},
@@ -258,7 +273,8 @@ struct Services {
             {"mobileAds", mobileAds},
             {"videoAds", videoAds},
             {"analytics", analytics},
-            {"zip", zip}};
+            {"zip", zip},
+            {"picker", picker}});
   }
 };
 

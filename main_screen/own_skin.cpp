@@ -52,16 +52,26 @@ void SceneMainManager::OpenOwnSkin(const std::string& fileName, std::string_view
     panelAlert->Show(false, "Cannot Open Skin.", why);
     return;
   }
-  ShowSkin(OWN_SKIN_ID);
+  // No catalog image is looked up: the viewer takes the decoded file as it is.
+  ShowViewer(OWN_SKIN_ID);
   ownSkin = image;
   ownSkinName = LabelOf(fileName);
   characterShow->LoadSkin(ownSkin);
-  if (auto* label = characterShow->GetObject().GetComponentInChildren<engine::Text>())
-    label->text = ownSkinName;
-  ShowCatalogButtons(false);
+  SetViewerLabel(ownSkinName);
 }
 
 void SceneMainManager::ShowCatalogButtons(bool shown) {
   for (const char* path : CATALOG_ONLY_BUTTONS)
     if (engine::Object* button = GetEngine().CurrentScene()->Find(path)) button->SetActive(shown);
+}
+
+void SceneMainManager::ButtonOpenSkinPressed() {
+  panelMore->SetActive(false);
+  PlayClickSound();
+  GetEngine().GetServices().picker->PickSkinFile();
+}
+
+void SceneMainManager::ShowOpenSkinButton() {
+  if (engine::Object* button = GetEngine().CurrentScene()->Find("panelMore/ButtonOpenSkinPressed"))
+    button->SetActive(GetEngine().GetServices().picker->Available());
 }

@@ -82,6 +82,7 @@ void SceneMainManager::ExportPack(const std::string& title, const std::string& p
   std::vector<engine::ZipEntry> files = packs::BuildSkinPack(info, skins);
   const bool installed = InstallPack(title, files);
   services.zip->SaveArchive(title + ".mcpack", std::move(files),
+                            share ? engine::ArchiveUse::Share : engine::ArchiveUse::Download,
                             GetEngine().ReplyTo<engine::SavedArchive>(
                                 [this, title, installed, share](engine::SavedArchive saved) {
                                   OnPackSaved(saved, title, installed, share);

@@ -57,20 +57,28 @@ void SceneMainManager::ButtonHomePressed() {
 }
 
 void SceneMainManager::ShowSkin(int id) {
+  ShowViewer(id);
+  characterShow->LoadSkinResource(SkinResourceName(id));
+  SetViewerLabel(SkinNumberText(id));
+  PlayClickSound();
+}
+
+void SceneMainManager::ShowViewer(int id) {
   grid->SetPosition({0, -2.39f, 0});
   plane->SetPosition({0, -2.4f, 0});
   panelIndex->SetActive(false);
   panelShow->SetActive(true);
   for (Character* figure : characters) figure->GetObject().SetActive(false);
   characterShow->GetObject().SetActive(true);
-  characterShow->LoadSkinResource(SkinResourceName(id));
   currentSkinId = id;
   ShowCatalogButtons(id != OWN_SKIN_ID);
-  if (auto* label = characterShow->GetObject().GetComponentInChildren<engine::Text>())
-    label->text = SkinNumberText(id);
   ResetViewerView();
   showBodyTransform->SetEulerAngles({0, 45, 0});
-  PlayClickSound();
+}
+
+void SceneMainManager::SetViewerLabel(const std::string& text) {
+  if (auto* label = characterShow->GetObject().GetComponentInChildren<engine::Text>())
+    label->text = text;
 }
 
 void SceneMainManager::ShowIndex() {

@@ -30,6 +30,8 @@ void SceneMainManager::Start() {
   // The first Save of every main-screen start is never held back by the ad clock.
   lastAdTime = -9999;
   GetEngine().GetServices().analytics->LogEvent(engine::Analytics::EVENT_LOGIN);
+  ShowOpenSkinButton();
+  screenUp = true;
 }
 
 void SceneMainManager::Update() {

@@ -85,6 +85,9 @@ class SceneMainManager : public engine::Component {
   // Catalog paging and the viewer.
   void LoadPage();
   void ShowSkin(int id);
+  // The viewer's layout for skin `id` (or the own skin), before its image and label are set.
+  void ShowViewer(int id);
+  void SetViewerLabel(const std::string& text);
   void ShowIndex();
   // A fresh copy of the current catalog skin in its stored layout; the caller owns it.
   SkinImage CurrentSkinImage();
@@ -163,6 +166,10 @@ class SceneMainManager : public engine::Component {
   void OpenOwnSkin(const std::string& fileName, std::string_view bytes,
                    const std::string& readError);
   void ShowCatalogButtons(bool shown);
+  // Open skin (More panel) asks the front end's file picker; hidden where there is none.
+  void ButtonOpenSkinPressed();
+  void ShowOpenSkinButton();
+  bool screenUp = false;  // Start has laid the screen out: a skin file may open now
 
   // Ad slots: the bottom banner and the save and exit interstitials, each reloaded on close.
   void SetUpBanner();

@@ -8,6 +8,7 @@
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/openal_device.h"
 #include "platform/linux/linux_services.h"
+#include "platform/linux/skin_file.h"
 #include "platform/linux/spawn_links.h"
 
 namespace desktop {
@@ -51,6 +52,10 @@ DesktopOutcome RunDesktop(const platform_linux::AppOptions& options,
     std::cerr << "pebblewick: the first scene is not registered\n";
     return {1, false, ""};
   }
+  if (!options.openPath.empty()) app.OpenSkinFile(platform_linux::ReadSkinDrop(options.openPath));
+  window.OnFilesDropped([&app](const std::vector<std::string>& paths) {
+    if (!paths.empty()) app.OpenSkinFile(platform_linux::ReadSkinDrop(paths.front()));
+  });
   app::FrameLoop loop(app, window, window.RefreshInterval());
   while (!window.ShouldClose()) window.WaitEvents(loop.Turn());
   app.Services().prefs->Save();

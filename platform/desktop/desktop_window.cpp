@@ -220,6 +220,10 @@ void DesktopWindow::InstallCallbacks() {
   });
   glfwSetFramebufferSizeCallback(window_, [](GLFWwindow* w, int, int) { From(w).redraw_ = true; });
   glfwSetWindowRefreshCallback(window_, [](GLFWwindow* w) { From(w).redraw_ = true; });
+  glfwSetDropCallback(window_, [](GLFWwindow* w, int count, const char** paths) {
+    DesktopWindow& self = From(w);
+    if (self.onDrop_) self.onDrop_(std::vector<std::string>(paths, paths + count));
+  });
 }
 
 bool DesktopWindow::PollInput(engine::Input& input) {

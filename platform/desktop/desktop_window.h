@@ -8,12 +8,15 @@
 //    scroll wheel → wheel steps
 //  - first window fitted to the primary monitor's work area, or the remembered place when it is
 //    still on a monitor; a minimum size that follows the monitor's content scale (HiDPI)
+//  - files dropped on the window → the handler given to OnFilesDropped
 //  - tells "no display" apart from other failures, so the caller can fall back to headless
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/front_end.h"
 #include "engine/input.h"
@@ -59,6 +62,10 @@ class DesktopWindow : public app::FrontEnd {
   void SetIconFromSkin(const std::string& skinPngPath);
   // Where the window is now, in screen coordinates, to be remembered.
   WindowPlace Place() const;
+  // Files dropped on the window, by their paths, as the events arrive.
+  void OnFilesDropped(std::function<void(const std::vector<std::string>&)> handler) {
+    onDrop_ = std::move(handler);
+  }
 
  private:
   explicit DesktopWindow(GLFWwindow* window);
@@ -69,6 +76,7 @@ class DesktopWindow : public app::FrontEnd {
   GLFWwindow* window_;
   engine::Input* input_ = nullptr;  // from the first PollInput on
   bool redraw_ = true;
+  std::function<void(const std::vector<std::string>&)> onDrop_;
 };
 
 }  // namespace desktop

@@ -3,6 +3,7 @@
 
 #include "platform/linux/linux_services.h"
 #include "platform/linux/png_file.h"
+#include "platform/linux/skin_file.h"
 
 namespace headless {
 
@@ -35,8 +36,10 @@ app::ServiceSet HeadlessSession::MakeServices(const app::ServiceContext& context
 }
 
 std::string HeadlessSession::Start() {
-  if (app_.Start()) return "";
-  return "the first scene is not registered";
+  if (!app_.Start()) return "the first scene is not registered";
+  if (!options_.openPath.empty())
+    app_.OpenSkinFile(platform_linux::ReadSkinDrop(options_.openPath));
+  return "";
 }
 
 std::string HeadlessSession::Screenshot(const std::string& path) {

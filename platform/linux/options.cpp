@@ -1,7 +1,7 @@
 // Command-line parsing for the desktop and headless front ends.
 //  - flags: --headless, --drive, --help (-h)
 //  - values, as "--opt VALUE" or "--opt=VALUE": --screenshot, --script, --data-dir, --assets,
-//    --size WxH, --config
+//    --size WxH, --config, --open
 //  - mistakes: unknown option, missing or empty value, bad size, stray argument, options that
 //    do not go together
 #include "platform/linux/options.h"
@@ -83,6 +83,8 @@ const std::vector<OptionDef>& Table() {
       {"--size", "WxH", "window / framebuffer size in pixels (default 450x800)", ApplySize},
       {"--config", "FILE", "the settings file (default $XDG_CONFIG_HOME/pebblewick/settings.json)",
        Store(&AppOptions::configPath)},
+      {"--open", "FILE", "show this skin file (a PNG) in the viewer once the main screen is up",
+       Store(&AppOptions::openPath)},
       {"--verbose", "", "echo the engine log to stderr", Flag(&AppOptions::verbose)},
       {"--help", "", "show this help and exit", Flag(&AppOptions::help)},
       {"-h", "", "same as --help", Flag(&AppOptions::help)},
@@ -168,7 +170,8 @@ std::string HelpText() {
       "  drag                viewer: turn (sideways) and tilt (up and down)\n"
       "  0-9, Enter          grid: type a skin number, Enter opens its page (Escape closes)\n"
       "  Escape              back: closes a panel, else the exit prompt\n"
-      "  Ctrl+Q              quit\n";
+      "  Ctrl+Q              quit\n"
+      "  a dropped PNG file  opens in the viewer (as --open FILE)\n";
   return text;
 }
 

@@ -28,6 +28,7 @@ struct AppOptions {
                              // DefaultStorageRoot(); the storage_root setting wins over it
   std::string assetsDir;     // empty until ResolveDefaults: "assets" beside the executable
   std::string configPath;    // empty: the XDG settings file, when it exists
+  std::string openPath;      // --open: a skin file for the viewer once the main screen is up
   int width = 450;           // window / framebuffer size in pixels
   int height = 800;
   bool sizeGiven = false;  // --size: the desktop window neither fits the screen nor remembers

@@ -34,4 +34,9 @@ SkinFile ReadSkinFile(const std::string& path) {
   return file;
 }
 
+app::SkinFileDrop ReadSkinDrop(const std::string& path) {
+  SkinFile file = ReadSkinFile(path);
+  return {path, std::move(file.bytes), std::move(file.error)};
+}
+
 }  // namespace platform_linux

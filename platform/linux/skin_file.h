@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "app/open_skin.h"
+
 namespace platform_linux {
 
 struct SkinFile {
@@ -14,5 +16,7 @@ struct SkinFile {
 inline constexpr long MAX_SKIN_FILE_BYTES = 1 << 20;
 
 SkinFile ReadSkinFile(const std::string& path);
+// The file at `path` as the viewer takes it (a drop on the window, --open, the drive's open).
+app::SkinFileDrop ReadSkinDrop(const std::string& path);
 
 }  // namespace platform_linux

@@ -110,7 +110,7 @@ std::vector<engine::ZipEntry> UnzipInMemory(const std::vector<uint8_t>& archiveB
 }
 
 void ZipDownloads::SaveArchive(const std::string& fileName, std::vector<engine::ZipEntry> entries,
-                               engine::Reply<engine::SavedArchive> done) {
+                               engine::ArchiveUse, engine::Reply<engine::SavedArchive> done) {
   engine::SavedArchive saved = Save(fileName, entries);
   if (!saved.error.empty()) log_.Write("zip: " + saved.error);
   done(std::move(saved));

@@ -15,8 +15,9 @@ class ZipDownloads : public engine::Zip {
   ZipDownloads(std::string downloadsDir, engine::Log& log)
       : downloadsDir_(std::move(downloadsDir)), log_(log) {}
 
+  // A shared archive is saved into the downloads too: the share sheet attaches that file.
   void SaveArchive(const std::string& fileName, std::vector<engine::ZipEntry> entries,
-                   engine::Reply<engine::SavedArchive> done) override;
+                   engine::ArchiveUse use, engine::Reply<engine::SavedArchive> done) override;
 
  private:
   engine::SavedArchive Save(const std::string& fileName,

@@ -30,7 +30,8 @@ TestEngine::TestEngine(std::string assetRoot)
       prefs(*prefs_),
       audio(*audio_),
       random(*random_),
-      links(*links_) {}
+      links(*links_),
+      picker(*picker_) {}
 
 app::ServiceSet TestEngine::MakeServices() {
   app::ServiceSet services = app::ServiceSet::Unavailable();
@@ -42,6 +43,9 @@ app::ServiceSet TestEngine::MakeServices() {
   audio_ = static_cast<RecordingAudio*>(services.audio.get());
   random_ = static_cast<ScriptedRandom*>(services.random.get());
   links_ = static_cast<RecordingLinks*>(services.links.get());
+  auto picker = std::make_unique<RecordingPicker>();
+  picker_ = picker.get();
+  services.picker = std::move(picker);
   return services;
 }
 

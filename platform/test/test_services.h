@@ -59,6 +59,15 @@ class RecordingLinks : public engine::Links {
   int quits = 0;
 };
 
+// A file picker that counts the times it was opened; `available` is read when a screen starts.
+class RecordingPicker : public engine::FilePicker {
+ public:
+  bool Available() override { return available; }
+  void PickSkinFile() override { ++picks; }
+  bool available = true;
+  int picks = 0;
+};
+
 // The App of the tests, over the built asset folder: the doubles above, the rest unavailable.
 // The references name the doubles inside the app's service set.
 class TestEngine {
@@ -73,6 +82,7 @@ class TestEngine {
   RecordingAudio* audio_ = nullptr;
   ScriptedRandom* random_ = nullptr;
   RecordingLinks* links_ = nullptr;
+  RecordingPicker* picker_ = nullptr;
 
  public:
   app::App app;
@@ -81,6 +91,7 @@ class TestEngine {
   RecordingAudio& audio;
   ScriptedRandom& random;
   RecordingLinks& links;
+  RecordingPicker& picker;
 };
 
 }  // namespace testing_services

@@ -1,6 +1,7 @@
-"""A player's own skin file through `open FILE`: shown in the viewer under its file name, its
-pack and gallery files named for no catalog id, the catalog-only buttons hidden; every bad file
-refused with its reason and nothing else changed.
+"""A player's own skin file through `open FILE` and `--open FILE`: shown in the viewer under its
+file name, its pack and gallery files named for no catalog id, the catalog-only buttons hidden;
+every bad file refused with its reason and nothing else changed. A file given at start, or
+opened before the main screen is up, waits for it behind the welcome screen.
 
 usage: test_own_skin.py PATH/TO/pebblewick PATH/TO/assets
 """
@@ -9,6 +10,7 @@ import json
 import os
 import struct
 import sys
+import tempfile
 import unittest
 import zipfile
 import zlib
@@ -27,6 +29,14 @@ def png(width, height):
             + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 
+def alert(d):
+    """(success, line 1, line 2) of the alert that shows, or None."""
+    if not d.ok("state panelAlert")["visible"]:
+        return None
+    return (d.ok("state panelAlert/successIcon")["active"],
+            d.ok("state panelAlert/line1")["text"], d.ok("state panelAlert/line2")["text"])
+
+
 class OwnSkin(drive.MainScreenTestCase):
     def write(self, name, data):
         path = os.path.join(self.drive.data_dir, name)
@@ -35,11 +45,7 @@ class OwnSkin(drive.MainScreenTestCase):
         return path
 
     def alert(self):
-        d = self.drive
-        if not d.ok("state panelAlert")["visible"]:
-            return None
-        return (d.ok("state panelAlert/successIcon")["active"],
-                d.ok("state panelAlert/line1")["text"], d.ok("state panelAlert/line2")["text"])
+        return alert(self.drive)
 
     def test_a_good_file_shows_under_its_name_and_packs_as_my_skin(self):
         d = self.drive
@@ -95,6 +101,76 @@ class OwnSkin(drive.MainScreenTestCase):
             self.assertEqual(d.ok("state characterShow/label")["text"], "# 3", "nothing changed")
             d.ok("press PanelAlert.Hide")
         self.assertEqual(d.finish()[0], 0, d.stderr())
+
+
+WELCOME_COUNT_SECONDS = 3.7  # the welcome screen's count, after which a tap leads on
+WELCOME_FADE_SECONDS = 0.5
+
+
+class OpenGivenAtStart(unittest.TestCase):
+    """The real way in: the welcome screen (ads off), its count, a tap and the fade."""
+
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory(prefix="pw-open-")
+        self.addCleanup(folder.cleanup)
+        self.folder = folder.name
+        self.config = os.path.join(self.folder, "settings.json")
+        with open(self.config, "w") as f:
+            json.dump({"ads": "none"}, f)
+
+    def write(self, name, data):
+        path = os.path.join(self.folder, name)
+        with open(path, "wb") as f:
+            f.write(data)
+        return path
+
+    def session(self, *extra):
+        d = drive.Drive(drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS,
+                        "--config", self.config, *extra)
+        self.addCleanup(d.close)
+        return d
+
+    def into_main(self, d):
+        self.assertEqual(d.ok("scene")["scene"], "Welcome")
+        d.ok(f"wait {WELCOME_COUNT_SECONDS}")
+        d.ok("tap 360 640")
+        d.ok(f"wait {WELCOME_FADE_SECONDS}")
+        self.assertEqual(d.ok("scene")["scene"], "Main")
+        d.ok("frames 1")
+
+    def test_a_file_given_at_start_opens_once_the_main_screen_is_up(self):
+        # Quotes and a line break in the name reach the label as text, the break taken out.
+        path = self.write('Blue "Knight"\n.png', png(64, 64))
+        d = self.session("--open", path)
+        d.ok("frames 30")
+        self.into_main(d)
+        self.assertIsNone(alert(d))
+        self.assertTrue(d.ok("state characterShow/body")["visible"])
+        self.assertEqual(d.ok("state characterShow/label")["text"], 'Blue "Knight"')
+        self.assertFalse(d.ok("state panelShow/ButtonAddFavoritePressed")["active"])
+        self.assertFalse(any("Skins/-1" in line for line in d.ok("log")["lines"]))
+        self.assertEqual(d.finish()[0], 0, d.stderr())
+
+    def test_open_on_the_welcome_screen_waits_like_a_drop(self):
+        d = self.session()
+        d.ok(f"open {self.write('early.png', png(64, 32))}")
+        self.assertEqual(d.ok("scene")["scene"], "Welcome")
+        self.into_main(d)
+        self.assertEqual(d.ok("state characterShow/label")["text"], "early")
+
+    def test_a_bad_file_given_at_start_is_refused_on_the_main_screen(self):
+        cases = [
+            (self.write("wide.png", png(128, 64)), "It is 128×64, not 64×64 or 64×32."),
+            (self.write("empty.png", b""), "The file is empty."),
+            (os.path.join(self.folder, "missing.png"), "The file cannot be read."),
+        ]
+        for path, why in cases:
+            with self.subTest(path=path):
+                d = self.session("--open", path)
+                self.into_main(d)
+                self.assertEqual(alert(d), (False, "Cannot Open Skin.", why))
+                self.assertFalse(d.ok("state panelShow")["visible"], "the grid stays")
+                self.assertEqual(d.finish()[0], 0, d.stderr())
 
 
 if __name__ == "__main__":

@@ -45,6 +45,8 @@ TEST(Options, EachOptionSetsItsField) {
       {{"--data-dir=/tmp/d"}, {.dataDir = "/tmp/d"}},
       {{"--assets", "x/assets"}, {.assetsDir = "x/assets"}},
       {{"--config", "my settings.json"}, {.configPath = "my settings.json"}},
+      {{"--open", "My Skin.png"}, {.openPath = "My Skin.png"}},
+      {{"--headless", "--open=a/b.png"}, {.headless = true, .openPath = "a/b.png"}},
       {{"--size", "1080x1920"}, {.width = 1080, .height = 1920, .sizeGiven = true}},
       {{"--size=1x8192"}, {.width = 1, .height = 8192, .sizeGiven = true}},
       {{"--size", "300x300", "--size", "640x480"},
@@ -105,8 +107,9 @@ TEST(Options, MistakesNameTheOptionAndWhatToDo) {
 
 TEST(Options, HelpListsEveryOptionOnItsOwnLine) {
   std::string help = platform_linux::HelpText();
-  for (const char* option : {"--headless", "--drive", "--screenshot PATH", "--script FILE",
-                             "--data-dir DIR", "--assets DIR", "--size WxH", "--help"}) {
+  for (const char* option :
+       {"--headless", "--drive", "--screenshot PATH", "--script FILE", "--data-dir DIR",
+        "--assets DIR", "--size WxH", "--open FILE", "--help"}) {
     size_t at = help.find(std::string("\n  ") + option);
     ASSERT_NE(at, std::string::npos) << option;
     size_t end = help.find('\n', at + 1);

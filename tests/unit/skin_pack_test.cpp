@@ -155,10 +155,13 @@ TEST(ZipDownloads, SavesTheArchiveIntoTheDownloadsFolderOnly) {
   std::vector<engine::SavedArchive> answers;
   engine::Reply<engine::SavedArchive> done(
       queue, 1, [&](engine::SavedArchive a) { answers.push_back(std::move(a)); });
-  zip.SaveArchive("Pack.mcpack", {{"a.txt", {'h', 'i'}}}, done);
-  zip.SaveArchive("../Pack.mcpack", {{"a.txt", {'h', 'i'}}}, done);
+  zip.SaveArchive("Pack.mcpack", {{"a.txt", {'h', 'i'}}}, engine::ArchiveUse::Download, done);
+  zip.SaveArchive("../Pack.mcpack", {{"a.txt", {'h', 'i'}}}, engine::ArchiveUse::Download, done);
+  // The share sheet attaches a file of the downloads.
+  zip.SaveArchive("Shared.mcpack", {{"a.txt", {'h', 'i'}}}, engine::ArchiveUse::Share, done);
   queue.Deliver(1);
-  ASSERT_EQ(answers.size(), 2u);
+  ASSERT_EQ(answers.size(), 3u);
+  EXPECT_EQ(answers[2].path, (temp / "Downloads/Shared.mcpack").string());
   EXPECT_EQ(answers[0].error, "");
   EXPECT_EQ(answers[0].path, (temp / "Downloads/Pack.mcpack").string());
   std::string error;
