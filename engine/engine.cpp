@@ -98,6 +98,7 @@ void Engine::RunFrame(float dt, float idleBefore) {
     scene_->Routines().Tick();
     ForEachLiveComponent(&Component::Update);
     ForEachLiveComponent(&Component::OnGui);
+    events_.RefreshLooks();
   } else {
     ServiceStep();
   }
@@ -106,8 +107,8 @@ void Engine::RunFrame(float dt, float idleBefore) {
 }
 
 bool Engine::NeedsFrame(float ahead) const {
-  if (frameRequested_ || !pendingScene_.empty() || input_.HasQueued() || !answers_.Empty())
-    return true;
+  if (frameRequested_ || !pendingScene_.empty() || !answers_.Empty()) return true;
+  if (input_.HasQueued() && events_.Matters(input_.Queued())) return true;
   for (auto [name, service] : services_.Named())
     if (service && service->Busy()) return true;
   if (!scene_) return false;

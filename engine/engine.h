@@ -56,7 +56,8 @@ class Engine {
   void RunFrame(float dt, float idleBefore = 0);
 
   // Whether the next frame, beginning `ahead` seconds after the current one began, can differ
-  // from the last: input or answers are waiting, a service is busy, a component awoke and has not
+  // from the last: input that matters (not a hovering mouse's move that changes no button's
+  // look) or answers are waiting, a service is busy, a component awoke and has not
   // started, a routine waits for a frame or its time, a scene load is pending, or a component
   // asked for the frame.
   bool NeedsFrame(float ahead) const;

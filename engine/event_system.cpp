@@ -1,5 +1,7 @@
 #include "engine/event_system.h"
 
+#include <optional>
+
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/widgets.h"
@@ -98,15 +100,26 @@ void EventSystem::PointerUp(Vec2 px, PointerId id) {
 }
 
 void EventSystem::Dispatch(const InputEvent& e) {
+  const bool mouse = e.pointer == MOUSE_POINTER;
   switch (e.type) {
     case InputEvent::Type::PointerMove:
       overUi_ = !RaycastAll(e.screen).empty();
+      if (mouse || at_.contains(e.pointer)) at_[e.pointer] = e.screen;
+      if (mouse && !pressed_.contains(MOUSE_POINTER)) mouseHovers_ = true;
       break;
     case InputEvent::Type::PointerDown:
+      at_[e.pointer] = e.screen;
       PointerDown(e.screen, e.pointer);
       break;
     case InputEvent::Type::PointerUp:
+      if (mouse)
+        at_[e.pointer] = e.screen;
+      else
+        at_.erase(e.pointer);
       PointerUp(e.screen, e.pointer);
+      break;
+    case InputEvent::Type::PointerLeave:
+      if (mouse) mouseHovers_ = false;
       break;
     case InputEvent::Type::Key:
       if (focused_) focused_->Edit(e.key);
@@ -121,10 +134,74 @@ void EventSystem::Dispatch(const InputEvent& e) {
   }
 }
 
+Pressable* EventSystem::ButtonAt(Vec2 screenPx) const {
+  std::vector<Widget*> hits = RaycastAll(screenPx);
+  return hits.empty() ? nullptr : InAncestors<Pressable>(&hits.front()->GetObject());
+}
+
+// A press shows only while its pointer stays on the button it went down on, as only there does
+// its release click; a hold shows for as long as it lasts. A mouse that is down hovers nothing.
+std::map<Pressable*, PressLook> EventSystem::WantedLooks() const {
+  std::map<Pressable*, PressLook> looks;
+  for (auto [id, hold] : held_) looks[hold] = PressLook::Pressed;
+  for (auto [id, target] : pressed_) {
+    Button* button = InAncestors<Button>(target);
+    auto at = at_.find(id);
+    if (button && at != at_.end() && ButtonAt(at->second) == button)
+      looks[button] = PressLook::Pressed;
+  }
+  if (mouseHovers_ && !pressed_.contains(MOUSE_POINTER))
+    if (Pressable* under = ButtonAt(at_.at(MOUSE_POINTER)))
+      looks.try_emplace(under, PressLook::Hovered);
+  // A button hidden or switched off since shows nothing, and rests for when it comes back.
+  std::erase_if(looks, [](const auto& look) {
+    return !look.first->enabled || !look.first->GetObject().ActiveInHierarchy();
+  });
+  return looks;
+}
+
+void EventSystem::RefreshLooks() {
+  if (looks_.empty() && pressed_.empty() && held_.empty() && !mouseHovers_) return;
+  std::map<Pressable*, PressLook> wanted = WantedLooks();
+  for (auto [button, look] : looks_)
+    if (!wanted.contains(button)) button->ShowLook(PressLook::Normal);
+  for (auto [button, look] : wanted) button->ShowLook(look);
+  looks_ = std::move(wanted);
+}
+
+Pressable* EventSystem::Hovered() const {
+  for (auto [button, look] : looks_)
+    if (look == PressLook::Hovered) return button;
+  return nullptr;
+}
+
+bool EventSystem::Matters(const std::vector<InputEvent>& queued) const {
+  if (!pressed_.empty() || !held_.empty()) return true;
+  bool hovers = mouseHovers_;
+  auto mouse = at_.find(MOUSE_POINTER);
+  std::optional<Vec2> at;
+  if (mouse != at_.end()) at = mouse->second;
+  for (const InputEvent& e : queued) {
+    if (e.pointer != MOUSE_POINTER) return true;
+    if (e.type == InputEvent::Type::PointerMove) {
+      hovers = true;
+      at = e.screen;
+    } else if (e.type == InputEvent::Type::PointerLeave) {
+      hovers = false;
+    } else {
+      return true;
+    }
+  }
+  return (hovers && at ? ButtonAt(*at) : nullptr) != Hovered();
+}
+
 void EventSystem::Reset() {
   overUi_ = false;
   pressed_.clear();
   held_.clear();
+  at_.clear();
+  mouseHovers_ = false;
+  looks_.clear();
   focused_ = nullptr;
 }
 

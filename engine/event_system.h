@@ -1,6 +1,7 @@
 // Turns pointer and keyboard events into UI handler calls and figure presses, and answers the
 // questions components ask about the UI under the pointer. What a pointer pressed, and the hold
-// it began, are kept per pointer id: only that pointer's release ends them.
+// it began, are kept per pointer id: only that pointer's release ends them. It also gives every
+// button the look the pointers give it (engine/widgets.h, PressLook), once a frame.
 #pragma once
 
 #include <map>
@@ -9,6 +10,7 @@
 
 #include "engine/input.h"
 #include "engine/math.h"
+#include "engine/widgets.h"
 
 namespace engine {
 
@@ -16,6 +18,7 @@ class Engine;
 class Widget;
 class Object;
 class HoldButton;
+class Pressable;
 class TextInput;
 
 class EventSystem {
@@ -33,6 +36,12 @@ class EventSystem {
   std::optional<PointerId> PointerHolding(const HoldButton& button) const;
 
   void Dispatch(const InputEvent& e);
+  // At the end of a frame, with what it changed in place: every button shows the look the
+  // pointers give it now.
+  void RefreshLooks();
+  // Whether these events, not yet dispatched, can change anything: false only for the moves of a
+  // hovering mouse that leave the hover where it is, which then need no frame of their own.
+  bool Matters(const std::vector<InputEvent>& queued) const;
   // The scene is about to go: forget everything that points into it.
   void Reset();
 
@@ -40,11 +49,18 @@ class EventSystem {
   void PointerDown(Vec2 px, PointerId id);
   void PointerUp(Vec2 px, PointerId id);
   void EndHold(PointerId id);
+  // The enabled button whose raycast target is in front at a screen point, if any.
+  Pressable* ButtonAt(Vec2 screenPx) const;
+  std::map<Pressable*, PressLook> WantedLooks() const;
+  Pressable* Hovered() const;
 
   Engine& engine_;
   bool overUi_ = false;
   std::map<PointerId, Object*> pressed_;
   std::map<PointerId, HoldButton*> held_;
+  std::map<PointerId, Vec2> at_;  // where each pointer is: the mouse always, others while down
+  bool mouseHovers_ = false;      // the mouse moved over the screen without a button down
+  std::map<Pressable*, PressLook> looks_;  // every button not at rest
   TextInput* focused_ = nullptr;
 };
 

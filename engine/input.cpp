@@ -4,19 +4,32 @@
 
 namespace engine {
 
+void Input::Queue(InputEvent e) {
+  const bool move = e.type == InputEvent::Type::PointerMove;
+  if (move && !queued_.empty() && queued_.back().type == InputEvent::Type::PointerMove &&
+      queued_.back().pointer == e.pointer) {
+    queued_.back().screen = e.screen;
+    return;
+  }
+  queued_.push_back(std::move(e));
+}
+
 void Input::Apply(const InputEvent& e) {
   switch (e.type) {
     case InputEvent::Type::PointerMove:
       pointer_ = e.screen;
+      if (auto it = held_.find(e.pointer); it != held_.end()) it->second = e.screen;
       break;
     case InputEvent::Type::PointerDown:
       pointer_ = e.screen;
-      held_.insert(e.pointer);
-      downThisFrame_ = true;
+      held_[e.pointer] = e.screen;
+      downThisFrame_.insert(e.pointer);
       break;
     case InputEvent::Type::PointerUp:
       pointer_ = e.screen;
       held_.erase(e.pointer);
+      break;
+    case InputEvent::Type::PointerLeave:
       break;
     case InputEvent::Type::Key:
       if (e.key == Key::Escape) escapeThisFrame_ = true;
@@ -40,7 +53,8 @@ bool Input::KeyDownThisFrame(Key k) const {
 }
 
 void Input::EndFrame() {
-  downThisFrame_ = escapeThisFrame_ = false;
+  downThisFrame_.clear();
+  escapeThisFrame_ = false;
   keysThisFrame_.clear();
   wheelThisFrame_ = 0;
 }

@@ -4,6 +4,7 @@
 // buttons are two presses, each ended by its own release.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -49,7 +50,17 @@ using PointerId = int;
 inline constexpr PointerId MOUSE_POINTER = 0;
 
 struct InputEvent {
-  enum class Type { PointerMove, PointerDown, PointerUp, Key, KeyUp, Text, Wheel } type;
+  // PointerLeave: the pointer left the window or page (a mouse that hovered no longer does).
+  enum class Type {
+    PointerMove,
+    PointerDown,
+    PointerUp,
+    PointerLeave,
+    Key,
+    KeyUp,
+    Text,
+    Wheel
+  } type;
   Vec2 screen;                        // pointer position in screen pixels
   Key key{};                          // Type::Key
   std::string text;                   // Type::Text, UTF-8
@@ -59,7 +70,8 @@ struct InputEvent {
 
 class Input {
  public:
-  void Queue(InputEvent e) { queued_.push_back(std::move(e)); }
+  // Moves of one pointer that follow each other become one: a frame sees only where it ended.
+  void Queue(InputEvent e);
   void PointerMoved(Vec2 px, PointerId id = MOUSE_POINTER) {
     Queue({InputEvent::Type::PointerMove, px, {}, {}, id});
   }
@@ -68,6 +80,9 @@ class Input {
   }
   void PointerUp(Vec2 px, PointerId id = MOUSE_POINTER) {
     Queue({InputEvent::Type::PointerUp, px, {}, {}, id});
+  }
+  void PointerLeft(PointerId id = MOUSE_POINTER) {
+    Queue({InputEvent::Type::PointerLeave, {}, {}, {}, id});
   }
   void KeyDown(Key k) { Queue({InputEvent::Type::Key, {}, k, {}}); }
   void KeyUp(Key k) { Queue({InputEvent::Type::KeyUp, {}, k, {}}); }
@@ -80,7 +95,10 @@ class Input {
   Vec2 PointerPosition() const { return pointer_; }
   // Whether any pointer is down.
   bool PointerHeld() const { return !held_.empty(); }
-  bool PointerDownThisFrame() const { return downThisFrame_; }
+  // Every pointer that is down, with where it is as of this frame (two fingers pinch).
+  const std::map<PointerId, Vec2>& HeldPointers() const { return held_; }
+  bool PointerDownThisFrame() const { return !downThisFrame_.empty(); }
+  bool PointerDownThisFrame(PointerId id) const { return downThisFrame_.contains(id); }
   bool EscapeDownThisFrame() const { return escapeThisFrame_; }
   // A flow that answered this frame's Escape itself keeps it from the back key.
   void ConsumeEscape() { escapeThisFrame_ = false; }
@@ -92,6 +110,7 @@ class Input {
 
   // Engine side.
   bool HasQueued() const { return !queued_.empty(); }
+  const std::vector<InputEvent>& Queued() const { return queued_; }
   std::vector<InputEvent> TakeQueued() { return std::exchange(queued_, {}); }
   void Apply(const InputEvent& e);
   void EndFrame();
@@ -99,8 +118,9 @@ class Input {
  private:
   std::vector<InputEvent> queued_;
   Vec2 pointer_;
-  std::set<PointerId> held_;
-  bool downThisFrame_ = false, escapeThisFrame_ = false;
+  std::map<PointerId, Vec2> held_;
+  std::set<PointerId> downThisFrame_;
+  bool escapeThisFrame_ = false;
   std::vector<Key> keysThisFrame_;
   std::set<Key> keysHeld_;
   float wheelThisFrame_ = 0;

@@ -1,5 +1,8 @@
 #include "engine/widgets.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -23,7 +26,41 @@ Rect Widget::CanvasRect() const {
       base = {p.x, p.y};
     }
   }
-  return {base.x + rect.x, base.y + rect.y, rect.w, rect.h};
+  return {base.x + rect.x + offset_.x, base.y + rect.y + offset_.y, rect.w, rect.h};
+}
+
+static Color Mix(Color c, float toward, float amount) {
+  auto mix = [&](float v) { return v + (toward - v) * amount; };
+  return {mix(c.r), mix(c.g), mix(c.b), c.a};
+}
+
+Color Pressable::Tinted(Color rest, PressLook look) {
+  switch (look) {
+    case PressLook::Normal:
+      return rest;
+    case PressLook::Hovered: {
+      // Lighter shows the hover, except on a face too light to lighten much.
+      const float luma = 0.3f * rest.r + 0.59f * rest.g + 0.11f * rest.b;
+      return luma > 0.85f ? Mix(rest, 0, 0.1f) : Mix(rest, 1, 0.22f);
+    }
+    case PressLook::Pressed:
+      return Mix(rest, 0, 0.2f);
+  }
+  return rest;
+}
+
+void Pressable::ShowLook(PressLook look) {
+  if (look == look_) return;
+  if (auto* face = GetObject().GetComponent<Image>()) {
+    if (look_ == PressLook::Normal) restColor_ = face->color;
+    face->SetColor(Tinted(restColor_, look));
+    // Whole pixels, so the label moves without its letters changing shape.
+    const float scale = GetEngine().GetCanvas().Scale();
+    const float sink =
+        scale > 0 ? std::max(1.f, std::round(PRESS_SINK * scale)) / scale : PRESS_SINK;
+    face->SetOffset({0, look == PressLook::Pressed ? sink : 0});
+  }
+  look_ = look;
 }
 
 static size_t CodePoints(const std::string& s) {

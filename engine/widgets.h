@@ -26,6 +26,14 @@ class Widget : public Component {
 
   // The widget's rect on the canvas, with its ancestors' offsets (and the anchor) applied.
   Rect CanvasRect() const;
+
+  // Moves the widget and everything on it by `offset` canvas units without touching `rect`,
+  // which stays the layout's (a pressed button sinks this way).
+  void SetOffset(Vec2 offset) { offset_ = offset; }
+  Vec2 Offset() const { return offset_; }
+
+ private:
+  Vec2 offset_;
 };
 
 // A region of an image shown by an Image widget. `name` is the image's resource name, if any.
@@ -38,6 +46,8 @@ struct Sprite {
 
 class Image : public Widget {
  public:
+  void SetColor(Color c) { color = c; }
+
   Color color;
   Sprite sprite;
   float fillAmount = 1;    // horizontal fill from the left, in [0, 1]
@@ -55,15 +65,37 @@ class Text : public Widget {
   bool bold = false;
 };
 
+// How a button shows what the pointers do to it. Hovered: a mouse rests on it (no touch hovers).
+// Pressed: a pointer that went down on it is still over it, or, for a hold button, still down.
+enum class PressLook { Normal, Hovered, Pressed };
+
+// What every button of the toolkit is: the one rule for how it shows its look, so all of them
+// answer the pointer alike. The event system picks the look (EventSystem::RefreshLooks).
+class Pressable : public Component {
+ public:
+  // The raycast target's offset: in canvas units, about one pixel as the player sees it.
+  static constexpr float PRESS_SINK = 2;
+  // The face colour a look shows over the face's own colour at rest.
+  static Color Tinted(Color rest, PressLook look);
+
+  PressLook Look() const { return look_; }
+  // Tints the object's Image and, while pressed, sinks it (and its label) one pixel down.
+  void ShowLook(PressLook look);
+
+ private:
+  PressLook look_ = PressLook::Normal;
+  Color restColor_;
+};
+
 // Needs a raycast target on its object (usually an Image); clicks when the pointer goes down
 // and comes up on it.
-class Button : public Component {
+class Button : public Pressable {
  public:
   std::function<void()> onClick;
 };
 
 // Reports the pointer going down on it and coming up again, wherever it comes up.
-class HoldButton : public Component {
+class HoldButton : public Pressable {
  public:
   std::function<void()> onDown;
   std::function<void()> onUp;

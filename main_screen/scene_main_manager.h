@@ -4,6 +4,7 @@
 // favorites.cpp, ads.cpp, menus.cpp, saving.cpp, report.cpp).
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -112,7 +113,9 @@ class SceneMainManager : public engine::Component {
   engine::Text* jumpEntryText = nullptr;  // set by the scene
   std::string jumpDigits;
   float viewerTilt = 0, viewerZoom = 1, baseFieldOfView = 0;
-  std::optional<engine::Vec2> dragLast;
+  // The pointers that went down on the viewer off its buttons (at most two: a drag or a pinch),
+  // each at its canvas point as of the last frame.
+  std::map<engine::PointerId, engine::Vec2> grabs;
   int keyTurn = 0;  // this frame's turn by the arrow keys: -1, 0 or 1
   // Before the back key: keys and the wheel for whatever the screen shows.
   void KeyStep();
@@ -126,6 +129,8 @@ class SceneMainManager : public engine::Component {
   void ViewerDragStep();
   void TiltViewer(float degrees);
   void ZoomViewer(float wheelSteps);
+  // Multiplies the zoom (a field of view's scale: below 1 is closer), within the wheel's limits.
+  void ScaleViewerZoom(float factor);
   void ResetViewerView();
   static int PageCount(int skins, int perPage) { return skins / perPage + 1; }
 

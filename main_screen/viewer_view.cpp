@@ -1,34 +1,58 @@
 // The viewer by hand: a drag on the figure turns it (sideways) and tilts it (up and down, within
-// TILT_LIMIT, so the top of the head and the soles come into view); the wheel zooms the camera.
+// TILT_LIMIT, so the top of the head and the soles come into view); the wheel and two fingers
+// pinching zoom the camera, within the same limits.
 // The tilt turns the body about its middle, across the view, so the turn buttons keep spinning
 // it about its own upright axis.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <map>
 
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "main_screen/scene_main_manager.h"
 
+namespace {
+
+float Spread(const std::map<engine::PointerId, engine::Vec2>& two) {
+  const engine::Vec2 a = two.begin()->second, b = std::next(two.begin())->second;
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+}  // namespace
+
 void SceneMainManager::ViewerDragStep() {
   engine::Engine& engine = GetEngine();
   engine::Input& input = engine.GetInput();
   if (!input.PointerHeld() || !panelShow->ActiveSelf() || PanelOverScreen()) {
-    dragLast.reset();
+    grabs.clear();
     return;
   }
-  engine::Vec2 at = engine.GetCanvas().ScreenToCanvas(input.PointerPosition());
-  if (input.PointerDownThisFrame()) {
+  const auto& held = input.HeldPointers();
+  std::erase_if(grabs, [&](const auto& grab) { return !held.contains(grab.first); });
+  // A finger put down starts a new gesture with the ones already there, from where they are.
+  bool regrip = false;
+  for (auto [id, px] : held)
     // A press on a button is that button's, not the start of a drag.
-    if (engine.Events().RaycastAll(input.PointerPosition()).empty()) dragLast = at;
-    return;
+    if (input.PointerDownThisFrame(id) && grabs.size() < 2 &&
+        engine.Events().RaycastAll(px).empty()) {
+      grabs[id] = {};
+      regrip = true;
+    }
+  std::map<engine::PointerId, engine::Vec2> now;
+  for (auto [id, last] : grabs) now[id] = engine.GetCanvas().ScreenToCanvas(held.at(id));
+  if (!regrip && now.size() == 1) {
+    const engine::Vec2 at = now.begin()->second, last = grabs.begin()->second;
+    const float dx = at.x - last.x, dy = at.y - last.y;
+    if (dx != 0) showBodyTransform->Rotate({0, dx * DRAG_DEGREES, 0});
+    // Pulled down, the front goes down and the top of the head comes into view.
+    if (dy != 0) TiltViewer(-dy * DRAG_DEGREES);
+    if (dx != 0 || dy != 0) engine.RequestFrame();
   }
-  if (!dragLast) return;
-  const float dx = at.x - dragLast->x, dy = at.y - dragLast->y;
-  dragLast = at;
-  if (dx != 0) showBodyTransform->Rotate({0, dx * DRAG_DEGREES, 0});
-  // Pulled down, the front goes down and the top of the head comes into view.
-  if (dy != 0) TiltViewer(-dy * DRAG_DEGREES);
-  engine.RequestFrame();
+  // Fingers spread apart bring the figure closer, by as much as they spread.
+  if (!regrip && now.size() == 2 && Spread(grabs) > 0 && Spread(now) > 0)
+    ScaleViewerZoom(Spread(grabs) / Spread(now));
+  grabs = std::move(now);
 }
 
 void SceneMainManager::TiltViewer(float degrees) {
@@ -45,7 +69,11 @@ void SceneMainManager::TiltViewer(float degrees) {
 }
 
 void SceneMainManager::ZoomViewer(float wheelSteps) {
-  viewerZoom = std::clamp(viewerZoom * std::pow(ZOOM_STEP, wheelSteps), ZOOM_MIN, ZOOM_MAX);
+  ScaleViewerZoom(std::pow(ZOOM_STEP, wheelSteps));
+}
+
+void SceneMainManager::ScaleViewerZoom(float factor) {
+  viewerZoom = std::clamp(viewerZoom * factor, ZOOM_MIN, ZOOM_MAX);
   if (engine::Camera* camera = GetObject().GetScene().MainCamera()) {
     if (baseFieldOfView <= 0) baseFieldOfView = camera->fieldOfView;  // the scene's own
     camera->fieldOfView = baseFieldOfView * viewerZoom;

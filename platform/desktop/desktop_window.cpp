@@ -186,6 +186,11 @@ void DesktopWindow::InstallCallbacks() {
     DesktopWindow& self = From(w);
     if (self.input_) self.input_->PointerMoved(self.ToFramebuffer(x, y), engine::MOUSE_POINTER);
   });
+  glfwSetCursorEnterCallback(window_, [](GLFWwindow* w, int entered) {
+    DesktopWindow& self = From(w);
+    // Outside the window the mouse hovers no button; back in, its next move says where it is.
+    if (self.input_ && !entered) self.input_->PointerLeft(engine::MOUSE_POINTER);
+  });
   glfwSetMouseButtonCallback(window_, [](GLFWwindow* w, int button, int action, int) {
     DesktopWindow& self = From(w);
     if (!self.input_ || button != GLFW_MOUSE_BUTTON_LEFT) return;

@@ -1,7 +1,8 @@
 // The desktop window.
 //  - GLFW 3 window, resizable, with an OpenGL ES 3.0 context made current, vsync on
 //  - mouse → engine pointer events in framebuffer pixels (HiDPI: cursor coordinates scaled by
-//    framebuffer / window size)
+//    framebuffer / window size); every cursor move, so buttons show the hover; the cursor
+//    leaving the window → pointer leave
 //  - Escape, Backspace, Delete, arrows, Home, End, Enter → engine keys; typed characters →
 //    UTF-8 text
 //  - Ctrl+Q → the quit key; Page Up/Down, Up/Down, the digits → engine keys; key releases; the

@@ -122,6 +122,9 @@ void WebProgram::Pointer(PointerAction action, int id, double cssX, double cssY)
     case PointerAction::Cancel:
       input.PointerUp(p, id);
       break;
+    case PointerAction::Leave:
+      input.PointerLeft(id);
+      break;
   }
   Wake();
 }

@@ -19,7 +19,7 @@ namespace web {
 class WebAudio;
 
 // What a pointer did, as the page's script numbers it.
-enum class PointerAction { Down = 0, Move = 1, Up = 2, Cancel = 3 };
+enum class PointerAction { Down = 0, Move = 1, Up = 2, Cancel = 3, Leave = 4 };
 
 class WebProgram {
  public:

@@ -40,7 +40,9 @@ TEST_F(FrameDemand, AStillScreenAsksForNoFrameAndASpinForEveryFrameWhileHeld) {
 
 TEST_F(FrameDemand, InputAndTimedWaitsAskForTheFrameTheyNeed) {
   OpenMain();
-  e.GetInput().PointerMoved({1, 1});
+  // (A hovering mouse's move that changes no button's look is not such input: button_looks_test.)
+  e.GetInput().PointerDown({1, 1});
+  e.GetInput().PointerUp({1, 1});
   EXPECT_TRUE(e.NeedsFrame(FRAME)) << "queued input";
   te.Frames(1);
   EXPECT_FALSE(e.NeedsFrame(FRAME));

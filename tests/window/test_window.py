@@ -1,6 +1,7 @@
 """The desktop window as a player uses it: a virtual X screen, the real program in a real window,
 real mouse clicks through xdotool. What a click did is read back from the preference file the
-program writes, so the test sees the whole path from the X server to the stored setting.
+program writes, so the test sees the whole path from the X server to the stored setting; what a
+button shows is read back from the X server's pixels of the window.
 
     test_window.py PATH/TO/pebblewick PATH/TO/assets
 """
@@ -84,6 +85,34 @@ class Window(unittest.TestCase):
         time.sleep(0.2)  # the window sleeps in its event wait between the events, as with a hand
         self.xdotool("click", "1")
 
+    def geometry(self):
+        return {key: int(value) for key, value in
+                (line.split("=") for line in
+                 self.xdotool("getwindowgeometry", "--shell", self.window).stdout.split())
+                if key in ("X", "Y", "WIDTH", "HEIGHT")}
+
+    def move_to(self, x, y):
+        """The cursor to a canvas point of the 450 × 800 window, with no button down."""
+        g = self.geometry()
+        self.xdotool("mousemove", str(g["X"] + round(x * g["WIDTH"] / CANVAS_W)),
+                     str(g["Y"] + round(y * g["HEIGHT"] / CANVAS_H)))
+
+    def pixels(self, rect):
+        """The window's pixels, as the X server has them, inside a canvas rect (x, y, w, h)."""
+        g = self.geometry()
+        sx, sy = g["WIDTH"] / CANVAS_W, g["HEIGHT"] / CANVAS_H
+        x, y, w, h = (round(rect[0] * sx), round(rect[1] * sy), round(rect[2] * sx),
+                      round(rect[3] * sy))
+        return subprocess.run(["import", "-window", self.window, "-crop", f"{w}x{h}+{x}+{y}",
+                               "+repage", "-depth", "8", "rgb:-"],
+                              env=self.env, capture_output=True, timeout=WAIT_LIMIT,
+                              check=True).stdout
+
+    def cpu_seconds(self):
+        with open(f"/proc/{self.app.pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
     def stored(self, key):
         path = os.path.join(self.data.name, "prefs.sqlite3")
         if not os.path.exists(path):
@@ -109,6 +138,42 @@ class Window(unittest.TestCase):
         time.sleep(1)
         self.click_canvas(583, 56)
         until("the sound setting stored as on", lambda: self.stored("sound_is_on") == "1")
+
+
+    def test_buttons_show_the_hover_and_the_press_and_a_still_cursor_draws_nothing(self):
+        until("the main screen", lambda: self.click_canvas(100, 56) or self.logged("login"))
+        sound = (508, 24, 188, 64)  # the sound button in the title bar
+        self.move_to(100, 56)  # the title: no button
+        time.sleep(1)
+        rest = self.pixels(sound)
+        self.move_to(560, 56)
+        hovered = until("the hover", lambda: (p := self.pixels(sound)) != rest and p)
+        # The hover is drawn once and the window falls still again, the cursor resting on the
+        # button or moving over it (a frame at every refresh would take a good part of a core
+        # of llvmpipe; that a move which changes no look draws nothing is a unit test's).
+        before = self.cpu_seconds()
+        time.sleep(1)
+        self.move_to(600, 60)
+        time.sleep(1)
+        self.assertLess(self.cpu_seconds() - before, 0.1, "frames drawn while nothing changed")
+        self.assertEqual(self.pixels(sound), hovered)
+
+        sound_setting = self.stored("sound_is_on")
+        self.xdotool("mousedown", "1")
+        pressed = until("the press", lambda: (p := self.pixels(sound)) not in (rest, hovered) and p)
+        self.move_to(100, 56)  # off the button while still down: at rest, and no click
+        until("the button at rest", lambda: self.pixels(sound) == rest)
+        self.xdotool("mouseup", "1")
+        self.move_to(560, 56)
+        until("the hover again", lambda: self.pixels(sound) == hovered)
+        self.assertEqual(self.stored("sound_is_on"), sound_setting,
+                         "let go off the button, it did not click")
+        self.assertNotEqual(pressed, rest)
+
+        g = self.geometry()
+        self.xdotool("mousemove", str(g["X"] + g["WIDTH"] + 100), str(g["Y"] + 100))
+        until("the button at rest once the cursor left the window",
+              lambda: self.pixels(sound) == rest)
 
 
 if __name__ == "__main__":

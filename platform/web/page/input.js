@@ -6,7 +6,7 @@
 window.pebblewickInput = {
   attach(Module, program) {
     const canvas = document.getElementById('canvas');
-    const DOWN = 0, MOVE = 1, UP = 2, CANCEL = 3;
+    const DOWN = 0, MOVE = 1, UP = 2, CANCEL = 3, LEAVE = 4;
     const held = new Set();
 
     const gesture = () => {
@@ -28,8 +28,13 @@ window.pebblewickInput = {
       send(DOWN, e);
       gesture();
     });
+    // A mouse moves over the page with no button down too: buttons show the hover. Touch and
+    // pens count only while down, so a finger never leaves a hover behind.
     canvas.addEventListener('pointermove', (e) => {
       if (e.pointerType === 'mouse' || held.has(e.pointerId)) send(MOVE, e);
+    });
+    canvas.addEventListener('pointerleave', (e) => {
+      if (e.pointerType === 'mouse' && !held.has(e.pointerId)) send(LEAVE, e);
     });
     canvas.addEventListener('pointerup', (e) => {
       if (!held.delete(e.pointerId)) return;
