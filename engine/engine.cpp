@@ -49,26 +49,23 @@ bool Engine::LoadSceneNow(const std::string& name) {
 
 void Engine::ForEachLiveComponent(void (Component::*call)()) {
   if (!scene_) return;
-  // Collect first: a call may activate objects or add components.
-  std::vector<Component*> live;
-  scene_->ForEachObject([&](Object& o) {
-    if (!o.ActiveInHierarchy()) return;
-    for (auto& c : o.Components())
-      if (c->enabled && c->started_) live.push_back(c.get());
-  });
-  for (Component* c : live)
-    if (c->enabled && c->GetObject().ActiveInHierarchy()) (c->*call)();
+  // A copy: a call may activate objects or add components, which makes the scene's list anew.
+  calling_.assign(scene_->LiveComponents().begin(), scene_->LiveComponents().end());
+  const uint64_t revision = scene_->TreeRevision();
+  for (Component* c : calling_) {
+    if (!c->enabled || !c->started_) continue;
+    // Only a call that changed the tree can have made an object inactive.
+    if (scene_->TreeRevision() != revision && !c->GetObject().ActiveInHierarchy()) continue;
+    (c->*call)();
+  }
 }
 
 void Engine::StartPending() {
   scene_->TakeUnstarted();
-  std::vector<Component*> fresh;
-  scene_->ForEachObject([&](Object& o) {
-    if (!o.ActiveInHierarchy()) return;
-    for (auto& c : o.Components())
-      if (c->enabled && c->awoken_ && !c->started_) fresh.push_back(c.get());
-  });
-  for (Component* c : fresh) {
+  calling_.clear();
+  for (Component* c : scene_->LiveComponents())
+    if (c->enabled && c->awoken_ && !c->started_) calling_.push_back(c);
+  for (Component* c : calling_) {
     c->started_ = true;
     c->Start();
   }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/canvas.h"
 #include "engine/clock.h"
@@ -105,6 +106,7 @@ class Engine {
   std::map<std::string, SceneBuilder> builders_;
   std::unique_ptr<Scene> scene_;
   std::string pendingScene_;
+  std::vector<Component*> calling_;  // the components a frame step calls, kept for its capacity
 };
 
 }  // namespace engine

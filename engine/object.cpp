@@ -12,6 +12,7 @@ Object::~Object() = default;
 std::string Object::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
 Object& Object::AddChild(std::string name) {
+  scene_.NoteTreeChange();
   children_.push_back(std::make_unique<Object>(scene_, std::move(name), this));
   return *children_.back();
 }
@@ -29,7 +30,9 @@ bool Object::ActiveInHierarchy() const {
 }
 
 void Object::SetActive(bool active) {
-  const bool activated = active && !active_;
+  if (active == active_) return;  // the live lists stay as they are
+  scene_.NoteTreeChange();
+  const bool activated = active;
   active_ = active;
   if (!activated || !scene_.Live() || !ActiveInHierarchy()) return;
   scene_.NoteUnstarted();  // components awoken earlier may not have started yet
@@ -50,6 +53,7 @@ void Object::AwakeTree() {
 
 void Object::Attach(std::unique_ptr<Component> component) {
   component->object_ = this;
+  scene_.NoteTreeChange();
   components_.push_back(std::move(component));
   if (scene_.Live() && ActiveInHierarchy()) {
     Component& c = *components_.back();

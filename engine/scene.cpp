@@ -9,7 +9,13 @@ Scene::~Scene() {
   roots_.clear();
 }
 
+uint64_t FreshTreeRevision() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 Object& Scene::CreateObject(std::string name) {
+  NoteTreeChange();
   roots_.push_back(std::make_unique<Object>(*this, std::move(name), nullptr));
   if (live_) roots_.back()->AwakeTree();
   return *roots_.back();
@@ -80,12 +86,34 @@ Lookup Scene::Resolve(std::string_view path) const {
   }
 }
 
+static void CollectLive(const Object& o, std::vector<Component*>& out) {
+  if (!o.ActiveSelf()) return;
+  for (const auto& c : o.Components()) out.push_back(c.get());
+  for (const auto& child : o.Children()) CollectLive(*child, out);
+}
+
+const std::vector<Component*>& Scene::LiveComponents() const {
+  if (liveRevision_ != treeRevision_) {
+    liveRevision_ = treeRevision_;
+    liveComponents_.clear();
+    for (const auto& root : roots_) CollectLive(*root, liveComponents_);
+  }
+  return liveComponents_;
+}
+
 Camera* Scene::MainCamera() const {
-  Camera* camera = nullptr;
-  ForEachObject([&](Object& o) {
-    if (!camera && o.ActiveInHierarchy()) camera = o.GetComponent<Camera>();
-  });
-  return camera;
+  if (cameraRevision_ != treeRevision_) {
+    cameraRevision_ = treeRevision_;
+    camera_ = nullptr;
+    for (Component* c : LiveComponents()) {
+      // The first camera in tree order on an object active in the hierarchy, enabled or not.
+      if (auto* camera = dynamic_cast<Camera*>(c)) {
+        camera_ = camera;
+        break;
+      }
+    }
+  }
+  return camera_;
 }
 
 void Scene::GoLive() {

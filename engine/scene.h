@@ -1,6 +1,7 @@
 // A scene: the object tree that one named builder made, and the routines of its components.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,10 @@ namespace engine {
 
 class Engine;
 class Camera;
+
+// A number that no tree state of any scene had before: a cache that compares it with the one
+// its contents came from never takes one scene's state for another's.
+uint64_t FreshTreeRevision();
 
 // What a name or a path of names leads to (Scene::Resolve): one object, or why none.
 struct Lookup {
@@ -51,6 +56,13 @@ class Scene {
   Object* Find(std::string_view nameOrPath) const { return Resolve(nameOrPath).object; }
   Camera* MainCamera() const;
 
+  // Every component of the objects active in the hierarchy, in tree (draw) order, enabled or not.
+  // Made again only after the tree changed, so a frame that changes nothing walks no tree.
+  const std::vector<Component*>& LiveComponents() const;
+  // Moves on whenever an object or component is added or an activation changes.
+  uint64_t TreeRevision() const { return treeRevision_; }
+  void NoteTreeChange() { treeRevision_ = FreshTreeRevision(); }
+
   // Set once the builder is done: from then on activation runs first set-ups at once.
   bool Live() const { return live_; }
   // A component awoke and has not started yet: the next frame starts it.
@@ -66,6 +78,30 @@ class Scene {
   Scheduler scheduler_;
   bool live_ = false;
   bool unstarted_ = true;
+  uint64_t treeRevision_ = FreshTreeRevision();
+  mutable uint64_t liveRevision_ = 0;
+  mutable std::vector<Component*> liveComponents_;
+  mutable uint64_t cameraRevision_ = 0;
+  mutable Camera* camera_ = nullptr;
+};
+
+// The live components of one type (LiveComponents), kept until the tree changes: a pass that
+// runs every frame finds its components without a walk or a cast per frame.
+template <class T>
+class LiveList {
+ public:
+  const std::vector<T*>& Of(const Scene& scene) {
+    if (scene.TreeRevision() == revision_) return list_;
+    revision_ = scene.TreeRevision();
+    list_.clear();
+    for (Component* c : scene.LiveComponents())
+      if (auto* t = dynamic_cast<T*>(c)) list_.push_back(t);
+    return list_;
+  }
+
+ private:
+  uint64_t revision_ = 0;
+  std::vector<T*> list_;
 };
 
 using SceneBuilder = std::function<void(Scene&)>;

@@ -1,18 +1,46 @@
 #include "engine/transform.h"
 
+#include <cstring>
+
 #include "engine/object.h"
 
 namespace engine {
+
+namespace {
+uint64_t FreshWorldRevision() {
+  static uint64_t last = 0;
+  return ++last;
+}
+}  // namespace
 
 Transform* Transform::Parent() const {
   Object* p = owner_.Parent();
   return p ? &p->GetTransform() : nullptr;
 }
 
-Mat4 Transform::LocalToWorld() const {
-  Mat4 local = Mat4::Trs(localPosition, localRotation, localScale);
-  Transform* p = Parent();
-  return p ? p->LocalToWorld() * local : local;
+void Transform::Refresh() const {
+  const Transform* p = Parent();
+  const uint64_t parentRevision = p ? p->WorldRevision() : 0;
+  const Local now{localPosition, localRotation, localScale};
+  // Bitwise, so a value that keeps its bits (NaN included) is never taken for a change.
+  if (revision_ != 0 && parentRevision == parentRevision_ &&
+      std::memcmp(&now, &kept_, sizeof now) == 0)
+    return;
+  kept_ = now;
+  const Mat4 local = Mat4::Trs(localPosition, localRotation, localScale);
+  world_ = p ? p->world_ * local : local;
+  parentRevision_ = parentRevision;
+  revision_ = FreshWorldRevision();
+}
+
+const Mat4& Transform::LocalToWorld() const {
+  Refresh();
+  return world_;
+}
+
+uint64_t Transform::WorldRevision() const {
+  Refresh();
+  return revision_;
 }
 
 Vec3 Transform::Position() const {

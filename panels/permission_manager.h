@@ -4,12 +4,16 @@
 // event, so a grant given anywhere (the prompt, the system settings) takes the dialog away.
 #pragma once
 
+#include <string>
+
 #include "engine/component.h"
 #include "engine/object.h"
 
 class PermissionManager : public engine::Component {
  public:
-  static constexpr const char* WRITE_EXTERNAL_STORAGE = "android.permission.WRITE_EXTERNAL_STORAGE";
+  // A string made once: the check runs every frame and must not build one each time.
+  static inline const std::string WRITE_EXTERNAL_STORAGE =
+      "android.permission.WRITE_EXTERNAL_STORAGE";
 
   // Set by the scene: shown while the permission is missing.
   engine::Object* dialog = nullptr;

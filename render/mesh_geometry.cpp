@@ -43,20 +43,25 @@ void AppendQuad(std::vector<MeshVertex>& out, const engine::Mat4& world, const U
   if (engine::Dot(outward, world.TransformDirection({0, 0, -1})) < 0) outward = outward * -1.f;
   float light = FaceLight(outward);
   uint8_t r = Channel(color.r * light), g = Channel(color.g * light), b = Channel(color.b * light);
-  const std::array<MeshVertex, 4> corners = {{
+  std::array<MeshVertex, 4> corners = {{
       {-0.5f, -0.5f, 0, uv.u0, uv.v0, r, g, b, 255},
       {0.5f, -0.5f, 0, uv.u1, uv.v0, r, g, b, 255},
       {0.5f, 0.5f, 0, uv.u1, uv.v1, r, g, b, 255},
       {-0.5f, 0.5f, 0, uv.u0, uv.v1, r, g, b, 255},
   }};
-  for (int index : {0, 1, 2, 0, 2, 3}) {
-    MeshVertex v = corners[index];
-    engine::Vec3 p = world.TransformPoint({v.x, v.y, v.z});
-    v.x = p.x;
-    v.y = p.y;
-    v.z = p.z;
-    out.push_back(v);
+  std::array<engine::Vec3, 4> at;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    MeshVertex& v = corners[i];
+    at[i] = world.TransformPoint({v.x, v.y, 0});
+    v.x = at[i].x;
+    v.y = at[i].y;
+    v.z = at[i].z;
   }
+  // Every triangle winds the same way seen from outside, mirrored or not, so culling drops the
+  // faces that look away from the camera and never the ones that look at it.
+  const bool turned = engine::Dot(engine::Cross(at[1] - at[0], at[2] - at[0]), outward) > 0;
+  constexpr std::array<int, 6> STRAIGHT = {0, 1, 2, 0, 2, 3}, REVERSED = {0, 2, 1, 0, 3, 2};
+  for (int index : turned ? REVERSED : STRAIGHT) out.push_back(corners[index]);
 }
 
 void AppendCube(std::vector<MeshVertex>& out, const engine::Mat4& world, const UvRect& uv,

@@ -1,11 +1,17 @@
 // MeshPass:
 // - gathers renderers in tree order, by batch (the figure's body object) or loose
 // - one FigureBatch per batch object; forgotten when its images are gone or it sat idle
-// - all triangles of the frame in one buffer upload, then one draw per (texture, layer)
+// - all triangles of the frame in one buffer, uploaded when they differ from what it holds, then
+//   one draw per (texture, layer)
 // - opaque draws ignore texel alpha; cut-out draws discard texels under half alpha
+// - back faces culled on closed shapes: both layers' cuboids and cube meshes. The second layer's
+//   inner sides would show only in the thin gap between the layers, as dashes at the edges
+//   (the neck, the shoulders) that flicker while the figure turns; through its transparent
+//   texels the first layer shows, as it lies inside
 #include "render/mesh_pass.h"
 
 #include <cstddef>
+#include <cstring>
 
 #include "engine/object.h"
 #include "render/shader_sources.h"
@@ -73,31 +79,30 @@ void MeshPass::Collect(const engine::Scene& scene) {
     faces.cutout.clear();
   }
   loose_.clear();
-  scene.ForEachObject([&](engine::Object& o) {
-    if (!o.ActiveInHierarchy()) return;
-    for (auto& c : o.Components()) {
-      auto* r = dynamic_cast<const engine::MeshRenderer*>(c.get());
-      if (!r || !r->enabled) continue;
-      if (!r->batch) {
-        loose_.push_back(r);
-        continue;
-      }
-      FigureFaces& faces = batchFaces_[r->batch];
-      if (faces.opaque.empty() && faces.cutout.empty()) batchOrder_.push_back(r->batch);
-      (r->material.cutout ? faces.cutout : faces.opaque).push_back(r);
+  const engine::Object* lastBatch = nullptr;
+  FigureFaces* faces = nullptr;
+  for (const engine::MeshRenderer* r : renderers_.Of(scene)) {
+    if (!r->enabled) continue;
+    if (!r->batch) {
+      loose_.push_back(r);
+      continue;
     }
-  });
+    if (r->batch != lastBatch) {  // a figure's faces come one after the other
+      lastBatch = r->batch;
+      faces = &batchFaces_[r->batch];
+      if (faces->opaque.empty() && faces->cutout.empty()) batchOrder_.push_back(r->batch);
+    }
+    (r->material.cutout ? faces->cutout : faces->opaque).push_back(r);
+  }
 }
 
 void MeshPass::BuildFigures(FrameStats& stats) {
   for (const engine::Object* batch : batchOrder_) {
     FigureBatch& figure = figures_[batch];
     figure.lastUsed = frame_;
-    opaque_.clear();
-    cutout_.clear();
-    figure.Build(batchFaces_[batch], opaque_, cutout_, stats);
-    AddDraw(figure.Texture(), false, true, opaque_);
-    AddDraw(figure.Texture(), true, true, cutout_);
+    figure.Build(batchFaces_[batch], stats);
+    AddDraw({figure.Texture(), false, true, true, 0, 0}, figure.Opaque());
+    AddDraw({figure.Texture(), true, true, true, 0, 0}, figure.Cutout());
     ++stats.figures;
   }
 }
@@ -107,23 +112,37 @@ void MeshPass::BuildLoose(TextureCache& textures, GLuint white, FrameStats& stat
   for (const engine::MeshRenderer* r : loose_) {
     const auto& image = r->material.mainTexture;
     GLuint texture = image ? textures.Get(image, stats) : white;
+    const bool cube = r->mesh == engine::Mesh::Cube;
     LooseGroup* group = nullptr;
     for (LooseGroup& g : looseGroups_)
-      if (g.texture == texture && g.cutout == r->material.cutout) group = &g;
-    if (!group) group = &looseGroups_.emplace_back(LooseGroup{texture, r->material.cutout, {}});
-    AppendMesh(group->vertices, r->mesh == engine::Mesh::Cube, r->GetTransform().LocalToWorld(),
-               UvRect{}, r->material.color);
+      if (g.texture == texture && g.cutout == r->material.cutout && g.closed == cube) group = &g;
+    if (!group)
+      group = &looseGroups_.emplace_back(LooseGroup{texture, r->material.cutout, cube, {}});
+    AppendMesh(group->vertices, cube, r->GetTransform().LocalToWorld(), UvRect{},
+               r->material.color);
   }
-  for (const LooseGroup& g : looseGroups_) AddDraw(g.texture, g.cutout, false, g.vertices);
+  for (const LooseGroup& g : looseGroups_)
+    AddDraw({g.texture, g.cutout, false, g.closed, 0, 0}, g.vertices);
   std::erase_if(looseGroups_, [](const LooseGroup& g) { return g.vertices.empty(); });
 }
 
-void MeshPass::AddDraw(GLuint texture, bool cutout, bool figure,
-                       const std::vector<MeshVertex>& vertices) {
+void MeshPass::AddDraw(const DrawCall& draw, const std::vector<MeshVertex>& vertices) {
   if (vertices.empty()) return;
-  draws_.push_back({texture, cutout, figure, static_cast<GLint>(vertices_.size()),
-                    static_cast<GLsizei>(vertices.size())});
+  DrawCall& added = draws_.emplace_back(draw);
+  added.first = static_cast<GLint>(vertices_.size());
+  added.count = static_cast<GLsizei>(vertices.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+}
+
+void MeshPass::Upload(FrameStats& stats) {
+  const size_t bytes = vertices_.size() * sizeof(MeshVertex);
+  if (bufferFilled_ && vertices_.size() == uploaded_.size() &&
+      std::memcmp(vertices_.data(), uploaded_.data(), bytes) == 0)
+    return;
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), vertices_.data(), GL_DYNAMIC_DRAW);
+  ++stats.bufferUploads;
+  uploaded_.swap(vertices_);  // vertices_ is cleared before the next frame fills it
+  bufferFilled_ = true;
 }
 
 void MeshPass::Submit(const engine::Mat4& viewProjection, FrameStats& stats) {
@@ -136,16 +155,21 @@ void MeshPass::Submit(const engine::Mat4& viewProjection, FrameStats& stats) {
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(MeshVertex)),
-               vertices_.data(), GL_STREAM_DRAW);
-  ++stats.bufferUploads;
+  Upload(stats);
+  glFrontFace(GL_CCW);
+  glCullFace(GL_BACK);
   for (const DrawCall& d : draws_) {
     glBindTexture(GL_TEXTURE_2D, d.texture);
     (d.cutout ? cutoutShading_ : opaqueShading_).program.Use();
+    if (d.closed)
+      glEnable(GL_CULL_FACE);
+    else
+      glDisable(GL_CULL_FACE);
     glDrawArrays(GL_TRIANGLES, d.first, d.count);
     ++stats.drawCalls;
     if (d.figure) ++stats.figureDrawCalls;
   }
+  glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
 }
 

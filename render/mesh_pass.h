@@ -1,6 +1,7 @@
 // The 3D part of a frame: every mesh renderer that is enabled and active in the hierarchy. Faces
 // that share a batch (a figure) are drawn together from one atlas in at most two draws; the rest
-// are grouped by texture.
+// are grouped by texture. The frame's triangles go to the GPU only when they differ from the
+// last frame's, and closed shapes are drawn with their back faces culled.
 #pragma once
 
 #include <memory>
@@ -31,20 +32,21 @@ class MeshPass {
  private:
   struct DrawCall {
     GLuint texture;
-    bool cutout, figure;
+    bool cutout, figure, closed;  // closed: nothing shows a face from behind
     GLint first;
     GLsizei count;
   };
   struct LooseGroup {
     GLuint texture;
-    bool cutout;
+    bool cutout, closed;
     std::vector<MeshVertex> vertices;
   };
 
   void Collect(const engine::Scene& scene);
   void BuildFigures(FrameStats& stats);
   void BuildLoose(TextureCache& textures, GLuint white, FrameStats& stats);
-  void AddDraw(GLuint texture, bool cutout, bool figure, const std::vector<MeshVertex>& vertices);
+  void AddDraw(const DrawCall& draw, const std::vector<MeshVertex>& vertices);
+  void Upload(FrameStats& stats);
   void Submit(const engine::Mat4& viewProjection, FrameStats& stats);
   void ForgetIdleFigures();
 
@@ -58,12 +60,15 @@ class MeshPass {
   Shading opaqueShading_, cutoutShading_;
   GLuint vao_ = 0, vbo_ = 0;
 
+  engine::LiveList<const engine::MeshRenderer> renderers_;
   std::vector<const engine::Object*> batchOrder_;  // first appearance in the scene tree
   std::unordered_map<const engine::Object*, FigureFaces> batchFaces_;
   std::vector<const engine::MeshRenderer*> loose_;
   std::unordered_map<const engine::Object*, FigureBatch> figures_;
   std::vector<LooseGroup> looseGroups_;
-  std::vector<MeshVertex> vertices_, opaque_, cutout_;
+  std::vector<MeshVertex> vertices_;
+  std::vector<MeshVertex> uploaded_;  // what the buffer holds
+  bool bufferFilled_ = false;
   std::vector<DrawCall> draws_;
   uint64_t frame_ = 0;
 };

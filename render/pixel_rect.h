@@ -5,6 +5,7 @@ namespace render {
 
 struct PixelRect {
   float x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const PixelRect&) const = default;
 };
 
 }  // namespace render

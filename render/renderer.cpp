@@ -1,6 +1,7 @@
 // Renderer:
 // - black letterbox bars, the canvas viewport cleared to the main camera's background
-// - the 3D view (MeshPass) inside the canvas viewport, depth tested, no culling
+// - the 3D view (MeshPass) inside the canvas viewport, depth tested, back faces culled by the
+//   mesh pass on closed shapes only
 // - the UI (UiPass → UiBatch) over it, blended, clipped to the canvas viewport
 // - FrameStats counted afresh each Draw; idle GL copies freed after it
 #include "render/renderer.h"
@@ -86,7 +87,6 @@ void Renderer::Parts::DrawMeshes(const engine::Scene& scene, const engine::Camer
   glViewport(box.x, box.y, box.w, box.h);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glDisable(GL_CULL_FACE);  // a face seen from behind (through a cut-out) is still drawn
   glDisable(GL_BLEND);
   meshes.Draw(scene, camera, textures, whiteTexture.Name(), stats);
 }

@@ -1,9 +1,11 @@
-// UiBatch: six vertices a quad (no index buffer to keep in step), one buffer upload a frame,
-// a new run whenever the texture changes.
+// UiBatch: six vertices a quad (no index buffer to keep in step), at most one buffer upload a
+// frame, none when the vertices are byte for byte the ones the buffer holds; a new run whenever
+// the texture changes.
 #include "render/ui_batch.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "render/shader_sources.h"
 
@@ -67,6 +69,17 @@ void UiBatch::Add(GLuint texture, const PixelRect& rect, const QuadUv& uv, engin
   runs_.back().count += 6;
 }
 
+void UiBatch::Upload(FrameStats& stats) {
+  const size_t bytes = vertices_.size() * sizeof(Vertex);
+  if (bufferFilled_ && vertices_.size() == uploaded_.size() &&
+      std::memcmp(vertices_.data(), uploaded_.data(), bytes) == 0)
+    return;
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), vertices_.data(), GL_DYNAMIC_DRAW);
+  ++stats.bufferUploads;
+  uploaded_.assign(vertices_.begin(), vertices_.end());
+  bufferFilled_ = true;
+}
+
 void UiBatch::Submit(int widthPx, int heightPx, FrameStats& stats) {
   if (runs_.empty() || !program_.Valid()) return;
   program_.Use();
@@ -75,9 +88,7 @@ void UiBatch::Submit(int widthPx, int heightPx, FrameStats& stats) {
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-               vertices_.data(), GL_STREAM_DRAW);
-  ++stats.bufferUploads;
+  Upload(stats);
   for (const Run& run : runs_) {
     glBindTexture(GL_TEXTURE_2D, run.texture);
     glDrawArrays(GL_TRIANGLES, run.first, run.count);

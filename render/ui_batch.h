@@ -1,5 +1,7 @@
 // The UI of one frame as textured quads in draw order: quads that follow each other with the
-// same texture become one draw, so a line of text or a row of panels costs one call.
+// same texture become one draw, so a line of text or a row of panels costs one call. The quads
+// go to the GPU only when they differ from the last ones sent, so a UI that did not change in
+// any way (colour, place, text) costs no upload, however it was changed.
 #pragma once
 
 #include <cstdint>
@@ -49,10 +51,14 @@ class UiBatch {
     GLsizei count;
   };
 
+  void Upload(FrameStats& stats);
+
   GlProgram program_;
   GLint screenSize_ = -1, textureUnit_ = -1;
   GLuint vao_ = 0, vbo_ = 0;
   std::vector<Vertex> vertices_;
+  std::vector<Vertex> uploaded_;  // what the buffer holds
+  bool bufferFilled_ = false;
   std::vector<Run> runs_;
 };
 

@@ -4,6 +4,8 @@
 //   region cut to fillAmount from the left, clipped to the full rect rounded by cornerRadius
 // - Text: baked at fontSize × canvas scale in whole pixels; bold picks the bold face
 // - caret: after the text's caret byte, on for the first half of every second
+// - a layout is kept per Text while it is drawn every frame, made again when its string, atlas,
+//   pixel rect, alignment or caret byte differ
 #include "render/ui_pass.h"
 
 #include <algorithm>
@@ -39,27 +41,25 @@ PixelRect UiPass::ToPixels(const engine::Rect& r) const {
 
 void UiPass::Build(const engine::Scene& scene, const engine::Canvas& canvas, float time,
                    UiBatch& out, FrameStats& stats) {
+  ++frame_;
   viewport_ = canvas.Viewport();
   scale_ = canvas.Scale();
   time_ = time;
-  std::vector<const engine::Widget*> widgets;
   focusedViews_.clear();
-  scene.ForEachObject([&](engine::Object& o) {
-    if (!o.ActiveInHierarchy()) return;
-    for (auto& c : o.Components()) {
-      if (!c->enabled) continue;
-      if (auto* w = dynamic_cast<const engine::Widget*>(c.get())) widgets.push_back(w);
-      auto* input = dynamic_cast<const engine::TextInput*>(c.get());
-      if (input && input->Focused() && input->view) focusedViews_[input->view] = input;
-    }
-  });
-  for (const engine::Widget* w : widgets) {
+  for (const engine::TextInput* input : inputs_.Of(scene))
+    if (input->enabled && input->Focused() && input->view)
+      focusedViews_.push_back({input->view, input});
+  for (const engine::Widget* w : widgets_.Of(scene)) {
+    if (!w->enabled) continue;
     if (auto* image = dynamic_cast<const engine::Image*>(w)) AddImage(*image, out, stats);
     if (auto* text = dynamic_cast<const engine::Text*>(w)) {
-      auto it = focusedViews_.find(text);
-      AddText(*text, it == focusedViews_.end() ? nullptr : it->second, out);
+      const engine::TextInput* focused = nullptr;
+      for (auto [view, input] : focusedViews_)
+        if (view == text) focused = input;
+      AddText(*text, focused, out);
     }
   }
+  std::erase_if(laidOut_, [&](const auto& entry) { return entry.second.frame != frame_; });
 }
 
 void UiPass::AddImage(const engine::Image& image, UiBatch& out, FrameStats& stats) {
@@ -88,15 +88,32 @@ void UiPass::AddText(const engine::Text& text, const engine::TextInput* focused,
   if (!atlas) return;
   // An empty input's view shows the placeholder; the caret then sits before its first letter.
   size_t caretByte = focused && !focused->GetText().empty() ? focused->Caret() : 0;
-  LayoutText(*atlas, text.text, ToPixels(text.CanvasRect()), text.align, caretByte, layout_);
+  const TextLayout& layout = Layout(text, *atlas, caretByte);
   if (text.color.a > 0)
-    for (const PlacedGlyph& p : layout_.glyphs) {
+    for (const PlacedGlyph& p : layout.glyphs) {
       const Glyph& g = *p.glyph;
       out.Add(atlas->PageTexture(g.page),
               {p.x, p.y, static_cast<float>(g.width), static_cast<float>(g.height)},
               {g.u0, g.v0, g.u1, g.v1}, text.color);
     }
-  if (focused) AddCaret(*focused, layout_, out);
+  if (focused) AddCaret(*focused, layout, out);
+}
+
+const TextLayout& UiPass::Layout(const engine::Text& text, GlyphAtlas& atlas, size_t caretByte) {
+  const PixelRect rect = ToPixels(text.CanvasRect());
+  LaidOut& kept = laidOut_[&text];
+  kept.frame = frame_;
+  const bool same = kept.atlas == &atlas && kept.text == text.text && kept.rect == rect &&
+                    kept.align == text.align && kept.caretByte == caretByte;
+  if (!same) {
+    kept.text = text.text;
+    kept.atlas = &atlas;
+    kept.rect = rect;
+    kept.align = text.align;
+    kept.caretByte = caretByte;
+    LayoutText(atlas, text.text, rect, text.align, caretByte, kept.layout);
+  }
+  return kept.layout;
 }
 
 void UiPass::AddCaret(const engine::TextInput& input, const TextLayout& layout, UiBatch& out) {

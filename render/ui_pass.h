@@ -1,9 +1,13 @@
 // Turns the scene's widgets into UI quads, in tree order so later objects lie in front: images
 // (colour, sprite region, horizontal fill, rounded corners), text, and the blinking caret of a
-// focused text input.
+// focused text input. Text is laid out again only when what it is laid out from changed.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/canvas.h"
 #include "engine/scene.h"
@@ -35,8 +39,24 @@ class UiPass {
   GLuint white_;
   engine::Rect viewport_;
   float scale_ = 1, time_ = 0;
-  std::unordered_map<const engine::Text*, const engine::TextInput*> focusedViews_;
-  TextLayout layout_;  // reused for every text
+  // One text's layout and what it was made from; dropped when the text was not drawn in a frame,
+  // so its glyphs never outlive the atlas they point into.
+  struct LaidOut {
+    std::string text;
+    const GlyphAtlas* atlas = nullptr;
+    PixelRect rect;
+    engine::TextAlign align = engine::TextAlign::Center;
+    size_t caretByte = 0;
+    TextLayout layout;
+    uint64_t frame = 0;
+  };
+  const TextLayout& Layout(const engine::Text& text, GlyphAtlas& atlas, size_t caretByte);
+
+  engine::LiveList<const engine::Widget> widgets_;
+  engine::LiveList<const engine::TextInput> inputs_;
+  std::vector<std::pair<const engine::Text*, const engine::TextInput*>> focusedViews_;
+  std::unordered_map<const engine::Text*, LaidOut> laidOut_;
+  uint64_t frame_ = 0;
 };
 
 }  // namespace render

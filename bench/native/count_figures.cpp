@@ -20,6 +20,20 @@ bool Report(const char* name, long value, long bound) {
   return value <= bound;
 }
 
+// Steps until nothing waits for a frame or for the next moment (the scene's fade-in has run
+// out), so the next frame is a still one; timers further off (a banner's turn) may still wait.
+void Settle(Stage& stage) {
+  constexpr int MOST_FRAMES = 600;
+  constexpr float SOON = 0.5f;  // seconds
+  const engine::Engine& engine = stage.te.engine;
+  for (int i = 0; i < MOST_FRAMES; ++i) {
+    if (!engine.NeedsFrame(1.f / 60) && engine.NextWakeTime() > engine.Time().frameClock + SOON)
+      break;
+    stage.Frame();
+  }
+  stage.Frame();
+}
+
 SkinImage Skin(int height) {
   SkinImage skin = SkinImage::Create(64, height);
   skin.SetPointFiltering();
@@ -39,7 +53,7 @@ bool ReportCounts() {
   ok &= Report("allocs_per_skin_load_64x32", AllocationsOf([&] { figure.LoadSkin(legacy); }), 0);
 
   stage.ShowPage(0);
-  for (int i = 0; i < 3; ++i) stage.Frame();
+  Settle(stage);
   ok &= Report("allocs_per_still_frame", AllocationsOf([&] { stage.Frame(); }), 0);
   const app::DrawCounters& counters = stage.te.app.Counters();
   ok &= Report("uploads_per_still_frame", counters.textureUploads + counters.bufferUploads, 0);

@@ -313,6 +313,28 @@ TEST_F(FigureRenderTest, FigureCostsTwoDrawsAndUploadsItsAtlasOnlyWhenTheSkinCha
   EXPECT_LT(seen.b, 60);
 }
 
+TEST_F(FigureRenderTest, AStillFrameUploadsNothingAndATurnUploadsTheTrianglesOnce) {
+  Render();
+  Render();
+  EXPECT_EQ(renderer_->LastFrame().bufferUploads, 0) << "the same triangles as last frame";
+  EXPECT_EQ(renderer_->LastFrame().textureUploads, 0);
+
+  engine::Transform& body = engine_.CurrentScene()->Find("viewer/body")->GetTransform();
+  body.SetEulerAngles({0, 45, 0});
+  Frame turned = Render();
+  EXPECT_EQ(renderer_->LastFrame().bufferUploads, 1);
+  EXPECT_EQ(renderer_->LastFrame().textureUploads, 0) << "a turn leaves the atlas";
+  EXPECT_EQ(Seen(turned, "head/left"), "head.left") << "drawn where it turned to";
+  Render();
+  EXPECT_EQ(renderer_->LastFrame().bufferUploads, 0) << "still again";
+
+  // A face's own place (the body part's, below the body) counts as much as the body's.
+  Face("head").GetTransform().localPosition.y += 4;
+  Frame raised = Render();
+  EXPECT_EQ(renderer_->LastFrame().bufferUploads, 1);
+  EXPECT_EQ(Seen(raised, "head/front"), "head.front");
+}
+
 TEST_F(FigureRenderTest, HiddenBodyDrawsNothing) {
   engine_.CurrentScene()->Find("viewer/body")->SetActive(false);
   Frame f = Render();
@@ -333,14 +355,14 @@ TEST_F(FigureRenderTest, WideScreenLetterboxesTheCanvasWithBlackBars) {
 
 // --- Face orientation --------------------------------------------------------------------------
 
-// Every first-layer face in its own colour, with the marker in its rectangle's top-left 2×2 as
-// the artist sees the skin.
+// Every face in its own colour (a second-layer face in its first-layer twin's), with the marker
+// in its rectangle's top-left 2×2 as the artist sees the skin.
 SkinImage CornerMarkedSkin() {
   SkinImage skin = SkinImage::Create(64, 64);
-  for (int p = 0; p < 6; ++p)
+  for (int p = 0; p < scenes::PART_COUNT; ++p)
     for (int f = 0; f < 6; ++f) {
       const scenes::FaceRect r = scenes::FACE_TABLE[p][f];
-      Fill(skin, r, FaceColour(p, f));
+      Fill(skin, r, FaceColour(p % 6, f));
       Fill(skin, {r.x, r.y + r.height - 2, 2, 2}, MARKER);
     }
   return skin;
@@ -408,15 +430,16 @@ class FaceOrientationRenderTest : public FigureRenderTest {
 };
 
 TEST_F(FaceOrientationRenderTest, EveryFaceShowsItsRectangleTheWayTheGameLaysItOut) {
-  for (int part = 0; part < 6; ++part) {
+  // Both layers: each part alone, so a face culled by mistake shows the sky, not the other layer.
+  for (int part = 0; part < scenes::PART_COUNT; ++part) {
     ShowOnly(part);
     for (const FaceView& view : FACE_VIEWS) {
       LookAt(part, view);
       Frame f = Render();
-      const std::string face = std::string(PART_NAMES[part]) + "." + FACE_NAMES[view.face];
+      const std::string face = std::string(PART_NAMES[part % 6]) + "." + FACE_NAMES[view.face];
       if (part == scenes::LEFT_LEG && view.face == scenes::BOTTOM)
         f.Save("/tmp/pebblewick_left_leg_from_below.png");
-      SCOPED_TRACE(face);
+      SCOPED_TRACE(face + (part < 6 ? "" : " (second layer)"));
       EXPECT_EQ(SeenAt(f, PartPoint(part, view, {}, 0)), face) << "the centre";
       EXPECT_EQ(SeenAt(f, PartPoint(part, view, view.topLeft, 1)), "marker")
           << "the artist's top-left";
@@ -428,6 +451,25 @@ TEST_F(FaceOrientationRenderTest, EveryFaceShowsItsRectangleTheWayTheGameLaysItO
         Color32 full = FaceColour(part, view.face);
         EXPECT_LT(std::max({seen.r, seen.g, seen.b}), 0.7f * std::max({full.r, full.g, full.b}));
       }
+    }
+  }
+}
+
+// Closed cuboids never show a face from inside: from the middle of a part, looking out through
+// each of its six faces, the sky shows. (Seen from there, an inner side would be the only thing
+// in view; mirrored faces, the bottoms, wind the other way unless the geometry turns them.)
+TEST_F(FaceOrientationRenderTest, NoFaceShowsItsInnerSide) {
+  for (int part = 0; part < scenes::PART_COUNT; ++part) {
+    ShowOnly(part);
+    for (const FaceView& view : FACE_VIEWS) {
+      auto& t = camera_->GetObject().GetTransform();
+      t.localPosition = PartPoint(part, view, {}, 0) - view.outward * 0.12f;  // just inside
+      t.SetLocalEulerAngles(view.euler);
+      t.Rotate({0, 180, 0});  // looking out through the face
+      Frame f = Render();
+      const std::string face = std::string(PART_NAMES[part % 6]) + "." + FACE_NAMES[view.face];
+      EXPECT_EQ(Classify(f.At(WIDTH / 2, HEIGHT / 2)), "sky")
+          << face << (part < 6 ? "" : " (second layer)") << " from inside";
     }
   }
 }
@@ -695,6 +737,40 @@ TEST_F(UiRenderTest, FocusedTextInputBlinksACaretAfterItsText) {
   Frame unfocused = Render(1.0f);  // 3.1 s: would be on
   EXPECT_EQ(unfocused.Count(YELLOW, 0, right.y0, WIDTH, right.y1),
             off.Count(YELLOW, 0, right.y0, WIDTH, right.y1));
+}
+
+TEST_F(UiRenderTest, AnUnchangedUiIsNotUploadedAgainAndAnyChangeIs) {
+  const engine::Rect titleRect{60, 700, 600, 80};
+  engine::Image* panel = nullptr;
+  engine::Text* title = nullptr;
+  Load([&](engine::Scene& s) {
+    panel = &Add<engine::Image>(s, "panel", {100, 100, 300, 300});
+    panel->color = GREEN_COLOR;
+    title = &Add<engine::Text>(s, "title", titleRect);
+    title->text = "One";
+    title->fontSize = 48;
+    title->color = YELLOW_COLOR;
+  });
+  const int oneInk = CountIn(Render(), YELLOW, titleRect);
+  Render();
+  EXPECT_EQ(renderer_->LastFrame().bufferUploads, 0) << "the same quads as last frame";
+
+  panel->color = {1, 1, 1, 1};  // a field set directly, as a hover tint is
+  Frame tinted = Render();
+  EXPECT_EQ(renderer_->LastFrame().bufferUploads, 1);
+  EXPECT_EQ(AtCanvas(tinted, {250, 250}), (Color32{255, 255, 255, 255}));
+
+  title->text = "One more";
+  Frame longer = Render();
+  EXPECT_EQ(renderer_->LastFrame().bufferUploads, 1);
+  EXPECT_GT(CountIn(longer, YELLOW, titleRect), oneInk * 3 / 2) << "the new text laid out";
+
+  title->rect.y -= 300;  // moved, same string: laid out again in its new place
+  Frame moved = Render();
+  EXPECT_EQ(CountIn(moved, YELLOW, titleRect), 0);
+  EXPECT_GT(CountIn(moved, YELLOW, title->rect), oneInk * 3 / 2);
+  Render();
+  EXPECT_EQ(renderer_->LastFrame().bufferUploads, 0);
 }
 
 TEST_F(UiRenderTest, TextIsBakedAtTheScreenSizeOfTheCanvas) {
