@@ -10,6 +10,10 @@
 
 namespace app {
 
+// Why a file could not be read at all, as the alert says it (every front end says the same).
+inline constexpr const char* READ_FOLDER = "It is a folder, not a file.";
+inline constexpr const char* READ_FAILED = "The file cannot be read.";
+
 struct SkinFileDrop {
   std::string fileName;   // its name or path: the label is the name, without folders
   std::string bytes;      // the file's content, as read

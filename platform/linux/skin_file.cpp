@@ -9,11 +9,11 @@ namespace platform_linux {
 SkinFile ReadSkinFile(const std::string& path) {
   // Non-blocking, so a pipe in the file's place cannot hang the frame.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return {"", "The file cannot be read."};
+  if (fd < 0) return {"", app::READ_FAILED};
   struct stat info;
   SkinFile file;
   if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode))
-    file.error = S_ISDIR(info.st_mode) ? "It is a folder, not a file." : "The file cannot be read.";
+    file.error = S_ISDIR(info.st_mode) ? app::READ_FOLDER : app::READ_FAILED;
   else if (!S_ISREG(info.st_mode))
     file.error = "It is not a regular file.";
   else if (info.st_size > MAX_SKIN_FILE_BYTES)

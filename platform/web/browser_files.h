@@ -1,4 +1,4 @@
-// Images leave the page the two ways a browser has: a download (the browser's own downloads
+// Files leave the page the two ways a browser has: a download (the browser's own downloads
 // folder; "Save to gallery" on the web), and the Web Share API with the file where the browser
 // can share files, else a download. Both are answered at once: the browser took the file.
 #pragma once

@@ -5,6 +5,8 @@
 //    requests, links in a new tab, quit to a closing screen; the rest "unavailable"
 //  - input: pointers with their ids (mouse 0, each touch its own) in CSS pixels scaled to the
 //    drawable, keys, the back gesture as Escape, all from page/input.js through the pw_* calls
+//  - files: skin packs zipped by JSZip, downloads and shares, skin files picked or dropped
+//    (page/skin_files.js)
 //  - frames: only when the engine needs one (web_program.h)
 #include <emscripten.h>
 
@@ -67,6 +69,19 @@ EMSCRIPTEN_KEEPALIVE void pw_back(web::WebProgram* program) { program->Back(); }
 EMSCRIPTEN_KEEPALIVE void pw_gesture(web::WebProgram* program) { program->Gesture(); }
 
 EMSCRIPTEN_KEEPALIVE void pw_resized(web::WebProgram* program) { program->Resized(); }
+
+EMSCRIPTEN_KEEPALIVE void pw_open_skin(web::WebProgram* program, const char* fileName,
+                                       const char* bytes, int size, int read) {
+  program->OpenSkin(fileName, std::string(bytes, static_cast<size_t>(size)),
+                    static_cast<web::SkinRead>(read));
+}
+
+// The answer lives until the next call (ccall copies it into a JavaScript string at once).
+EMSCRIPTEN_KEEPALIVE const char* pw_state(web::WebProgram* program, const char* path) {
+  static std::string state;
+  state = program->StateJson(path);
+  return state.c_str();
+}
 
 }  // extern "C"
 

@@ -7,16 +7,20 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "ads/house_mobile_ads.h"
 #include "ads/house_video_ads.h"
 #include "main_screen/scene_main_manager.h"
 #include "platform/web/bench_scene.h"
 #include "platform/web/browser_files.h"
 #include "platform/web/fetch_requests.h"
+#include "platform/web/page_picker.h"
 #include "platform/web/web_analytics.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_links.h"
 #include "platform/web/web_random.h"
+#include "platform/web/web_zip.h"
 #include "render/utf8.h"
 #include "scenes/scenes.h"
 
@@ -84,6 +88,8 @@ app::ServiceSet WebProgram::MakeServices(const app::ServiceContext& context) {
   services.links = std::make_unique<WebLinks>([this] { Quit(); });
   auto files = std::make_unique<MemoryFiles>();
   services.share = std::make_unique<WebShareSheet>(*files, context.log);
+  services.zip = std::make_unique<JsZip>(*files, context.log);
+  services.picker = std::make_unique<PagePicker>();
   services.files = std::move(files);
   services.gallery = std::make_unique<DownloadGallery>();
   services.analytics = std::make_unique<WebAnalytics>(context.clock);
@@ -147,6 +153,25 @@ bool WebProgram::Key(const std::string& key, bool modified, bool repeat) {
   }
   Wake();
   return true;
+}
+
+void WebProgram::OpenSkin(std::string fileName, std::string bytes, SkinRead read) {
+  if (closed_) return;
+  const char* error = read == SkinRead::Folder   ? app::READ_FOLDER
+                      : read == SkinRead::Failed ? app::READ_FAILED
+                                                 : "";
+  app_.OpenSkinFile({std::move(fileName), std::move(bytes), error});
+  Wake();
+}
+
+std::string WebProgram::StateJson(const std::string& path) {
+  engine::Scene* scene = app_.GetEngine().CurrentScene();
+  engine::Object* object = scene ? scene->Find(path) : nullptr;
+  if (!object) return "null";
+  engine::Text* text = object->GetComponentInChildren<engine::Text>();
+  return nlohmann::json{{"visible", object->ActiveInHierarchy()},
+                        {"text", text ? nlohmann::json(text->text) : nlohmann::json()}}
+      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void WebProgram::Back() {

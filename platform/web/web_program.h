@@ -21,6 +21,9 @@ class WebAudio;
 // What a pointer did, as the page's script numbers it.
 enum class PointerAction { Down = 0, Move = 1, Up = 2, Cancel = 3, Leave = 4 };
 
+// How far the page's script could read a skin file, as it numbers it.
+enum class SkinRead { Read = 0, Folder = 1, Failed = 2 };
+
 class WebProgram {
  public:
   WebProgram(PageStart start, std::unique_ptr<WebCanvas> canvas);
@@ -40,6 +43,12 @@ class WebProgram {
   void Gesture();
   // The page's size or pixel ratio changed.
   void Resized() { Wake(); }
+  // A skin file picked or dropped on the page, read as far as the app's limit.
+  void OpenSkin(std::string fileName, std::string bytes, SkinRead read);
+  // {"visible", "text"} of the scene's object at `path` (a path of names, as the drive
+  // protocol's), its text that of the first text at or below it; null when there is no such
+  // object. For scripts and tests of the page.
+  std::string StateJson(const std::string& path);
 
  private:
   app::ServiceSet MakeServices(const app::ServiceContext& context);

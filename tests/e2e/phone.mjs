@@ -9,7 +9,8 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-export const SITE = path.join(REPO, 'build-web/site');
+// PW_SITE: another build's site folder (an engineer's own web build).
+export const SITE = process.env.PW_SITE || path.join(REPO, 'build-web/site');
 const CANVAS = { width: 720, height: 1280 };
 
 // Canvas points of the main screen's controls.

@@ -57,6 +57,9 @@
     },
     attach(module, program) {
       window.pebblewickInput.attach(module, program);
+      window.pebblewickFiles.attach(module, program);
+      window.pebblewick.state = (path) =>
+        JSON.parse(module.ccall('pw_state', 'string', ['number', 'string'], [program, path]));
     },
   };
 
@@ -66,6 +69,9 @@
     // bytes, the scene shown, and whether the app waits for input alone (no frame asked for,
     // no timed wake-up).
     stats: () => Object.assign({}, lastStats),
+    // state(path): {visible, text} of an object of the scene by its path of names
+    // ('characterShow/label'), null when there is none; set once the app runs.
+    state: () => null,
   };
 
   async function readSettingsFile() {
