@@ -54,7 +54,7 @@ DesktopOutcome RunDesktop(const platform_linux::AppOptions& options,
   }
   if (!options.openPath.empty()) app.OpenSkinFile(platform_linux::ReadSkinDrop(options.openPath));
   window.OnFilesDropped([&app](const std::vector<std::string>& paths) {
-    if (!paths.empty()) app.OpenSkinFile(platform_linux::ReadSkinDrop(paths.front()));
+    platform_linux::OpenDroppedFiles(app, paths);
   });
   app::FrameLoop loop(app, window, window.RefreshInterval());
   while (!window.ShouldClose()) window.WaitEvents(loop.Turn());

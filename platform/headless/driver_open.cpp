@@ -6,7 +6,7 @@
 namespace headless {
 
 nlohmann::json Driver::Open(const CommandLine& cmd) {
-  app_.OpenSkinFile(platform_linux::ReadSkinDrop(cmd.RestFrom(0)));
+  platform_linux::OpenDroppedFiles(app_, {cmd.RestFrom(0)});
   app_.RunFrame(FRAME);
   return {{"ok", true}};
 }

@@ -39,4 +39,8 @@ app::SkinFileDrop ReadSkinDrop(const std::string& path) {
   return {path, std::move(file.bytes), std::move(file.error)};
 }
 
+void OpenDroppedFiles(app::App& app, const std::vector<std::string>& paths) {
+  if (!paths.empty()) app.OpenSkinFile(ReadSkinDrop(paths.front()));
+}
+
 }  // namespace platform_linux

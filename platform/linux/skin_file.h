@@ -4,7 +4,9 @@
 
 #include <string>
 
-#include "app/open_skin.h"
+#include <vector>
+
+#include "app/app.h"
 
 namespace platform_linux {
 
@@ -16,7 +18,9 @@ struct SkinFile {
 inline constexpr long MAX_SKIN_FILE_BYTES = 1 << 20;
 
 SkinFile ReadSkinFile(const std::string& path);
-// The file at `path` as the viewer takes it (a drop on the window, --open, the drive's open).
+// The file at `path` as the viewer takes it (--open).
 app::SkinFileDrop ReadSkinDrop(const std::string& path);
+// Files dropped on the window (the drive's open drops one): the first goes to the viewer.
+void OpenDroppedFiles(app::App& app, const std::vector<std::string>& paths);
 
 }  // namespace platform_linux

@@ -144,6 +144,23 @@ export async function Touch(phone, points) {
   };
 }
 
+// Makes the page's browser one that shares files: each share lands in window.shared as
+// {title, text, name, type, size, head} (head: the file's first four bytes).
+export function ShareFiles(page) {
+  return page.evaluate(() => {
+    window.shared = [];
+    Object.defineProperty(navigator, 'canShare', { configurable: true, value: (d) => !!d.files });
+    Object.defineProperty(navigator, 'share', {
+      configurable: true,
+      value: async (d) => {
+        const f = d.files[0];
+        window.shared.push({ title: d.title, text: d.text, name: f.name, type: f.type,
+          size: f.size, head: Array.from(new Uint8Array(await f.arrayBuffer()).slice(0, 4)) });
+      },
+    });
+  });
+}
+
 export function Shot(page) {
   return page.screenshot();
 }

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 import { inflateSync } from 'node:zlib';
-import { OpenPhone, POINTS, Shot, StartIntoGrid, StartServer, Tap } from './phone.mjs';
+import { OpenPhone, POINTS, ShareFiles, Shot, StartIntoGrid, StartServer, Tap } from './phone.mjs';
 
 // Canvas points of the controls these flows use.
 const AT = {
@@ -82,18 +82,7 @@ test('without file sharing the share button downloads the skin', async () => {
 
 test('a browser that can share files gets the PNG with the subject and the text', async () => {
   const { page } = phone;
-  await page.evaluate(() => {
-    window.shared = [];
-    Object.defineProperty(navigator, 'canShare', { configurable: true, value: (d) => !!d.files });
-    Object.defineProperty(navigator, 'share', {
-      configurable: true,
-      value: async (d) => {
-        const f = d.files[0];
-        window.shared.push({ title: d.title, text: d.text, name: f.name, type: f.type,
-          size: f.size, head: Array.from(new Uint8Array(await f.arrayBuffer()).slice(1, 4)) });
-      },
-    });
-  });
+  await ShareFiles(page);
   let downloads = 0;
   page.on('download', () => ++downloads);
   await Tap(page, AT.save);
@@ -102,7 +91,7 @@ test('a browser that can share files gets the PNG with the subject and the text'
   const [shared] = await page.evaluate(() => window.shared);
   assert.deepEqual({ ...shared, size: shared.size > 100 },
     { title: 'Awesome Skin', text: 'Checkout this skin!', name: 'Skin0.png', type: 'image/png',
-      size: true, head: [0x50, 0x4e, 0x47] });
+      size: true, head: [0x89, 0x50, 0x4e, 0x47] });
   assert.equal(downloads, 0);
   assert.deepEqual(phone.problems, []);
 });

@@ -10,7 +10,9 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import vm from 'node:vm';
 import { deflateSync } from 'node:zlib';
-import { OpenPhone, POINTS, SITE, Settled, StartIntoGrid, StartServer, Stats, Tap } from './phone.mjs';
+import {
+  OpenPhone, POINTS, SITE, Settled, ShareFiles, StartIntoGrid, StartServer, Stats, Tap,
+} from './phone.mjs';
 
 // Canvas points of the controls these flows use.
 const AT = {
@@ -143,24 +145,15 @@ test('Share hands the pack to a share sheet that takes files, else downloads it'
   assert.deepEqual(await AlertLines(page), ['Pack Ready to Share.', 'Pick where to send it.']);
   await Tap(page, AT.dismiss);
 
-  await page.evaluate(() => {
-    window.shared = [];
-    Object.defineProperty(navigator, 'canShare', { configurable: true, value: (d) => !!d.files });
-    Object.defineProperty(navigator, 'share', {
-      configurable: true,
-      value: async (d) => {
-        const f = d.files[0];
-        window.shared.push({ name: f.name, type: f.type,
-          head: Array.from(new Uint8Array(await f.arrayBuffer()).slice(0, 2)) });
-      },
-    });
-  });
+  await ShareFiles(page);
   let downloads = 0;
   page.on('download', () => ++downloads);
   await Tap(page, AT.sharePack);
   await page.waitForFunction(() => window.shared.length === 1, null, { timeout: 30000 });
-  assert.deepEqual(await page.evaluate(() => window.shared), [
-    { name: 'Pebblewick Favorites.mcpack', type: 'application/octet-stream', head: [0x50, 0x4b] }]);
+  const [shared] = await page.evaluate(() => window.shared);
+  assert.deepEqual({ name: shared.name, type: shared.type, head: shared.head },
+    { name: 'Pebblewick Favorites.mcpack', type: 'application/octet-stream',
+      head: [0x50, 0x4b, 0x03, 0x04] });
   assert.equal(downloads, 0, 'a shared pack is not downloaded as well');
   await Tap(page, AT.dismiss);
   await Tap(page, AT.closeFavorites);
