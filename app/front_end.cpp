@@ -23,6 +23,8 @@ double FrameLoop::Turn() {
     return 0;
   }
   lastTurnDrew_ = false;
+  // Still: one slice of idle work, then at once another turn, which polls input before the next.
+  if (app_.GetEngine().RunIdleSlice()) return 0;
   const engine::Engine& engine = app_.GetEngine();
   const double wake = engine.NextWakeTime() - (engine.Time().frameClock + since);
   if (wake == std::numeric_limits<double>::infinity()) return wake;

@@ -40,7 +40,8 @@ class FrameLoop {
   FrameLoop(App& app, FrontEnd& frontEnd, double minInterval);
 
   // Returns how long the caller may sleep (waiting for input) before the next turn: 0 when a
-  // frame is due at once, +infinity when nothing waits on time.
+  // frame is due at once or a still turn ran a slice of idle work and more is left, +infinity
+  // when nothing waits on time.
   double Turn();
   long FramesDrawn() const { return framesDrawn_; }
 

@@ -67,6 +67,10 @@ class Engine {
   float NextWakeTime() const;
   // A component that keeps changing what is shown (a spin, a fade) asks for the next frame.
   void RequestFrame() { frameRequested_ = true; }
+  // Work kept for still moments (decoding the skins likely shown next): one small slice, which
+  // draws nothing and asks for no frame. True while more is left. A front end runs slices only
+  // when no frame is due, and sleeps as before once none is left.
+  bool RunIdleSlice() { return resources_.DecodeAhead(); }
 
   // A Reply bound to the current scene (engine/reply.h).
   template <class... Args>

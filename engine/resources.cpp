@@ -3,6 +3,7 @@
 // limit, so a file that grows after the check cannot make it read without end.
 #include "engine/resources.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -100,6 +101,38 @@ ImageLookup ResourceStore::Load(std::string_view name) const {
 const ImageLookup& ResourceStore::Image(std::string_view name) {
   if (auto it = images_.find(name); it != images_.end()) return it->second;
   return images_.emplace(std::string(name), Load(name)).first->second;
+}
+
+void ResourceStore::KeepNear(std::span<const std::string> names) {
+  auto near = [&](const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  std::erase_if(images_, [&](const auto& entry) {
+    const auto& [name, lookup] = entry;
+    return IsSkinName(name) && lookup.image.use_count() <= 1 && !near(name);
+  });
+  ahead_.clear();
+  for (auto name = names.rbegin(); name != names.rend(); ++name)
+    if (!images_.contains(*name)) ahead_.push_back(*name);
+}
+
+bool ResourceStore::DecodeAhead() {
+  // Names asked for since KeepNear are decoded already and take no slice.
+  auto skipDecoded = [&] {
+    while (!ahead_.empty() && images_.contains(ahead_.back())) ahead_.pop_back();
+  };
+  skipDecoded();
+  if (!ahead_.empty()) {
+    Image(ahead_.back());
+    ahead_.pop_back();
+    skipDecoded();
+  }
+  return !ahead_.empty();
+}
+
+size_t ResourceStore::SkinEntries() const {
+  return std::count_if(images_.begin(), images_.end(),
+                       [](const auto& entry) { return IsSkinName(entry.first); });
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 // Image resources by name ("Skins/17" is <root>/Skins/17.png). Each is read and decoded once and
-// then served from memory; the store owns the images.
+// then served from memory; the store owns the images. Skin images are a bounded cache: the
+// program names the skins it shows now and next (KeepNear), those not yet decoded are decoded
+// ahead one at a time in idle slices (DecodeAhead), and any other skin image that nothing else
+// holds is dropped, to be decoded again when asked for.
 //  - only regular files are read (a folder, FIFO, device or a link to one is refused), and at
 //    most MAX_FILE_BYTES of them
 //  - a PNG's size is read from its header before it is decoded: a skin (a name under "Skins/",
@@ -10,8 +13,10 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/texture.h"
 
@@ -33,7 +38,16 @@ class ResourceStore {
   explicit ResourceStore(std::string root) : root_(std::move(root)) {}
   const std::string& Root() const { return root_; }
 
+  // The reference lasts until the next KeepNear call; copy the image to keep it.
   const ImageLookup& Image(std::string_view name);
+  // `names`, most wanted first: the skins on show and those likely next. Drops every other
+  // skin's entry whose image nothing outside the store holds.
+  void KeepNear(std::span<const std::string> names);
+  // Decodes the first image named by KeepNear that is not decoded yet, if any; true while more
+  // are left. A small slice of work for a still moment: it changes nothing on show.
+  bool DecodeAhead();
+  // Skin entries kept now (decoded, refused or missing).
+  size_t SkinEntries() const;
   // The bytes of a regular file below the root (fonts); empty, with `error` (when given) naming
   // the file and the reason, when it cannot be read or is larger than `maxBytes`.
   std::string ReadFile(std::string_view relativePath, std::string* error = nullptr,
@@ -46,6 +60,7 @@ class ResourceStore {
 
   std::string root_;
   std::map<std::string, ImageLookup, std::less<>> images_;
+  std::vector<std::string> ahead_;  // names to decode ahead, most wanted last
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@ class Transform {
   Quat localRotation;
   Vec3 localScale{1, 1, 1};
 
+  Object& GetObject() const { return owner_; }
   Transform* Parent() const;
 
   Vec3 Position() const;

@@ -1,6 +1,23 @@
 // Catalog paging in the grid, and the single-skin viewer.
+#include <algorithm>
+
+#include "engine/camera.h"
 #include "engine/engine.h"
 #include "main_screen/scene_main_manager.h"
+
+namespace {
+
+// The skins of the page on show, then of the next and the previous page: what the image store
+// keeps, decoding those not yet decoded in idle time, so that Next and Previous find them ready.
+std::vector<std::string> NearSkinNames(int page, int perPage, int skinCount) {
+  std::vector<std::string> names;
+  for (int p : {page, page + 1, page - 1})
+    for (int id = p * perPage; p >= 0 && id < std::min((p + 1) * perPage, skinCount); ++id)
+      names.push_back(SceneMainManager::SkinResourceName(id));
+  return names;
+}
+
+}  // namespace
 
 void SceneMainManager::LoadPage() {
   for (int i = 0; i < charactersPerPage; ++i) {
@@ -13,9 +30,9 @@ void SceneMainManager::LoadPage() {
       figure->ShowNothing();
     if (figure->HasSkin())
       figure->RegisterClickedEvent([this](int skinId) { ShowSkin(skinId); }, id);
-    if (auto* label = figure->GetObject().GetComponentInChildren<engine::Text>())
-      label->text = figure->HasSkin() ? SkinNumberText(id) : "";
+    if (figure->label) figure->label->text = figure->HasSkin() ? SkinNumberText(id) : "";
   }
+  GetEngine().Resources().KeepNear(NearSkinNames(pageIndex, charactersPerPage, skinCount));
   if (pageIndicator)
     pageIndicator->text = std::to_string(pageIndex + 1) + " / " +
                           std::to_string(PageCount(skinCount, charactersPerPage));
@@ -66,6 +83,10 @@ void SceneMainManager::ShowSkin(int id) {
 void SceneMainManager::ShowViewer(int id) {
   grid->SetPosition({0, -2.39f, 0});
   plane->SetPosition({0, -2.4f, 0});
+  // Lowered behind the viewer's backdrop, they would be drawn only to be covered.
+  grid->GetObject().SetActive(false);
+  plane->GetObject().SetActive(false);
+  SetSky(viewerSky);
   panelIndex->SetActive(false);
   panelShow->SetActive(true);
   for (Character* figure : characters) figure->GetObject().SetActive(false);
@@ -76,14 +97,20 @@ void SceneMainManager::ShowViewer(int id) {
   showBodyTransform->SetEulerAngles({0, 45, 0});
 }
 
+void SceneMainManager::SetSky(engine::Color sky) {
+  if (engine::Camera* camera = GetObject().GetScene().MainCamera()) camera->background = sky;
+}
+
 void SceneMainManager::SetViewerLabel(const std::string& text) {
-  if (auto* label = characterShow->GetObject().GetComponentInChildren<engine::Text>())
-    label->text = text;
+  if (characterShow->label) characterShow->label->text = text;
 }
 
 void SceneMainManager::ShowIndex() {
   grid->SetPosition({0, 0.1f, 0});
   plane->SetPosition({0, 0, 0});
+  grid->GetObject().SetActive(true);
+  plane->GetObject().SetActive(true);
+  SetSky(gridSky);
   panelIndex->SetActive(true);
   panelShow->SetActive(false);
   for (Character* figure : characters) figure->GetObject().SetActive(true);

@@ -57,6 +57,7 @@ class SceneMainManager : public engine::Component {
   PanelFavorite* panelFavorite = nullptr;
   engine::Transform* plane = nullptr;
   engine::Transform* grid = nullptr;
+  engine::Color gridSky, viewerSky;  // the camera's background in the grid and in the viewer
   engine::Text* currentSoundText = nullptr;
   Fader* fader = nullptr;
   engine::AudioClip soundClick{"click"};
@@ -89,6 +90,7 @@ class SceneMainManager : public engine::Component {
   // The viewer's layout for skin `id` (or the own skin), before its image and label are set.
   void ShowViewer(int id);
   void SetViewerLabel(const std::string& text);
+  void SetSky(engine::Color sky);
   void ShowIndex();
   // A fresh copy of the current catalog skin in its stored layout; the caller owns it.
   SkinImage CurrentSkinImage();

@@ -1,16 +1,17 @@
 // FaceAtlas:
 // - packs when the list of face images changes (1 px border per slot)
 // - copies a face when it was never copied or its revision moved on
-// - fills each border by extending the face's edge pixels, corners included
+// - fills each border by extending the face's edge pixels, corners included, a row at a time
 #include "render/face_atlas.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace render {
 
 namespace {
 
-constexpr int PADDING = 1;
+constexpr int PADDING = 1;  // Copy sets one border pixel each side
 constexpr engine::Color32 WHITE{255, 255, 255, 255};
 
 }  // namespace
@@ -65,16 +66,27 @@ FaceAtlas::Change FaceAtlas::Update(const std::vector<std::shared_ptr<engine::Te
   return change;
 }
 
+// Row by row: each row copied whole, its border pixels set from its ends, then the border rows
+// copied from the first and last rows, corners and all.
 void FaceAtlas::Copy(const Face& face, const engine::Texture* texture) {
   const int w = face.width, h = face.height;
-  auto source = [&](int x, int y) {
-    x = std::clamp(x, 0, w - 1);
-    y = std::clamp(y, 0, h - 1);
-    return texture ? texture->Pixels()[static_cast<size_t>(y) * w + x] : WHITE;
+  const size_t span = static_cast<size_t>(w + 2 * PADDING);
+  auto row = [&](int y) {
+    return pixels_.data() + static_cast<size_t>(face.slot.y + y) * width_ + face.slot.x;
   };
-  for (int y = -PADDING; y < h + PADDING; ++y)
-    for (int x = -PADDING; x < w + PADDING; ++x)
-      Put(face.slot.x + x, face.slot.y + y, source(x, y));
+  for (int y = 0; y < h; ++y) {
+    engine::Color32* to = row(y);
+    if (texture) {
+      const engine::Color32* from = texture->Pixels().data() + static_cast<size_t>(y) * w;
+      std::memcpy(to, from, static_cast<size_t>(w) * sizeof(engine::Color32));
+    } else {
+      std::fill(to, to + w, WHITE);
+    }
+    to[-1] = to[0];
+    to[w] = to[w - 1];
+  }
+  std::memcpy(row(-1) - PADDING, row(0) - PADDING, span * sizeof(engine::Color32));
+  std::memcpy(row(h) - PADDING, row(h - 1) - PADDING, span * sizeof(engine::Color32));
 }
 
 UvRect FaceAtlas::Uv(size_t face) const {

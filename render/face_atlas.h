@@ -44,7 +44,6 @@ class FaceAtlas {
   bool SameFaces(const std::vector<std::shared_ptr<engine::Texture>>& faces) const;
   void Layout(const std::vector<std::shared_ptr<engine::Texture>>& faces);
   void Copy(const Face& face, const engine::Texture* texture);
-  void Put(int x, int y, engine::Color32 c) { pixels_[static_cast<size_t>(y) * width_ + x] = c; }
 
   std::vector<Face> faces_;
   std::vector<engine::Color32> pixels_;

@@ -1,6 +1,6 @@
-// Where each of a figure's 72 faces takes its pixels from in a 64×64 skin, and how large its
-// cuboid is: both from the game's skin layout (skin_model/skin_layout.h). Rectangles here use
-// the bottom-left origin of SkinImage.
+// Where each of a figure's faces takes its pixels from in a 64×64 skin (72 shown at once, the
+// arms classic or slim), and how large its cuboid is: both from the game's skin layout
+// (skin_model/skin_layout.h). Rectangles here use the bottom-left origin of SkinImage.
 #pragma once
 
 #include <array>
@@ -47,19 +47,53 @@ inline constexpr std::array<skin_layout::Face, FACE_COUNT> LAYOUT_FACES = {
     skin_layout::Face::FRONT, skin_layout::Face::BACK, skin_layout::Face::LEFT,
     skin_layout::Face::RIGHT, skin_layout::Face::TOP,  skin_layout::Face::BOTTOM};
 
-using FaceTable = std::array<std::array<FaceRect, FACE_COUNT>, PART_COUNT>;
+using PartFaces = std::array<FaceRect, FACE_COUNT>;
+using FaceTable = std::array<PartFaces, PART_COUNT>;
+
+constexpr PartFaces FacesOf(const skin_layout::Cuboid& cuboid) {
+  PartFaces faces{};
+  for (int f = 0; f < FACE_COUNT; ++f) {
+    skin_layout::Rect r = cuboid.FaceRect(LAYOUT_FACES[f]);
+    faces[f] = {r.x, skin_layout::SKIN_HEIGHT - r.y - r.h, r.w, r.h};
+  }
+  return faces;
+}
 
 constexpr FaceTable MakeFaceTable() {
   FaceTable table{};
-  for (int p = 0; p < PART_COUNT; ++p)
-    for (int f = 0; f < FACE_COUNT; ++f) {
-      skin_layout::Rect r = PartCuboid(p).FaceRect(LAYOUT_FACES[f]);
-      table[p][f] = {r.x, skin_layout::SKIN_HEIGHT - r.y - r.h, r.w, r.h};
-    }
+  for (int p = 0; p < PART_COUNT; ++p) table[p] = FacesOf(PartCuboid(p));
   return table;
 }
 
 inline constexpr FaceTable FACE_TABLE = MakeFaceTable();
+
+// The slim arm set, shown for a slim skin in place of the four classic arm parts named in
+// SLIM_REPLACES (Body::slimArms order).
+enum SlimArmIndex {
+  SLIM_LEFT_ARM,
+  SLIM_RIGHT_ARM,
+  SLIM_LEFT_ARM2,
+  SLIM_RIGHT_ARM2,
+  SLIM_ARM_COUNT
+};
+inline constexpr std::array<int, SLIM_ARM_COUNT> SLIM_REPLACES = {LEFT_ARM, RIGHT_ARM, LEFT_ARM2,
+                                                                  RIGHT_ARM2};
+
+constexpr skin_layout::Cuboid SlimArmCuboid(int arm) {
+  const skin_layout::PartLayout& layout =
+      arm % 2 == 0 ? skin_layout::SLIM_LEFT_ARM : skin_layout::SLIM_RIGHT_ARM;
+  return arm < SLIM_LEFT_ARM2 ? layout.base : layout.overlay;
+}
+
+using SlimFaceTable = std::array<PartFaces, SLIM_ARM_COUNT>;
+
+constexpr SlimFaceTable MakeSlimFaceTable() {
+  SlimFaceTable table{};
+  for (int a = 0; a < SLIM_ARM_COUNT; ++a) table[a] = FacesOf(SlimArmCuboid(a));
+  return table;
+}
+
+inline constexpr SlimFaceTable SLIM_FACE_TABLE = MakeSlimFaceTable();
 
 // A cuboid in skin pixels: size, and centre relative to the figure's feet. The player faces -z,
 // so the player's right side is at -x.
@@ -90,6 +124,22 @@ constexpr CuboidGeometry PartGeometry(int part) {
   const float grow = part < LAYER_PARTS ? 0
                      : part == HEAD2    ? 2 * HEAD_OVERLAY_INFLATE
                                         : 2 * LIMB_OVERLAY_INFLATE;
+  return {c.w + grow, c.h + grow, c.d + grow, centre[0], centre[1], centre[2]};
+}
+
+// A slim arm keeps its inner side against the torso (x ±4) and its outer side moves in by a
+// pixel; the game also hangs it half a pixel lower than a classic arm.
+// clang-format off
+inline constexpr std::array<std::array<float, 3>, 2> SLIM_ARM_CENTRES = {{
+    {5.5f, 17.5f, 0},   // left arm
+    {-5.5f, 17.5f, 0},  // right arm
+}};
+// clang-format on
+
+constexpr CuboidGeometry SlimArmGeometry(int arm) {
+  const skin_layout::Cuboid c = SlimArmCuboid(arm);
+  const std::array<float, 3>& centre = SLIM_ARM_CENTRES[arm % 2];
+  const float grow = arm < SLIM_LEFT_ARM2 ? 0 : 2 * LIMB_OVERLAY_INFLATE;
   return {c.w + grow, c.h + grow, c.d + grow, centre[0], centre[1], centre[2]};
 }
 

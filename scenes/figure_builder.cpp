@@ -22,6 +22,10 @@ constexpr std::array<BodyPart * Body::*, PART_COUNT> PART_FIELDS = {
     &Body::head,     &Body::body,      &Body::leftArm,  &Body::rightArm,
     &Body::leftLeg,  &Body::rightLeg,  &Body::head2,    &Body::body2,
     &Body::leftArm2, &Body::rightArm2, &Body::leftLeg2, &Body::rightLeg2};
+constexpr std::array<const char*, SLIM_ARM_COUNT> SLIM_ARM_NAMES = {
+    "leftArmSlim", "rightArmSlim", "leftArmSlim2", "rightArmSlim2"};
+constexpr std::array<BodyPart * Body::*, SLIM_ARM_COUNT> SLIM_ARM_FIELDS = {
+    &Body::leftArmSlim, &Body::rightArmSlim, &Body::leftArmSlim2, &Body::rightArmSlim2};
 constexpr std::array<Surface * BodyPart::*, FACE_COUNT> FACE_FIELDS = {
     &BodyPart::front, &BodyPart::back, &BodyPart::left,
     &BodyPart::right, &BodyPart::top,  &BodyPart::bottom};
@@ -46,10 +50,19 @@ constexpr std::array<FacePlacement, FACE_COUNT> PLACEMENTS = {{
     {{0, -1, 0}, {90, 0, 0}, -1},  // bottom
 }};
 
-Surface& BuildFace(engine::Object& part, int partIndex, int faceIndex, const CuboidGeometry& g,
+// One part's cuboid: where it sits, its faces' rectangles in the skin, and its layer.
+struct PartSpec {
+  const char* name;
+  CuboidGeometry geometry;
+  const PartFaces& faces;
+  bool overlay;
+};
+
+Surface& BuildFace(engine::Object& part, const PartSpec& spec, int faceIndex,
                    const engine::Object& batch) {
   engine::Object& face = part.AddChild(FACE_NAMES[faceIndex]);
   const FacePlacement& p = PLACEMENTS[faceIndex];
+  const CuboidGeometry& g = spec.geometry;
   auto& t = face.GetTransform();
   t.localPosition = {p.offset.x * g.width / 2, p.offset.y * g.height / 2, p.offset.z * g.depth / 2};
   t.SetLocalEulerAngles(p.euler);
@@ -59,9 +72,9 @@ Surface& BuildFace(engine::Object& part, int partIndex, int faceIndex, const Cub
 
   auto& renderer = face.AddComponent<engine::MeshRenderer>();
   renderer.batch = &batch;
-  renderer.material.cutout = partIndex >= PART_COUNT / 2;
+  renderer.material.cutout = spec.overlay;
   auto& surface = face.AddComponent<Surface>();
-  const FaceRect& r = FACE_TABLE[partIndex][faceIndex];
+  const FaceRect& r = spec.faces[faceIndex];
   surface.x = r.x;
   surface.y = r.y;
   surface.width = r.width;
@@ -69,13 +82,12 @@ Surface& BuildFace(engine::Object& part, int partIndex, int faceIndex, const Cub
   return surface;
 }
 
-BodyPart& BuildPart(engine::Object& bodyObject, int partIndex) {
-  engine::Object& part = bodyObject.AddChild(PART_NAMES[partIndex]);
-  CuboidGeometry g = PartGeometry(partIndex);
-  part.GetTransform().localPosition = {g.x, g.y, g.z};
+BodyPart& BuildPart(engine::Object& bodyObject, const PartSpec& spec) {
+  engine::Object& part = bodyObject.AddChild(spec.name);
+  part.GetTransform().localPosition = {spec.geometry.x, spec.geometry.y, spec.geometry.z};
   auto& bodyPart = part.AddComponent<BodyPart>();
   for (int f = 0; f < FACE_COUNT; ++f)
-    bodyPart.*FACE_FIELDS[f] = &BuildFace(part, partIndex, f, g, bodyObject);
+    bodyPart.*FACE_FIELDS[f] = &BuildFace(part, spec, f, bodyObject);
   return bodyPart;
 }
 
@@ -84,17 +96,29 @@ Body& BuildBody(engine::Object& figure, const SkinImage& emptySkin, float height
   bodyObject.GetTransform().localScale = engine::Vec3{1, 1, 1} * (height / 32.f);
   auto& body = bodyObject.AddComponent<Body>();
   body.emptySkinTemplate = emptySkin;
-  for (int i = 0; i < PART_COUNT; ++i) body.*PART_FIELDS[i] = &BuildPart(bodyObject, i);
+  for (int i = 0; i < PART_COUNT; ++i)
+    body.*PART_FIELDS[i] =
+        &BuildPart(bodyObject, {PART_NAMES[i], PartGeometry(i), FACE_TABLE[i], i >= LAYER_PARTS});
+  for (int a = 0; a < SLIM_ARM_COUNT; ++a) {
+    BodyPart& arm = BuildPart(bodyObject, {SLIM_ARM_NAMES[a], SlimArmGeometry(a),
+                                           SLIM_FACE_TABLE[a], a >= SLIM_LEFT_ARM2});
+    arm.GetObject().SetActive(false);  // the body shows it for a slim skin
+    body.*SLIM_ARM_FIELDS[a] = &arm;
+  }
   return body;
 }
 
-void BuildLabel(engine::Object& figure, const FigureStyle& style) {
+engine::Text& BuildLabel(engine::Object& figure, const FigureStyle& style) {
   auto& label = figure.AddChild("label").AddComponent<engine::Text>();
   label.worldAnchored = true;
   label.rect = {-160, style.labelOffset, 320, style.labelSize * 1.3f};
   label.fontSize = style.labelSize;
   label.bold = true;
   label.color = {1, 1, 1, 1};
+  // White letters on the sky, the grass and the pale stone alike: a dark rim keeps them legible.
+  label.outline = {0.1f, 0.11f, 0.14f, 0.8f};
+  label.outlineWidth = 0;
+  return label;
 }
 
 }  // namespace
@@ -108,7 +132,7 @@ Character& BuildFigure(engine::Object& parent, const std::string& name, const Sk
   float unit = style.height / 32.f;
   pick.center = {0, 16 * unit, 0};
   pick.size = {16 * unit, 32 * unit, 8 * unit};
-  BuildLabel(figure, style);
+  character.label = &BuildLabel(figure, style);
   return character;
 }
 

@@ -1,5 +1,6 @@
 // Builds a player figure: the figure object with its Character and pick volume, the body with
-// twelve cuboid parts of six textured faces each, and a label that follows the figure on screen.
+// twelve cuboid parts of six textured faces each (and four slim arm parts, hidden until a slim
+// skin shows), and a label that follows the figure on screen.
 #pragma once
 
 #include <string>

@@ -63,12 +63,12 @@ Character& BuildViewer(engine::Scene& scene, const SkinImage& emptySkin) {
   FigureStyle style{.height = VIEWER_HEIGHT, .labelSize = 40, .labelOffset = 18};
   Character& viewer = BuildFigure(stage, "characterShow", emptySkin, style);
   viewer.GetTransform().localPosition = VIEWER_POSITION;
-  // The viewer stands on a column in front of a backdrop of its own, which hides the lowered grid.
+  // The viewer stands on a column in front of a backdrop of its own (ground here, sky as the
+  // camera's background), which hides the lowered grid.
   engine::Object& figure = viewer.GetObject();
   AddBlock(figure, "pedestal", {0, -2.58f, 0}, {1.5f, 4.84f, 1.5f}, theme::STONE);
   AddBlock(figure, "pedestalTop", {0, -0.08f, 0}, {1.8f, 0.16f, 1.8f}, theme::STONE_LIGHT);
   AddBlock(figure, "backdropGround", {0, -3.2f, 5}, {40, 6, 0.1f}, theme::GRASS);
-  AddBlock(figure, "backdropSky", {0, 10, 5.05f}, {40, 20.4f, 0.1f}, theme::SKY);
   viewer.GetObject().SetActive(false);
   return viewer;
 }
@@ -80,6 +80,8 @@ void BuildMainWorld(engine::Scene& scene, SceneMainManager& manager, const SkinI
   manager.plane = &BuildPlane(scene);
   manager.grid = &BuildGrid(scene, emptySkin, manager.characters);
   manager.characterShow = &BuildViewer(scene, emptySkin);
+  manager.gridSky = theme::SKY;
+  manager.viewerSky = theme::VIEWER_SKY;
 }
 
 }  // namespace scenes

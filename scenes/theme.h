@@ -6,6 +6,9 @@
 namespace scenes::theme {
 
 inline constexpr engine::Color SKY{0.55f, 0.76f, 0.93f, 1};
+// The sky behind the viewer: as dark as a lit block turned to the camera, so the viewer's
+// backdrop reads as a wall of its own; the camera clears to it instead of drawing that wall.
+inline constexpr engine::Color VIEWER_SKY{SKY.r * 0.8f, SKY.g * 0.8f, SKY.b * 0.8f, 1};
 inline constexpr engine::Color GRASS{0.42f, 0.68f, 0.32f, 1};
 inline constexpr engine::Color STONE{0.56f, 0.54f, 0.52f, 1};
 inline constexpr engine::Color STONE_LIGHT{0.7f, 0.68f, 0.64f, 1};

@@ -1,8 +1,18 @@
 #include "skin_model/body.h"
 
+#include "engine/object.h"
+#include "skin_model/slim_arms.h"
+
+namespace {
+// Where the arms sit in Body::parts: left and right arm of the first layer, then of the second.
+constexpr std::array<size_t, 4> ARM_SLOTS = {2, 3, 8, 9};
+}  // namespace
+
 void Body::Awake() {
   parts = {head,  body,  leftArm,  rightArm,  leftLeg,  rightLeg,
            head2, body2, leftArm2, rightArm2, leftLeg2, rightLeg2};
+  classicArms_ = {leftArm, rightArm, leftArm2, rightArm2};
+  slimArms_ = {leftArmSlim, rightArmSlim, leftArmSlim2, rightArmSlim2};
 }
 
 void Body::LoadSkin(const SkinImage& skin) {
@@ -13,10 +23,26 @@ void Body::LoadSkin(const SkinImage& skin) {
     }
     ConvertLegacySkin(skin, converted_);
     loadedSkin = converted_;
+    ShowSlimArms(false);  // the legacy layout has no slim arms
   } else {
     loadedSkin = skin;
+    ShowSlimArms(IsSlimSkin(skin));
   }
   for (BodyPart* part : parts) part->Load(loadedSkin);
+}
+
+// Activation changes only with the arm set: a change rebuilds the scene's live lists and the
+// figure's atlas, which a load of the same kind of skin must not pay.
+void Body::ShowSlimArms(bool slim) {
+  if (slim == slim_) return;
+  slim_ = slim;
+  for (size_t i = 0; i < ARM_SLOTS.size(); ++i) {
+    BodyPart* shown = slim ? slimArms_[i] : classicArms_[i];
+    BodyPart* hidden = slim ? classicArms_[i] : slimArms_[i];
+    hidden->GetObject().SetActive(false);
+    shown->GetObject().SetActive(true);
+    parts[ARM_SLOTS[i]] = shown;
+  }
 }
 
 SkinImage Body::ConvertLegacySkin(const SkinImage& legacy) const {

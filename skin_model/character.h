@@ -9,11 +9,16 @@
 #include "engine/component.h"
 #include "skin_model/body.h"
 
+namespace engine {
+class Text;
+}
+
 using SkinClickedHandler = std::function<void(int)>;
 
 class Character : public engine::Component {
  public:
   Body* body = nullptr;
+  engine::Text* label = nullptr;  // set by the scene: the figure's name under its feet
   float defaultRotation = 0;
 
   std::string skinName;

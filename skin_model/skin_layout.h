@@ -73,4 +73,9 @@ inline constexpr PartLayout LEFT_LEG{{16, 48, 4, 12, 4}, {0, 48, 4, 12, 4}};
 inline constexpr std::array<PartLayout, 6> ALL_PARTS{HEAD,     BODY,      RIGHT_ARM,
                                                      LEFT_ARM, RIGHT_LEG, LEFT_LEG};
 
+// The slim (3-pixel) arms: the same origins, one column narrower. Lid, base and strip close up
+// to the left, so the last two columns of the lid-and-base row and of the strip stay unused.
+inline constexpr PartLayout SLIM_RIGHT_ARM{{40, 16, 3, 12, 4}, {40, 32, 3, 12, 4}};
+inline constexpr PartLayout SLIM_LEFT_ARM{{32, 48, 3, 12, 4}, {48, 48, 3, 12, 4}};
+
 }  // namespace skin_layout

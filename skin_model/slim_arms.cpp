@@ -16,10 +16,15 @@ constexpr std::array<skin_layout::Rect, 4> UNUSED_BY_SLIM_ARMS{{
     {46, 52, 2, 12},
 }};
 
+// Reads the pixels in place: every figure load asks, and a load allocates nothing.
 bool FullyTransparent(const SkinImage& skin, const skin_layout::Rect& r) {
-  const std::vector<Color32> pixels =
-      skin.ReadBlock(r.x, skin_layout::SKIN_HEIGHT - r.y - r.h, r.w, r.h);
-  return std::all_of(pixels.begin(), pixels.end(), [](Color32 c) { return c.a == 0; });
+  const std::vector<Color32>& pixels = skin.Texture()->Pixels();
+  const int bottom = skin_layout::SKIN_HEIGHT - r.y - r.h;
+  for (int y = bottom; y < bottom + r.h; ++y) {
+    auto row = pixels.begin() + static_cast<ptrdiff_t>(y) * skin.Width() + r.x;
+    if (!std::all_of(row, row + r.w, [](Color32 c) { return c.a == 0; })) return false;
+  }
+  return true;
 }
 
 }  // namespace

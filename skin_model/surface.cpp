@@ -21,6 +21,32 @@ void Surface::Load(const SkinImage& skin) {
   faceImage.Upload();
 }
 
+namespace {
+
+// Face rows are 3, 4 or 8 pixels: a copy of a size known here is a few moves, where a call of
+// memcpy with a size known only at run time costs more than the copy.
+template <size_t N>
+void CopyRowsOf(const Color32* from, size_t fromStride, Color32* to, size_t toStride, int rows) {
+  for (int row = 0; row < rows; ++row, from += fromStride, to += toStride)
+    std::memcpy(to, from, N * sizeof(Color32));
+}
+
+void CopyRows(const Color32* from, size_t fromStride, Color32* to, size_t toStride, int width,
+              int rows) {
+  switch (width) {
+    case 3:
+      return CopyRowsOf<3>(from, fromStride, to, toStride, rows);
+    case 4:
+      return CopyRowsOf<4>(from, fromStride, to, toStride, rows);
+    case 8:
+      return CopyRowsOf<8>(from, fromStride, to, toStride, rows);
+  }
+  for (int row = 0; row < rows; ++row, from += fromStride, to += toStride)
+    std::memcpy(to, from, static_cast<size_t>(width) * sizeof(Color32));
+}
+
+}  // namespace
+
 void CopyBlock(const SkinImage& from, int x, int y, int width, int height, SkinImage& to, int toX,
                int toY) {
   PW_EXPECT(x >= 0 && y >= 0 && width >= 0 && height >= 0 && x + width <= from.Width() &&
@@ -28,10 +54,8 @@ void CopyBlock(const SkinImage& from, int x, int y, int width, int height, SkinI
                 toY + height <= to.Height(),
             "CopyBlock: block (%d, %d, %d, %d) to (%d, %d) leaves a %d×%d or a %d×%d image", x, y,
             width, height, toX, toY, from.Width(), from.Height(), to.Width(), to.Height());
-  const Color32* source = from.Texture()->Pixels().data();
-  Color32* target = to.Texture()->Pixels().data();
-  for (int row = 0; row < height; ++row)
-    std::memcpy(target + static_cast<size_t>(toY + row) * to.Width() + toX,
-                source + static_cast<size_t>(y + row) * from.Width() + x,
-                static_cast<size_t>(width) * sizeof(Color32));
+  const size_t fromStride = static_cast<size_t>(from.Width()), toStride = to.Width();
+  CopyRows(from.Texture()->Pixels().data() + static_cast<size_t>(y) * fromStride + x, fromStride,
+           to.Texture()->Pixels().data() + static_cast<size_t>(toY) * toStride + toX, toStride,
+           width, height);
 }

@@ -44,6 +44,13 @@ void Stage::Frame(float dt) {
   te.app.Render(WIDTH, HEIGHT);
 }
 
+void Stage::Settle(int maxFrames) {
+  constexpr float DT = 1.f / 60;
+  for (int i = 0; i < maxFrames && te.app.NeedsFrame(DT); ++i) Frame(DT);
+  while (te.engine.RunIdleSlice()) {
+  }
+}
+
 void Stage::ShowPage(int page) {
   main->pageIndex = page;
   main->LoadPage();

@@ -17,6 +17,10 @@ class Stage {
   ~Stage();
   // One frame stepped and drawn, as a window shows it.
   void Frame(float dt = 1.f / 60);
+  // What the program does between two presses when the user waits: frames while the engine
+  // asks for them (at most `maxFrames`), then idle slices until none is left, as a frame loop
+  // runs them.
+  void Settle(int maxFrames = 60);
   void ShowPage(int page);
 
   std::unique_ptr<headless::OffscreenGl> gl;  // first: the app's renderer needs it at its end

@@ -103,8 +103,12 @@ json Driver::Dispatch(const CommandLine& cmd) {
 
 void Driver::Run(std::istream& in, std::ostream& out) {
   std::string line;
-  while (!QuitRequested() && std::getline(in, line))
+  while (!QuitRequested() && std::getline(in, line)) {
     out << JsonLine(Handle(line)) << '\n' << std::flush;
+    // Waiting for the next command is a still moment, as between a window's frames.
+    while (GetEngine().RunIdleSlice()) {
+    }
+  }
 }
 
 engine::Object& Driver::Named(const std::string& name) {

@@ -1,6 +1,7 @@
 // Loading skins onto a figure's body: the face cuts, the legacy widening and image sharing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "figure_fixture.h"
@@ -41,6 +42,105 @@ TEST(FaceTable, EveryRectangleIsItsFaceOfItsPartInTheGamesLayout) {
   EXPECT_EQ(
       (std::array{leftArmBottom.x, leftArmBottom.y, leftArmBottom.width, leftArmBottom.height}),
       (std::array{40, 12, 4, 4}));
+}
+
+// The slim layout of DESIGN's arm origins, written out as the game's artists know it.
+TEST(FaceTable, SlimArmFacesAreThreeWideInsideTheirArmsRegionAndMissTheUnusedColumns) {
+  for (int a = 0; a < scenes::SLIM_ARM_COUNT; ++a) {
+    const skin_layout::Cuboid arm = scenes::PartCuboid(scenes::SLIM_REPLACES[a]);
+    const int u = arm.u, v = arm.v;
+    // Face order FRONT, BACK, LEFT, RIGHT, TOP, BOTTOM; top-left origin.
+    const std::array<std::array<int, 4>, scenes::FACE_COUNT> expected = {{
+        {u + 4, v + 4, 3, 12},
+        {u + 11, v + 4, 3, 12},
+        {u + 7, v + 4, 4, 12},
+        {u, v + 4, 4, 12},
+        {u + 4, v, 3, 4},
+        {u + 7, v, 3, 4},
+    }};
+    std::set<std::pair<int, int>> covered;
+    for (int f = 0; f < scenes::FACE_COUNT; ++f) {
+      const scenes::FaceRect& r = scenes::SLIM_FACE_TABLE[a][f];
+      const int top = 64 - r.y - r.height;
+      EXPECT_EQ((std::array{r.x, top, r.width, r.height}), expected[f]) << a << "/" << f;
+      for (int x = r.x; x < r.x + r.width; ++x)
+        for (int y = top; y < top + r.height; ++y) {
+          EXPECT_TRUE(x >= u && x < u + 16 && y >= v && y < v + 16) << a << " leaves its region";
+          EXPECT_TRUE(covered.insert({x, y}).second) << a << ": faces overlap at " << x << "," << y;
+          const bool unusedByASlimArm =
+              (x >= u + 10 && x < u + 12 && y < v + 4) || (x >= u + 14 && y >= v + 4);
+          EXPECT_FALSE(unusedByASlimArm) << a << " reads " << x << "," << y;
+        }
+    }
+  }
+}
+
+// Every pixel distinct, and the columns a slim arm leaves unused cleared in the first layer.
+SkinImage SlimDistinctSkin(uint8_t salt) {
+  SkinImage skin = DistinctSkin(64, 64, salt);
+  for (const skin_layout::Rect& r : std::array<skin_layout::Rect, 4>{
+           {{50, 16, 2, 4}, {54, 20, 2, 12}, {42, 48, 2, 4}, {46, 52, 2, 12}}})
+    skin.WriteBlock(r.x, 64 - r.y - r.h, r.w, r.h, std::vector<Color32>(r.w * r.h));
+  return skin;
+}
+
+TEST(Body, ASlimSkinShowsTheSlimArmsInPlaceOfTheClassicOnesEachFaceCutFromItsRectangle) {
+  FigureFixture f;
+  Body& body = *f.figure->body;
+  const std::array<BodyPart*, 4> classic = {body.leftArm, body.rightArm, body.leftArm2,
+                                            body.rightArm2};
+  const std::array<BodyPart*, 4> slim = {body.leftArmSlim, body.rightArmSlim, body.leftArmSlim2,
+                                         body.rightArmSlim2};
+  const struct {
+    const char* name;
+    SkinImage skin;
+    bool slim;
+  } steps[] = {
+      {"classic", DistinctSkin(64, 64, 1), false},
+      {"slim", SlimDistinctSkin(2), true},
+      {"slim again", SlimDistinctSkin(3), true},
+      {"legacy", DistinctSkin(64, 32, 4), false},
+      {"slim after legacy", SlimDistinctSkin(5), true},
+      {"classic after slim", DistinctSkin(64, 64, 6), false},
+  };
+  for (const auto& step : steps) {
+    f.figure->LoadSkin(step.skin);
+    EXPECT_EQ(body.ShowsSlimArms(), step.slim) << step.name;
+    for (int a = 0; a < scenes::SLIM_ARM_COUNT; ++a) {
+      EXPECT_EQ(classic[a]->GetObject().ActiveInHierarchy(), !step.slim) << step.name << " " << a;
+      EXPECT_EQ(slim[a]->GetObject().ActiveInHierarchy(), step.slim) << step.name << " " << a;
+      EXPECT_EQ(body.parts[scenes::SLIM_REPLACES[a]], step.slim ? slim[a] : classic[a]);
+    }
+    for (int p = 0; p < scenes::PART_COUNT; ++p) {
+      const auto arm = std::find(scenes::SLIM_REPLACES.begin(), scenes::SLIM_REPLACES.end(), p);
+      const bool slimArm = step.slim && arm != scenes::SLIM_REPLACES.end();
+      for (int face = 0; face < scenes::FACE_COUNT; ++face) {
+        const scenes::FaceRect& r =
+            slimArm ? scenes::SLIM_FACE_TABLE[arm - scenes::SLIM_REPLACES.begin()][face]
+                    : FACE_TABLE[p][face];
+        EXPECT_EQ(f.Face(p, face).faceImage.ReadAll(),
+                  body.loadedSkin.ReadBlock(r.x, r.y, r.width, r.height))
+            << step.name << ": part " << p << " face " << face;
+      }
+    }
+  }
+}
+
+TEST(Body, ASlimArmHangsAgainstTheShoulderOnePixelNarrowerOutsideAndHalfAPixelLower) {
+  FigureFixture f;
+  Body& body = *f.figure->body;
+  auto extent = [](const BodyPart* part) {
+    const engine::Vec3 centre = part->GetTransform().localPosition;
+    const float width = part->front->GetTransform().localScale.x;
+    const float height = part->front->GetTransform().localScale.y;
+    return std::array{centre.x - width / 2, centre.x + width / 2, centre.y + height / 2};
+  };
+  // x from, x to, top; the player's right at -x, the torso 8 wide and 24 high.
+  EXPECT_EQ(extent(body.rightArm), (std::array{-8.f, -4.f, 24.f}));
+  EXPECT_EQ(extent(body.rightArmSlim), (std::array{-7.f, -4.f, 23.5f}));
+  EXPECT_EQ(extent(body.leftArmSlim), (std::array{4.f, 7.f, 23.5f}));
+  EXPECT_EQ(extent(body.leftArmSlim2), (std::array{3.75f, 7.25f, 23.75f})) << "the sleeve";
+  EXPECT_EQ(body.rightArmSlim->right->GetTransform().localPosition.x, -1.5f) << "outer side";
 }
 
 TEST(Body, EachFaceShowsItsRectangleOfTheSkin) {

@@ -151,6 +151,24 @@ TEST_F(MainScreen, SpinningAndHome) {
   EXPECT_NEAR(Yaw(), 45, 1e-3) << "every open resets the yaw";
 }
 
+// Behind the viewer its backdrop covers the lowered grid and ground, so they are not drawn at all,
+// and the sky is the camera's background in the backdrop's own shade; Home brings both back.
+TEST_F(MainScreen, TheViewerLeavesOutWhatItsBackdropCovers) {
+  Open();
+  engine::Camera& camera = *e.CurrentScene()->MainCamera();
+  const engine::Color gridSky = camera.background;
+  Press("characters[2]");
+  EXPECT_FALSE(m->grid->GetObject().ActiveSelf());
+  EXPECT_FALSE(m->plane->GetObject().ActiveSelf());
+  EXPECT_EQ(camera.background, m->viewerSky);
+  EXPECT_NE(m->viewerSky, gridSky);
+  Press("ButtonHomePressed");
+  EXPECT_TRUE(m->grid->GetObject().ActiveSelf());
+  EXPECT_TRUE(m->plane->GetObject().ActiveSelf());
+  EXPECT_EQ(camera.background, gridSky);
+  EXPECT_TRUE(m->characters[2]->GetObject().ActiveInHierarchy());
+}
+
 // Two fingers, one on each rotate button: each release ends its own finger's hold, in either
 // order, so nothing turns once both are let go.
 TEST_F(MainScreen, TwoFingersOnTheRotateButtonsEachEndTheirOwnHold) {

@@ -826,7 +826,8 @@ std::shared_ptr<engine::Texture> Gradient(int w, int h, uint8_t seed) {
 
 TEST(FaceAtlasTest, BordersRepeatTheEdgesSoPointSamplingNeverBleeds) {
   std::vector<std::shared_ptr<engine::Texture>> faces = {Gradient(4, 12, 10), Gradient(8, 8, 90),
-                                                         Gradient(4, 4, 170)};
+                                                         Gradient(4, 4, 170), Gradient(3, 12, 200),
+                                                         Gradient(1, 1, 40)};
   render::FaceAtlas atlas;
   ASSERT_EQ(atlas.Update(faces), render::FaceAtlas::Change::Layout);
   for (size_t i = 0; i < faces.size(); ++i) {
@@ -843,6 +844,26 @@ TEST(FaceAtlasTest, BordersRepeatTheEdgesSoPointSamplingNeverBleeds) {
         int sx = std::clamp(x, 0, t.Width() - 1), sy = std::clamp(y, 0, t.Height() - 1);
         ASSERT_EQ(atlasAt(x, y), t.Pixels()[sy * t.Width() + sx]) << i << " at " << x << "," << y;
       }
+  }
+}
+
+TEST(FaceAtlasTest, AMissingImageIsOneWhiteTexelWithWhiteBordersAndLeavesItsNeighboursAlone) {
+  std::vector<std::shared_ptr<engine::Texture>> faces = {Gradient(2, 2, 10), nullptr,
+                                                         Gradient(2, 2, 90)};
+  render::FaceAtlas atlas;
+  atlas.Update(faces);
+  const Color32 white{255, 255, 255, 255};
+  render::UvRect uv = atlas.Uv(1);
+  int x0 = std::lround(uv.u0 * atlas.Width()), y0 = std::lround(uv.v0 * atlas.Height());
+  for (int y = -1; y <= 1; ++y)
+    for (int x = -1; x <= 1; ++x)
+      EXPECT_EQ(atlas.Pixels()[static_cast<size_t>(y0 + y) * atlas.Width() + x0 + x], white)
+          << x << "," << y;
+  for (size_t i : {size_t{0}, size_t{2}}) {
+    render::UvRect other = atlas.Uv(i);
+    size_t at = static_cast<size_t>(std::lround(other.v0 * atlas.Height())) * atlas.Width() +
+                std::lround(other.u0 * atlas.Width());
+    EXPECT_EQ(atlas.Pixels()[at], faces[i]->Pixels()[0]) << i;
   }
 }
 

@@ -1,0 +1,148 @@
+// The image store as a bounded cache of skins: what it decodes ahead in idle slices, in what
+// order, what it drops and what it keeps; the main screen paging through it; and the frame loop
+// running the slices without drawing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/front_end.h"
+#include "engine/png.h"
+#include "engine/resources.h"
+#include "main_scene_fixture.h"
+#include "temp_folder.h"
+
+namespace {
+
+class NearSkins : public testing::Test {
+ protected:
+  void SetUp() override {
+    const std::vector<uint8_t> png = engine::EncodePng(engine::Texture(64, 64));
+    const std::string bytes(png.begin(), png.end());
+    for (int i = 0; i < 6; ++i) temp.Write("Skins/" + std::to_string(i) + ".png", bytes);
+    temp.Write("Pictures/frame.png", bytes);
+  }
+  // Whether the store holds a decoded entry for `name`, seen without asking it to decode.
+  bool Decoded(const std::weak_ptr<engine::Texture>& image) const { return !image.expired(); }
+
+  TempFolder temp;
+  engine::ResourceStore store{temp.Path().string()};
+};
+
+TEST_F(NearSkins, DecodesAheadOneImagePerSliceMostWantedFirstAndServesThatImage) {
+  const std::vector<std::string> near = {"Skins/1", "Skins/7", "Skins/2"};  // 7 is missing
+  store.KeepNear(near);
+  EXPECT_EQ(store.SkinEntries(), 0u) << "nothing is decoded before an idle slice";
+  EXPECT_TRUE(store.DecodeAhead());
+  EXPECT_EQ(store.SkinEntries(), 1u);
+  std::weak_ptr<engine::Texture> first = store.Image("Skins/1").image;
+  EXPECT_EQ(store.SkinEntries(), 1u) << "Skins/1 came from the slice, not a new decode";
+  EXPECT_TRUE(store.DecodeAhead()) << "the missing skin takes its slice and keeps its reason";
+  EXPECT_NE(store.Image("Skins/7").error, "");
+  EXPECT_FALSE(store.DecodeAhead()) << "the last one";
+  EXPECT_EQ(store.SkinEntries(), 3u);
+  EXPECT_FALSE(store.DecodeAhead()) << "nothing left: a slice does nothing";
+  EXPECT_EQ(store.Image("Skins/1").image, first.lock());
+}
+
+TEST_F(NearSkins, AnImageAskedForBeforeItsSliceIsNotDecodedAgain) {
+  store.KeepNear(std::vector<std::string>{"Skins/1", "Skins/2"});
+  std::shared_ptr<engine::Texture> asked = store.Image("Skins/2").image;
+  EXPECT_FALSE(store.DecodeAhead()) << "Skins/1 was the only one left";
+  EXPECT_FALSE(store.DecodeAhead());
+  EXPECT_EQ(store.Image("Skins/2").image, asked);
+}
+
+TEST_F(NearSkins, DropsSkinsNeitherNearNorHeldAndKeepsEveryOtherImage) {
+  std::shared_ptr<engine::Texture> held = store.Image("Skins/0").image;
+  std::weak_ptr<engine::Texture> far = store.Image("Skins/3").image;
+  std::weak_ptr<engine::Texture> near = store.Image("Skins/4").image;
+  std::weak_ptr<engine::Texture> picture = store.Image("Pictures/frame").image;
+  store.Image("Skins/8");  // missing: an entry with only its reason
+  ASSERT_EQ(store.SkinEntries(), 4u);
+
+  store.KeepNear(std::vector<std::string>{"Skins/4", "Skins/5"});
+  EXPECT_FALSE(Decoded(far)) << "neither near nor held";
+  EXPECT_TRUE(Decoded(near));
+  EXPECT_TRUE(Decoded(picture)) << "only skins are dropped";
+  EXPECT_EQ(store.Image("Pictures/frame").image, picture.lock());
+  EXPECT_EQ(store.Image("Skins/0").image, held) << "held elsewhere: kept and served as it is";
+  EXPECT_EQ(store.SkinEntries(), 2u) << "Skins/0 and Skins/4; the missing one's entry went too";
+
+  held.reset();
+  store.KeepNear(std::vector<std::string>{"Skins/5"});
+  EXPECT_EQ(store.SkinEntries(), 0u) << "Skins/0 goes once nothing holds it";
+  EXPECT_TRUE(store.Image("Skins/3").image) << "a dropped skin is decoded again when asked for";
+}
+
+struct PagingThroughTheStore : MainSceneFixture {
+  void Idle() {
+    while (e.RunIdleSlice()) {
+    }
+  }
+  std::weak_ptr<engine::Texture> Stored(int id) {
+    return e.Resources().Image(SceneMainManager::SkinResourceName(id)).image;
+  }
+};
+
+TEST_F(PagingThroughTheStore, TheNextPageIsDecodedInIdleTimeAndTheStoreStaysBounded) {
+  Open();
+  Idle();
+  const int perPage = m->charactersPerPage;
+  const size_t entriesBefore = e.Resources().SkinEntries();
+  std::weak_ptr<engine::Texture> next = Stored(perPage);
+  EXPECT_EQ(e.Resources().SkinEntries(), entriesBefore) << "page 1 was already decoded";
+
+  Press("ButtonNextPressed");
+  EXPECT_EQ(m->pageIndex, 1);
+  EXPECT_FALSE(next.expired());
+  EXPECT_EQ(Stored(perPage).lock(), next.lock()) << "the page shows the image decoded ahead";
+
+  // The shown page, the next and the previous, and the empty skin the figures keep.
+  const size_t bound = 3 * static_cast<size_t>(perPage) + 1;
+  std::weak_ptr<engine::Texture> first = Stored(0);
+  for (int page = 1; page < m->skinCount / perPage; ++page) {
+    Idle();
+    ASSERT_LE(e.Resources().SkinEntries(), bound) << "page " << m->pageIndex;
+    Press("ButtonNextPressed");
+  }
+  EXPECT_TRUE(first.expired()) << "the first page's images are gone";
+  EXPECT_TRUE(m->characters[0]->HasSkin());
+}
+
+// A front end with nothing to draw into: it counts what the loop asks of it.
+class SilentFrontEnd : public app::FrontEnd {
+ public:
+  bool PollInput(engine::Input&) override { return false; }
+  void DrawableSize(int& w, int& h) override { w = h = 0; }
+  void Present() override {}
+};
+
+TEST_F(PagingThroughTheStore, TheFrameLoopRunsIdleSlicesWithoutFramesThenSleeps) {
+  Open();
+  for (int i = 0; i < 600 && te.app.NeedsFrame(1.f / 60); ++i) te.Frames(1);
+  ASSERT_FALSE(te.app.NeedsFrame(1.f / 60)) << "the main screen comes to rest";
+  Idle();
+  m->pageIndex = 5;  // far from the pages decoded so far
+  m->LoadPage();
+  for (int i = 0; i < 600 && te.app.NeedsFrame(1.f / 60); ++i) te.Frames(1);  // no slices here
+  const size_t before = e.Resources().SkinEntries();
+
+  SilentFrontEnd frontEnd;
+  app::FrameLoop loop(te.app, frontEnd, 0);
+  loop.Turn();  // a loop's first turn always draws
+  const long drawn = loop.FramesDrawn();
+  const long engineFrames = te.app.Counters().frames;
+  int slices = 0;
+  while (slices < 100 && loop.Turn() == 0) ++slices;
+  EXPECT_EQ(slices, 2 * m->charactersPerPage - 1) << "one turn a slice; the last slice sleeps";
+  EXPECT_EQ(e.Resources().SkinEntries(), before + 2 * m->charactersPerPage);
+  EXPECT_EQ(loop.FramesDrawn(), drawn) << "no frame drawn for a slice";
+  EXPECT_EQ(te.app.Counters().frames, engineFrames);
+  EXPECT_FALSE(te.app.NeedsFrame(1.f / 60));
+  EXPECT_NE(loop.Turn(), 0) << "nothing left: the loop sleeps";
+}
+
+}  // namespace
