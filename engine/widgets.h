@@ -63,6 +63,10 @@ class Text : public Widget {
   Color color;
   TextAlign align = TextAlign::Center;
   bool bold = false;
+  // A rim of `outline` colour, `outlineWidth` canvas units wide, around every letter, for text
+  // that lies over pictures of any brightness. None while the width is 0.
+  Color outline{0, 0, 0, 1};
+  float outlineWidth = 0;
 };
 
 // How a button shows what the pointers do to it. Hovered: a mouse rests on it (no touch hovers).

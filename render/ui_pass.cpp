@@ -2,7 +2,8 @@
 // - widgets that are enabled on objects active in the hierarchy, in scene tree order
 // - Image: colour × sprite region (whole image when the region is empty), the quad and its
 //   region cut to fillAmount from the left, clipped to the full rect rounded by cornerRadius
-// - Text: baked at fontSize × canvas scale in whole pixels; bold picks the bold face
+// - Text: baked at fontSize × canvas scale in whole pixels; bold picks the bold face; an
+//   outline is the letters drawn again around themselves, its width away in whole pixels
 // - caret: after the text's caret byte, on for the first half of every second
 // - a layout is kept per Text while it is drawn every frame, made again when its string, atlas,
 //   pixel rect, alignment or caret byte differ
@@ -89,13 +90,24 @@ void UiPass::AddText(const engine::Text& text, const engine::TextInput* focused,
   // An empty input's view shows the placeholder; the caret then sits before its first letter.
   size_t caretByte = focused && !focused->GetText().empty() ? focused->Caret() : 0;
   const TextLayout& layout = Layout(text, *atlas, caretByte);
-  if (text.color.a > 0)
+  auto glyphs = [&](float dx, float dy, engine::Color color) {
     for (const PlacedGlyph& p : layout.glyphs) {
       const Glyph& g = *p.glyph;
       out.Add(atlas->PageTexture(g.page),
-              {p.x, p.y, static_cast<float>(g.width), static_cast<float>(g.height)},
-              {g.u0, g.v0, g.u1, g.v1}, text.color);
+              {p.x + dx, p.y + dy, static_cast<float>(g.width), static_cast<float>(g.height)},
+              {g.u0, g.v0, g.u1, g.v1}, color);
     }
+  };
+  if (text.color.a > 0 && text.outlineWidth > 0 && text.outline.a > 0) {
+    // The letters again in the rim's colour all around, whole pixels away, under the letters.
+    const float rim = std::max(1.f, std::round(text.outlineWidth * scale_));
+    engine::Color rimColor = text.outline;
+    rimColor.a *= text.color.a;
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        if (dx != 0 || dy != 0) glyphs(dx * rim, dy * rim, rimColor);
+  }
+  if (text.color.a > 0) glyphs(0, 0, text.color);
   if (focused) AddCaret(*focused, layout, out);
 }
 

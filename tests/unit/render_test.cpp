@@ -703,6 +703,39 @@ TEST_F(UiRenderTest, BoldTextUsesTheHeavierFace) {
   EXPECT_GT(covered[1], covered[0] * 1.2);
 }
 
+// The rim lies under the letters and all around them, its width away in whole pixels.
+TEST_F(UiRenderTest, AnOutlinedTextHasARimAroundItsLettersAndTheLettersOverIt) {
+  int letters[2] = {};
+  Box extent[2], rim[2];
+  for (float width : {0.f, 3.f}) {
+    testing_services::TestEngine te(PW_ASSET_DIR);
+    engine::Engine& e = te.engine;
+    e.RegisterScene("Test", [&](engine::Scene& s) {
+      auto& text = Add<engine::Text>(s, "t", {60, 500, 600, 80});
+      text.text = "# 12";
+      text.bold = true;
+      text.color = YELLOW_COLOR;
+      text.outline = GREEN_COLOR;
+      text.outlineWidth = width;
+    });
+    e.LoadSceneNow("Test");
+    renderer_->Draw(e, WIDTH, HEIGHT);
+    Frame f{WIDTH, HEIGHT, gl_->ReadPixels()};
+    const bool outlined = width > 0;
+    letters[outlined] = f.Count(YELLOW, 0, 0, WIDTH, HEIGHT);
+    extent[outlined] = Extent(f, YELLOW);
+    rim[outlined] = Extent(f, GREEN);
+  }
+  EXPECT_TRUE(rim[0].Empty()) << "no width, no rim";
+  ASSERT_FALSE(rim[1].Empty());
+  EXPECT_GT(letters[1], letters[0] * 0.9) << "the letters are drawn over their rim";
+  const int pixels = static_cast<int>(std::lround(3 * ScreenCanvas().Scale()));
+  EXPECT_NEAR(rim[1].x0, extent[1].x0 - pixels, 1);
+  EXPECT_NEAR(rim[1].x1, extent[1].x1 + pixels, 1);
+  EXPECT_NEAR(rim[1].y0, extent[1].y0 - pixels, 1);
+  EXPECT_NEAR(rim[1].y1, extent[1].y1 + pixels, 1);
+}
+
 TEST_F(UiRenderTest, FocusedTextInputBlinksACaretAfterItsText) {
   engine::TextInput* input = nullptr;
   engine::Rect rect{100, 600, 500, 60};
