@@ -18,6 +18,11 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "drive"))
 from drive import program_and_assets  # noqa: E402  (the drive tests' command line)
 
+try:
+    import xdnd  # noqa: E402  (needs python3-xlib)
+except ImportError:
+    xdnd = None
+
 WAIT_LIMIT = 30  # seconds; a safety net for a hung program, never a measurement
 CANVAS_W, CANVAS_H = 720, 1280
 PROGRAM, ASSETS = program_and_assets()
@@ -52,7 +57,7 @@ class Window(unittest.TestCase):
             f.write('{"ads": "none"}')
         self.app = subprocess.Popen(
             [PROGRAM, "--data-dir", self.data.name, "--assets", ASSETS, "--size", "450x800",
-             "--config", config],
+             "--config", config, "--verbose"],
             env=self.env, stdout=self.log, stderr=self.log)
         self.window = until("the window", self.find_window)
 
@@ -174,6 +179,23 @@ class Window(unittest.TestCase):
         self.xdotool("mousemove", str(g["X"] + g["WIDTH"] + 100), str(g["Y"] + 100))
         until("the button at rest once the cursor left the window",
               lambda: self.pixels(sound) == rest)
+
+    @unittest.skipUnless(xdnd, "needs python3-xlib")
+    def test_a_file_dropped_on_the_welcome_screen_opens_once_the_main_screen_is_up(self):
+        good = os.path.join(self.data.name, "Moss Golem.png")
+        shutil.copy(os.path.join(ASSETS, "Skins", "25.png"), good)
+        bad = os.path.join(self.data.name, "notes.png")
+        with open(bad, "w") as f:
+            f.write("not a picture")
+        self.assertEqual(xdnd.drop_file(self.env["DISPLAY"], int(self.window), good, WAIT_LIMIT),
+                         "finished")
+        self.assertNotIn("own skin", self.program_output(), "not on the welcome screen")
+        until("the main screen", lambda: self.click_canvas(100, 56) or self.logged("login"))
+        until("the dropped skin opened", lambda: f"own skin {good} opened" in self.program_output())
+        self.assertEqual(xdnd.drop_file(self.env["DISPLAY"], int(self.window), bad, WAIT_LIMIT),
+                         "finished")
+        until("the bad file refused",
+              lambda: f"own skin {bad} refused: It is not a PNG image." in self.program_output())
 
 
 if __name__ == "__main__":
