@@ -261,20 +261,20 @@ struct Services {
   auto Named() const {
     using Entry = std::pair<const char*, Service*>;
     return std::to_array<Entry>({{"prefs", prefs},
-            {"audio", audio},
-            {"random", random},
-            {"web", web},
-            {"files", files},
-            {"links", links},
-            {"permissions", permissions},
-            {"platform", platform},
-            {"gallery", gallery},
-            {"share", share},
-            {"mobileAds", mobileAds},
-            {"videoAds", videoAds},
-            {"analytics", analytics},
-            {"zip", zip},
-            {"picker", picker}});
+                                 {"audio", audio},
+                                 {"random", random},
+                                 {"web", web},
+                                 {"files", files},
+                                 {"links", links},
+                                 {"permissions", permissions},
+                                 {"platform", platform},
+                                 {"gallery", gallery},
+                                 {"share", share},
+                                 {"mobileAds", mobileAds},
+                                 {"videoAds", videoAds},
+                                 {"analytics", analytics},
+                                 {"zip", zip},
+                                 {"picker", picker}});
   }
 };
 
