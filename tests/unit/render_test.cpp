@@ -495,6 +495,16 @@ class UiRenderTest : public RenderTest {
     return f.Count(c, b.x0, b.y0, b.x1, b.y1, tolerance);
   }
   Color32 AtCanvas(const Frame& f, engine::Vec2 p) const { return f.At(CanvasToScreen(p)); }
+  // One line of text alone on a fresh engine's canvas, styled by `style`, drawn once.
+  Frame RenderText(const std::function<void(engine::Text&)>& style) {
+    testing_services::TestEngine te(PW_ASSET_DIR);
+    te.engine.RegisterScene("Test", [&](engine::Scene& s) {
+      style(Add<engine::Text>(s, "t", {60, 500, 600, 80}));
+    });
+    te.engine.LoadSceneNow("Test");
+    renderer_->Draw(te.engine, WIDTH, HEIGHT);
+    return {WIDTH, HEIGHT, gl_->ReadPixels()};
+  }
 };
 
 constexpr Color32 GREEN{0, 255, 0, 255};
@@ -688,17 +698,12 @@ TEST_F(UiRenderTest, SymbolsAndArrowsOfTheFontRenderAsTheirOwnGlyphs) {
 TEST_F(UiRenderTest, BoldTextUsesTheHeavierFace) {
   int covered[2] = {};
   for (bool bold : {false, true}) {
-    testing_services::TestEngine te(PW_ASSET_DIR);
-    engine::Engine& e = te.engine;
-    e.RegisterScene("Test", [&](engine::Scene& s) {
-      auto& text = Add<engine::Text>(s, "t", {60, 500, 600, 80});
+    Frame f = RenderText([&](engine::Text& text) {
       text.text = "Favorites";
       text.bold = bold;
       text.color = YELLOW_COLOR;
     });
-    e.LoadSceneNow("Test");
-    renderer_->Draw(e, WIDTH, HEIGHT);
-    covered[bold] = Frame{WIDTH, HEIGHT, gl_->ReadPixels()}.Count(YELLOW, 0, 0, WIDTH, HEIGHT);
+    covered[bold] = f.Count(YELLOW, 0, 0, WIDTH, HEIGHT);
   }
   EXPECT_GT(covered[1], covered[0] * 1.2);
 }
@@ -708,19 +713,13 @@ TEST_F(UiRenderTest, AnOutlinedTextHasARimAroundItsLettersAndTheLettersOverIt) {
   int letters[2] = {};
   Box extent[2], rim[2];
   for (float width : {0.f, 3.f}) {
-    testing_services::TestEngine te(PW_ASSET_DIR);
-    engine::Engine& e = te.engine;
-    e.RegisterScene("Test", [&](engine::Scene& s) {
-      auto& text = Add<engine::Text>(s, "t", {60, 500, 600, 80});
+    Frame f = RenderText([&](engine::Text& text) {
       text.text = "# 12";
       text.bold = true;
       text.color = YELLOW_COLOR;
       text.outline = GREEN_COLOR;
       text.outlineWidth = width;
     });
-    e.LoadSceneNow("Test");
-    renderer_->Draw(e, WIDTH, HEIGHT);
-    Frame f{WIDTH, HEIGHT, gl_->ReadPixels()};
     const bool outlined = width > 0;
     letters[outlined] = f.Count(YELLOW, 0, 0, WIDTH, HEIGHT);
     extent[outlined] = Extent(f, YELLOW);
