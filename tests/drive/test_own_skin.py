@@ -37,12 +37,16 @@ def alert(d):
             d.ok("state panelAlert/line1")["text"], d.ok("state panelAlert/line2")["text"])
 
 
+def write_file(folder, name, data):
+    path = os.path.join(folder, name)
+    with open(path, "wb") as f:
+        f.write(data)
+    return path
+
+
 class OwnSkin(drive.MainScreenTestCase):
     def write(self, name, data):
-        path = os.path.join(self.drive.data_dir, name)
-        with open(path, "wb") as f:
-            f.write(data)
-        return path
+        return write_file(self.drive.data_dir, name, data)
 
     def alert(self):
         return alert(self.drive)
@@ -119,10 +123,7 @@ class OpenGivenAtStart(unittest.TestCase):
             json.dump({"ads": "none"}, f)
 
     def write(self, name, data):
-        path = os.path.join(self.folder, name)
-        with open(path, "wb") as f:
-            f.write(data)
-        return path
+        return write_file(self.folder, name, data)
 
     def session(self, *extra):
         d = drive.Drive(drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS,
