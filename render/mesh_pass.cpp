@@ -11,7 +11,6 @@
 #include "render/mesh_pass.h"
 
 #include <cstddef>
-#include <cstring>
 
 #include "engine/object.h"
 #include "render/shader_sources.h"
@@ -134,17 +133,6 @@ void MeshPass::AddDraw(const DrawCall& draw, const std::vector<MeshVertex>& vert
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
 }
 
-void MeshPass::Upload(FrameStats& stats) {
-  const size_t bytes = vertices_.size() * sizeof(MeshVertex);
-  if (bufferFilled_ && vertices_.size() == uploaded_.size() &&
-      std::memcmp(vertices_.data(), uploaded_.data(), bytes) == 0)
-    return;
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), vertices_.data(), GL_DYNAMIC_DRAW);
-  ++stats.bufferUploads;
-  uploaded_.swap(vertices_);  // vertices_ is cleared before the next frame fills it
-  bufferFilled_ = true;
-}
-
 void MeshPass::Submit(const engine::Mat4& viewProjection, FrameStats& stats) {
   if (draws_.empty() || !opaqueShading_.program.Valid() || !cutoutShading_.program.Valid()) return;
   for (const Shading* s : {&opaqueShading_, &cutoutShading_}) {
@@ -155,7 +143,7 @@ void MeshPass::Submit(const engine::Mat4& viewProjection, FrameStats& stats) {
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  Upload(stats);
+  buffer_.Upload(vertices_, stats);
   glFrontFace(GL_CCW);
   glCullFace(GL_BACK);
   for (const DrawCall& d : draws_) {

@@ -13,6 +13,7 @@
 #include "engine/scene.h"
 #include "render/figure_batch.h"
 #include "render/gl_program.h"
+#include "render/kept_buffer.h"
 #include "render/renderer.h"
 #include "render/texture_cache.h"
 
@@ -46,7 +47,6 @@ class MeshPass {
   void BuildFigures(FrameStats& stats);
   void BuildLoose(TextureCache& textures, GLuint white, FrameStats& stats);
   void AddDraw(const DrawCall& draw, const std::vector<MeshVertex>& vertices);
-  void Upload(FrameStats& stats);
   void Submit(const engine::Mat4& viewProjection, FrameStats& stats);
   void ForgetIdleFigures();
 
@@ -67,8 +67,7 @@ class MeshPass {
   std::unordered_map<const engine::Object*, FigureBatch> figures_;
   std::vector<LooseGroup> looseGroups_;
   std::vector<MeshVertex> vertices_;
-  std::vector<MeshVertex> uploaded_;  // what the buffer holds
-  bool bufferFilled_ = false;
+  KeptBuffer buffer_;
   std::vector<DrawCall> draws_;
   uint64_t frame_ = 0;
 };

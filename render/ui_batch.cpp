@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 
 #include "render/shader_sources.h"
 
@@ -69,17 +68,6 @@ void UiBatch::Add(GLuint texture, const PixelRect& rect, const QuadUv& uv, engin
   runs_.back().count += 6;
 }
 
-void UiBatch::Upload(FrameStats& stats) {
-  const size_t bytes = vertices_.size() * sizeof(Vertex);
-  if (bufferFilled_ && vertices_.size() == uploaded_.size() &&
-      std::memcmp(vertices_.data(), uploaded_.data(), bytes) == 0)
-    return;
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), vertices_.data(), GL_DYNAMIC_DRAW);
-  ++stats.bufferUploads;
-  uploaded_.assign(vertices_.begin(), vertices_.end());
-  bufferFilled_ = true;
-}
-
 void UiBatch::Submit(int widthPx, int heightPx, FrameStats& stats) {
   if (runs_.empty() || !program_.Valid()) return;
   program_.Use();
@@ -88,7 +76,7 @@ void UiBatch::Submit(int widthPx, int heightPx, FrameStats& stats) {
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  Upload(stats);
+  buffer_.Upload(vertices_, stats);
   for (const Run& run : runs_) {
     glBindTexture(GL_TEXTURE_2D, run.texture);
     glDrawArrays(GL_TRIANGLES, run.first, run.count);

@@ -9,6 +9,7 @@
 
 #include "engine/color.h"
 #include "render/gl_program.h"
+#include "render/kept_buffer.h"
 #include "render/pixel_rect.h"
 #include "render/renderer.h"
 
@@ -51,14 +52,11 @@ class UiBatch {
     GLsizei count;
   };
 
-  void Upload(FrameStats& stats);
-
   GlProgram program_;
   GLint screenSize_ = -1, textureUnit_ = -1;
   GLuint vao_ = 0, vbo_ = 0;
   std::vector<Vertex> vertices_;
-  std::vector<Vertex> uploaded_;  // what the buffer holds
-  bool bufferFilled_ = false;
+  KeptBuffer buffer_;
   std::vector<Run> runs_;
 };
 

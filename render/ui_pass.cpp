@@ -50,17 +50,28 @@ void UiPass::Build(const engine::Scene& scene, const engine::Canvas& canvas, flo
   for (const engine::TextInput* input : inputs_.Of(scene))
     if (input->enabled && input->Focused() && input->view)
       focusedViews_.push_back({input->view, input});
-  for (const engine::Widget* w : widgets_.Of(scene)) {
-    if (!w->enabled) continue;
-    if (auto* image = dynamic_cast<const engine::Image*>(w)) AddImage(*image, out, stats);
-    if (auto* text = dynamic_cast<const engine::Text*>(w)) {
+  for (const Drawn& d : DrawOrder(scene)) {
+    if (d.image && d.image->enabled) AddImage(*d.image, out, stats);
+    if (d.text && d.text->enabled) {
       const engine::TextInput* focused = nullptr;
       for (auto [view, input] : focusedViews_)
-        if (view == text) focused = input;
-      AddText(*text, focused, out);
+        if (view == d.text) focused = input;
+      AddText(*d.text, focused, out);
     }
   }
   std::erase_if(laidOut_, [&](const auto& entry) { return entry.second.frame != frame_; });
+}
+
+const std::vector<UiPass::Drawn>& UiPass::DrawOrder(const engine::Scene& scene) {
+  if (scene.TreeRevision() == drawnRevision_) return drawn_;
+  drawnRevision_ = scene.TreeRevision();
+  drawn_.clear();
+  for (engine::Component* c : scene.LiveComponents()) {
+    auto* image = dynamic_cast<const engine::Image*>(c);
+    auto* text = dynamic_cast<const engine::Text*>(c);
+    if (image || text) drawn_.push_back({image, text});
+  }
+  return drawn_;
 }
 
 void UiPass::AddImage(const engine::Image& image, UiBatch& out, FrameStats& stats) {

@@ -50,9 +50,16 @@ class UiPass {
     TextLayout layout;
     uint64_t frame = 0;
   };
+  // The scene's images and texts in draw order, sorted out once per change of the tree.
+  struct Drawn {
+    const engine::Image* image;
+    const engine::Text* text;
+  };
+  const std::vector<Drawn>& DrawOrder(const engine::Scene& scene);
   const TextLayout& Layout(const engine::Text& text, GlyphAtlas& atlas, size_t caretByte);
 
-  engine::LiveList<const engine::Widget> widgets_;
+  std::vector<Drawn> drawn_;
+  uint64_t drawnRevision_ = 0;
   engine::LiveList<const engine::TextInput> inputs_;
   std::vector<std::pair<const engine::Text*, const engine::TextInput*>> focusedViews_;
   std::unordered_map<const engine::Text*, LaidOut> laidOut_;
