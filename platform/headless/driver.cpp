@@ -49,6 +49,7 @@ const std::vector<Driver::CommandDef>& Driver::Commands() {
       {"key", "KEY", "a key name", 1, 1, &Driver::Key},
       {"wheel", "DY [X Y]", "a wheel step", 1, 3, &Driver::Wheel},
       {"drag", "X0 Y0 X1 Y1 [N]", "two canvas points", 4, 5, &Driver::Drag},
+      {"hover", "X Y", "a canvas point", 2, 2, &Driver::Hover},
       {"type", "NAME TEXT", "a text input name", 1, REST, &Driver::Type},
       {"open", "FILE", "a file path", 1, REST, &Driver::Open},
       {"state", "NAME", "an object name", 1, 1, &Driver::State},

@@ -59,6 +59,7 @@ class Driver {
   nlohmann::json Key(const CommandLine& cmd);
   nlohmann::json Wheel(const CommandLine& cmd);
   nlohmann::json Drag(const CommandLine& cmd);
+  nlohmann::json Hover(const CommandLine& cmd);
   nlohmann::json Type(const CommandLine& cmd);
   nlohmann::json State(const CommandLine& cmd);
   nlohmann::json Tree(const CommandLine& cmd);

@@ -170,6 +170,17 @@ json Driver::Drag(const CommandLine& cmd) {
   return {{"ok", true}, {"hit", hit}};
 }
 
+// The mouse moved to a canvas point with no button down, as a hand rests it over a button: the
+// button under it shows the hover. A move that changes no button's look draws no frame.
+json Driver::Hover(const CommandLine& cmd) {
+  engine::Vec2 px =
+      GetEngine().GetCanvas().CanvasToScreen(CanvasPoint(cmd.args[0], cmd.args[1], "hover"));
+  json hit = HitAt(px);
+  GetEngine().GetInput().PointerMoved(px, engine::MOUSE_POINTER);
+  app_.RunFrame(FRAME);
+  return {{"ok", true}, {"hit", hit}};
+}
+
 json Driver::Type(const CommandLine& cmd) {
   auto* input = Named(cmd.args[0]).GetComponent<engine::TextInput>();
   if (!input) throw DriveError(Quoted(cmd.args[0]) + " is not a text input");

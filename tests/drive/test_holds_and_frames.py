@@ -59,6 +59,30 @@ class FramesOnlyWhenNeeded(OnMain):
         self.assertEqual(paged["frames"], still["frames"] + 1)
         self.assertIs(paged["redraw"], False)
 
+    def test_a_hover_draws_one_frame_where_it_changes_a_button_and_none_elsewhere(self):
+        def frames():
+            return self.drive.ok("stats")["frames"]
+
+        def shot(name):
+            path = os.path.join(self.drive.data_dir, name + ".png")
+            self.drive.ok(f"screenshot {path}")
+            return drive.read_png(path)
+
+        rest = shot("rest")
+        start = frames()
+        self.drive.ok("hover 100 56")  # the title: no button
+        self.assertEqual(frames(), start)
+        self.assertEqual(self.drive.ok("hover 618 1205")["hit"], "ButtonNextPressed")
+        self.assertEqual(frames(), start + 1)
+        self.assertIs(self.drive.ok("stats")["redraw"], False, "one frame, and still again")
+        self.drive.ok("hover 600 1190")  # on Next still
+        self.assertEqual(frames(), start + 1)
+        hovered = shot("hovered")
+        self.assertNotEqual(hovered, rest)
+        self.drive.ok("hover 100 56")
+        self.assertEqual(frames(), start + 2)
+        self.assertEqual(shot("left"), rest)
+
     def test_a_drawn_frame_reports_its_draws_and_uploads(self):
         shot = os.path.join(self.drive.data_dir, "grid.png")
         self.drive.ok(f"screenshot {shot}")
