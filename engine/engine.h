@@ -4,7 +4,8 @@
 // RunFrame(dt) takes the time the previous frame took. One frame, in order: clock advance; Start of
 // components that have not started; queued input (UI handlers and figure presses); the service
 // step (every service polled, then the answers of the current scene delivered); routines and
-// repeat timers; Update; OnGui; then a pending scene load replaces the scene.
+// repeat timers; Update; OnGui; every button's look for where the pointers are now; then a
+// pending scene load replaces the scene.
 //
 // Frames only when needed: NeedsFrame() tells whether the next frame can differ from the last
 // one. A front end that draws only then, and otherwise sleeps until input or NextWakeTime(),
