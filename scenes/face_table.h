@@ -124,7 +124,10 @@ constexpr CuboidGeometry PartGeometry(int part) {
   const float grow = part < LAYER_PARTS ? 0
                      : part == HEAD2    ? 2 * HEAD_OVERLAY_INFLATE
                                         : 2 * LIMB_OVERLAY_INFLATE;
-  return {c.w + grow, c.h + grow, c.d + grow, centre[0], centre[1], centre[2]};
+  // The torso's second layer stops at the neck: risen like the others, its top rim would sit
+  // between the head and the head's second layer and show through that layer's clear texels.
+  const float rise = part == BODY2 ? grow / 2 : 0;
+  return {c.w + grow, c.h + grow - rise, c.d + grow, centre[0], centre[1] - rise / 2, centre[2]};
 }
 
 // A slim arm keeps its inner side against the torso (x ±4) and its outer side moves in by a

@@ -105,6 +105,9 @@ Body& BuildBody(engine::Object& figure, const SkinImage& emptySkin, float height
     arm.GetObject().SetActive(false);  // the body shows it for a slim skin
     body.*SLIM_ARM_FIELDS[a] = &arm;
   }
+  // The torso's second-layer top lies under the head but for two rims within the head's second
+  // layer, where it could only ever show as dashes through that layer's clear texels.
+  body.body2->top->GetObject().GetComponent<engine::MeshRenderer>()->enabled = false;
   return body;
 }
 

@@ -440,6 +440,11 @@ TEST_F(FaceOrientationRenderTest, EveryFaceShowsItsRectangleTheWayTheGameLaysItO
       if (part == scenes::LEFT_LEG && view.face == scenes::BOTTOM)
         f.Save("/tmp/pebblewick_left_leg_from_below.png");
       SCOPED_TRACE(face + (part < 6 ? "" : " (second layer)"));
+      if (part == scenes::BODY2 && view.face == scenes::TOP) {
+        // Under the head but for rims within the head's second layer: never drawn.
+        EXPECT_EQ(SeenAt(f, PartPoint(part, view, {}, 0)), "sky");
+        continue;
+      }
       EXPECT_EQ(SeenAt(f, PartPoint(part, view, {}, 0)), face) << "the centre";
       EXPECT_EQ(SeenAt(f, PartPoint(part, view, view.topLeft, 1)), "marker")
           << "the artist's top-left";
@@ -453,6 +458,23 @@ TEST_F(FaceOrientationRenderTest, EveryFaceShowsItsRectangleTheWayTheGameLaysItO
       }
     }
   }
+}
+
+// The torso's second layer ends at the neck, where the head's first layer begins, so none of it
+// lies between the head and the head's second layer to show through that layer's clear texels.
+TEST(FigureGeometryTest, TheTorsosSecondLayerStopsAtTheNeck) {
+  auto top = [](int part) {
+    const scenes::CuboidGeometry g = scenes::PartGeometry(part);
+    return g.y + g.height / 2;
+  };
+  auto bottom = [](int part) {
+    const scenes::CuboidGeometry g = scenes::PartGeometry(part);
+    return g.y - g.height / 2;
+  };
+  EXPECT_FLOAT_EQ(top(scenes::BODY2), top(scenes::BODY));
+  EXPECT_FLOAT_EQ(top(scenes::BODY), bottom(scenes::HEAD));
+  EXPECT_LT(bottom(scenes::BODY2), bottom(scenes::BODY)) << "still over the first layer below";
+  EXPECT_GT(scenes::PartGeometry(scenes::BODY2).width, scenes::PartGeometry(scenes::BODY).width);
 }
 
 // Closed cuboids never show a face from inside: from the middle of a part, looking out through
