@@ -1,6 +1,6 @@
 // Every press shows on the page: a mouse resting on a button tints it with one frame and a mouse
 // moving over the same button draws none, a finger held on a button shows it pressed, and
-// nothing stays tinted once the mouse moves off or the finger lifts.
+// nothing stays tinted once the mouse moves off a button or out of the page, or the finger lifts.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { OpenPhone, PagePoint, POINTS, Settled, StartIntoGrid, StartServer, Stats, Touch } from './phone.mjs';
@@ -44,6 +44,14 @@ test('a resting mouse tints the button under it with one frame, and only a chang
   const left = await Settled(page, hovered.frames);
   assert.equal(left.frames, hovered.frames + 1, 'moves over the same button drew nothing');
   assert.ok((await Bar(page)).equals(rest));
+
+  // The mouse goes out of the page (which a test's mouse cannot do) from over Next.
+  await MouseTo(page, POINTS.next);
+  const again = await Settled(page, left.frames);
+  assert.ok((await Bar(page)).equals(tinted));
+  await page.dispatchEvent('#canvas', 'pointerleave', { pointerType: 'mouse', pointerId: 1 });
+  await Settled(page, again.frames);
+  assert.ok((await Bar(page)).equals(rest), 'out of the page, no hover');
   assert.deepEqual(phone.problems, []);
 });
 
