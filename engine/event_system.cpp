@@ -1,5 +1,6 @@
 #include "engine/event_system.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/camera.h"
@@ -135,38 +136,65 @@ void EventSystem::Dispatch(const InputEvent& e) {
 }
 
 Pressable* EventSystem::ButtonAt(Vec2 screenPx) const {
-  std::vector<Widget*> hits = RaycastAll(screenPx);
-  return hits.empty() ? nullptr : InAncestors<Pressable>(&hits.front()->GetObject());
+  Scene* scene = engine_.CurrentScene();
+  if (!scene) return nullptr;
+  const Vec2 p = engine_.GetCanvas().ScreenToCanvas(screenPx);
+  // RaycastAll's front one: the last target in tree order under the point.
+  const std::vector<Widget*>& widgets = widgets_.Of(*scene);
+  for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
+    Widget* w = *it;
+    if (w->enabled && w->raycastTarget && w->CanvasRect().Contains(p))
+      return InAncestors<Pressable>(&w->GetObject());
+  }
+  return nullptr;
 }
+
+namespace {
+
+bool Has(const std::vector<std::pair<Pressable*, PressLook>>& looks, const Pressable* button) {
+  return std::any_of(looks.begin(), looks.end(), [&](const auto& l) { return l.first == button; });
+}
+
+// A later look of a button replaces its earlier one, unless `keep` says the earlier one stays.
+void Want(std::vector<std::pair<Pressable*, PressLook>>& looks, Pressable* button, PressLook look,
+          bool keep = false) {
+  for (auto& [b, l] : looks)
+    if (b == button) {
+      if (!keep) l = look;
+      return;
+    }
+  looks.push_back({button, look});
+}
+
+}  // namespace
 
 // A press shows only while its pointer stays on the button it went down on, as only there does
 // its release click; a hold shows for as long as it lasts. A mouse that is down hovers nothing.
-std::map<Pressable*, PressLook> EventSystem::WantedLooks() const {
-  std::map<Pressable*, PressLook> looks;
-  for (auto [id, hold] : held_) looks[hold] = PressLook::Pressed;
+void EventSystem::WantedLooks(Looks& looks) const {
+  looks.clear();
+  for (auto [id, hold] : held_) Want(looks, hold, PressLook::Pressed);
   for (auto [id, target] : pressed_) {
     Button* button = InAncestors<Button>(target);
     auto at = at_.find(id);
     if (button && at != at_.end() && ButtonAt(at->second) == button)
-      looks[button] = PressLook::Pressed;
+      Want(looks, button, PressLook::Pressed);
   }
   if (mouseHovers_ && !pressed_.contains(MOUSE_POINTER))
     if (Pressable* under = ButtonAt(at_.at(MOUSE_POINTER)))
-      looks.try_emplace(under, PressLook::Hovered);
+      Want(looks, under, PressLook::Hovered, true);
   // A button hidden or switched off since shows nothing, and rests for when it comes back.
   std::erase_if(looks, [](const auto& look) {
     return !look.first->enabled || !look.first->GetObject().ActiveInHierarchy();
   });
-  return looks;
 }
 
 void EventSystem::RefreshLooks() {
   if (looks_.empty() && pressed_.empty() && held_.empty() && !mouseHovers_) return;
-  std::map<Pressable*, PressLook> wanted = WantedLooks();
+  WantedLooks(wanted_);
   for (auto [button, look] : looks_)
-    if (!wanted.contains(button)) button->ShowLook(PressLook::Normal);
-  for (auto [button, look] : wanted) button->ShowLook(look);
-  looks_ = std::move(wanted);
+    if (!Has(wanted_, button)) button->ShowLook(PressLook::Normal);
+  for (auto [button, look] : wanted_) button->ShowLook(look);
+  looks_.swap(wanted_);
 }
 
 Pressable* EventSystem::Hovered() const {

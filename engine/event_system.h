@@ -10,6 +10,7 @@
 
 #include "engine/input.h"
 #include "engine/math.h"
+#include "engine/scene.h"
 #include "engine/widgets.h"
 
 namespace engine {
@@ -51,7 +52,10 @@ class EventSystem {
   void EndHold(PointerId id);
   // The enabled button whose raycast target is in front at a screen point, if any.
   Pressable* ButtonAt(Vec2 screenPx) const;
-  std::map<Pressable*, PressLook> WantedLooks() const;
+  // Buttons with a look other than rest. A flat list, kept between frames with its room, so a
+  // frame that chooses the looks (while a button is held, say) allocates nothing.
+  using Looks = std::vector<std::pair<Pressable*, PressLook>>;
+  void WantedLooks(Looks& looks) const;
   Pressable* Hovered() const;
 
   Engine& engine_;
@@ -60,7 +64,9 @@ class EventSystem {
   std::map<PointerId, HoldButton*> held_;
   std::map<PointerId, Vec2> at_;  // where each pointer is: the mouse always, others while down
   bool mouseHovers_ = false;      // the mouse moved over the screen without a button down
-  std::map<Pressable*, PressLook> looks_;  // every button not at rest
+  Looks looks_;                   // every button not at rest
+  Looks wanted_;                  // the looks the next RefreshLooks gives
+  mutable LiveList<Widget> widgets_;
   TextInput* focused_ = nullptr;
 };
 

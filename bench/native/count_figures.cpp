@@ -5,6 +5,7 @@
 #include "bench/native/alloc_count.h"
 #include "bench/native/bench_options.h"
 #include "bench/native/stage.h"
+#include "engine/widgets.h"
 
 namespace bench {
 namespace {
@@ -63,14 +64,24 @@ bool ReportCounts() {
   ok &= Report("draws_per_figure", sixFigures - counters.draws, 2);
 
   stage.main->ShowSkin(3);
-  engine::Transform& turned = stage.main->characterShow->body->GetTransform();
-  float yaw = 45;
-  auto turn = [&] {
-    turned.SetEulerAngles({0, yaw += 2.45f, 0});
-    stage.Frame();
-  };
-  for (int i = 0; i < 3; ++i) turn();
-  ok &= Report("allocs_per_turning_frame", AllocationsOf(turn), 0);
+  Settle(stage);
+  // Turned as a player turns it: the rotate button held down, so the frame also runs the
+  // button's pressed look and the event system's choice of looks.
+  engine::Engine& engine = stage.te.engine;
+  engine::Object* rotate = engine.CurrentScene()->Find("ButtonRotateRightHold");
+  const engine::Widget* button = rotate ? rotate->GetComponent<engine::Widget>() : nullptr;
+  if (!button) {
+    std::fprintf(stderr, "pw_bench: the viewer has no ButtonRotateRightHold\n");
+    return false;
+  }
+  engine.GetInput().PointerDown(engine.GetCanvas().CanvasToScreen(button->CanvasRect().Center()));
+  const float yaw = stage.main->showBodyTransform->EulerAngles().y;
+  for (int i = 0; i < 3; ++i) stage.Frame();
+  ok &= Report("allocs_per_turning_frame", AllocationsOf([&] { stage.Frame(); }), 0);
+  if (stage.main->showBodyTransform->EulerAngles().y == yaw) {
+    std::fprintf(stderr, "pw_bench: holding ButtonRotateRightHold did not turn the viewer\n");
+    ok = false;
+  }
   return ok;
 }
 
