@@ -121,9 +121,6 @@ engine::Text& BuildLabel(engine::Object& figure, const FigureStyle& style) {
   // White letters on the sky, the grass and the pale stone alike: a dark rim keeps them legible.
   label.outline = {0.1f, 0.11f, 0.14f, 0.8f};
   label.outlineWidth = 3;
-  // White letters on the sky, the grass and the pale stone alike: a dark rim keeps them legible.
-  label.outline = {0.1f, 0.11f, 0.14f, 0.8f};
-  label.outlineWidth = 0;
   return label;
 }
 
