@@ -3,7 +3,8 @@
 // - one FigureBatch per batch object; forgotten when its images are gone or it sat idle
 // - all triangles of the frame in one buffer, uploaded when they differ from what it holds, then
 //   one draw per (texture, layer)
-// - opaque draws ignore texel alpha; cut-out draws discard texels under half alpha
+// - opaque draws ignore texel alpha; cut-out draws discard texels under half alpha; draws of
+//   the white image take the vertex colour alone, which is what either would give
 // - back faces culled on closed shapes: both layers' cuboids and cube meshes. The second layer's
 //   inner sides would show only in the thin gap between the layers, as dashes at the edges
 //   (the neck, the shoulders) that flicker while the figure turns; through its transparent
@@ -38,7 +39,8 @@ MeshPass::Shading::Shading(const char* fragmentSource, const char* name, engine:
 
 MeshPass::MeshPass(engine::Log& log)
     : opaqueShading_(MESH_OPAQUE_FRAGMENT_SHADER, "mesh (opaque)", log),
-      cutoutShading_(MESH_FRAGMENT_SHADER, "mesh (cut-out)", log) {
+      cutoutShading_(MESH_FRAGMENT_SHADER, "mesh (cut-out)", log),
+      plainShading_(MESH_PLAIN_FRAGMENT_SHADER, "mesh (plain)", log) {
   if (cutoutShading_.program.Valid()) {
     cutoutShading_.program.Use();
     glUniform1f(cutoutShading_.program.Uniform("uAlphaCutoff"), CUTOUT_CUTOFF);
@@ -62,6 +64,7 @@ MeshPass::~MeshPass() {
 void MeshPass::Draw(const engine::Scene& scene, const engine::Camera& camera,
                     TextureCache& textures, GLuint white, FrameStats& stats) {
   ++frame_;
+  white_ = white;
   vertices_.clear();
   draws_.clear();
   Collect(scene);
@@ -134,8 +137,11 @@ void MeshPass::AddDraw(const DrawCall& draw, const std::vector<MeshVertex>& vert
 }
 
 void MeshPass::Submit(const engine::Mat4& viewProjection, FrameStats& stats) {
-  if (draws_.empty() || !opaqueShading_.program.Valid() || !cutoutShading_.program.Valid()) return;
-  for (const Shading* s : {&opaqueShading_, &cutoutShading_}) {
+  const auto shadings = {&opaqueShading_, &cutoutShading_, &plainShading_};
+  if (draws_.empty()) return;
+  for (const Shading* s : shadings)
+    if (!s->program.Valid()) return;
+  for (const Shading* s : shadings) {
     s->program.Use();
     glUniformMatrix4fv(s->viewProjection, 1, GL_FALSE, viewProjection.m);
     glUniform1i(s->textureUnit, 0);
@@ -148,7 +154,7 @@ void MeshPass::Submit(const engine::Mat4& viewProjection, FrameStats& stats) {
   glCullFace(GL_BACK);
   for (const DrawCall& d : draws_) {
     glBindTexture(GL_TEXTURE_2D, d.texture);
-    (d.cutout ? cutoutShading_ : opaqueShading_).program.Use();
+    ShadingOf(d).program.Use();
     if (d.closed)
       glEnable(GL_CULL_FACE);
     else
@@ -159,6 +165,11 @@ void MeshPass::Submit(const engine::Mat4& viewProjection, FrameStats& stats) {
   }
   glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
+}
+
+const MeshPass::Shading& MeshPass::ShadingOf(const DrawCall& draw) const {
+  if (draw.texture == white_) return plainShading_;  // white texels keep the colour, opaque
+  return draw.cutout ? cutoutShading_ : opaqueShading_;
 }
 
 void MeshPass::ForgetIdleFigures() {

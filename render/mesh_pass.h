@@ -56,8 +56,12 @@ class MeshPass {
     GlProgram program;
     GLint viewProjection = -1, textureUnit = -1;
   };
-  // Opaque faces have no discard, so the driver can test depth before it shades them.
-  Shading opaqueShading_, cutoutShading_;
+  const Shading& ShadingOf(const DrawCall& draw) const;
+
+  // Opaque faces have no discard, so the driver can test depth before it shades them. Faces
+  // without an image (the world's blocks, much of the screen) skip the texture fetch.
+  Shading opaqueShading_, cutoutShading_, plainShading_;
+  GLuint white_ = 0;
   GLuint vao_ = 0, vbo_ = 0;
 
   engine::LiveList<const engine::MeshRenderer> renderers_;

@@ -43,6 +43,16 @@ void main() {
 }
 )";
 
+const char* const MESH_PLAIN_FRAGMENT_SHADER = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = vec4(vColor.rgb, 1.0);
+}
+)";
+
 const char* const UI_VERTEX_SHADER = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;  // framebuffer pixels, top-left origin
 layout(location = 1) in vec2 aUv;

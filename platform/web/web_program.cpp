@@ -191,10 +191,21 @@ void WebProgram::Schedule(double seconds) {
   timeout_ = 0;
   if (seconds > 0) {
     timeout_ = emscripten_set_timeout(OnTimeout, seconds * 1000, this);
+    PublishAsleep();
     return;
   }
   framePending_ = true;
   emscripten_request_animation_frame(OnAnimationFrame, this);
+  PublishAsleep();
+}
+
+// Asleep: nothing more happens without input (no frame asked for, no timed wake-up). Input that
+// wakes the app is told at once, not at the end of the frame that handles it, so a page that
+// waits for sleep after its input never reads the sleep from before it.
+void WebProgram::PublishAsleep() {
+  const bool asleep = !framePending_ && timeout_ == 0;
+  if (asleep != asleep_) PwPublishAsleep(asleep);
+  asleep_ = asleep;
 }
 
 int WebProgram::OnAnimationFrame(double, void* self) {
@@ -232,17 +243,19 @@ void WebProgram::Turn() {
                    scene ? scene->Name().c_str() : "", start_.stats);
   }
   Schedule(wait);
-  // Asleep: nothing more happens without input (no frame asked for, no timed wake-up).
-  const bool asleep = !framePending_ && timeout_ == 0;
-  if (asleep != asleep_) PwPublishAsleep(asleep);
-  asleep_ = asleep;
+  PublishAsleep();
 }
 
 int WebProgram::PageIndex() {
   engine::Scene* scene = app_.GetEngine().CurrentScene();
-  engine::Object* controller = scene ? scene->Find("SceneMainManager") : nullptr;
-  SceneMainManager* manager = controller ? controller->GetComponent<SceneMainManager>() : nullptr;
-  return manager ? manager->pageIndex : -1;
+  if (!scene) return -1;
+  // Revisions are unique across scenes, so a new scene never matches an old one's.
+  if (scene->TreeRevision() != managerTreeRevision_) {
+    engine::Object* controller = scene->Find("SceneMainManager");
+    manager_ = controller ? controller->GetComponent<SceneMainManager>() : nullptr;
+    managerTreeRevision_ = scene->TreeRevision();
+  }
+  return manager_ ? manager_->pageIndex : -1;
 }
 
 void WebProgram::Quit() {

@@ -14,6 +14,8 @@
 #include "platform/web/local_storage.h"
 #include "platform/web/web_canvas.h"
 
+class SceneMainManager;
+
 namespace web {
 
 class WebAudio;
@@ -54,6 +56,7 @@ class WebProgram {
   app::ServiceSet MakeServices(const app::ServiceContext& context);
   void Wake() { Schedule(0); }
   void Schedule(double seconds);
+  void PublishAsleep();
   static int OnAnimationFrame(double time, void* self);
   static void OnTimeout(void* self);
   void Turn();
@@ -71,6 +74,10 @@ class WebProgram {
   bool closed_ = false;
   bool asleep_ = false;
   double pageChangeMs_ = 0;
+  // The grid's manager as last found, valid while the scene tree keeps this revision: the
+  // search walks the whole tree, twice a frame.
+  uint64_t managerTreeRevision_ = 0;
+  SceneMainManager* manager_ = nullptr;
 };
 
 }  // namespace web
