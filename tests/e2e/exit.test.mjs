@@ -45,5 +45,11 @@ test('the back gesture opens the exit panel, Stay closes it and Exit closes the 
     { timeout: 30000 });
   assert.equal(await page.evaluate(() => document.getElementById('canvas').hidden), true);
   assert.equal(await page.evaluate(() => localStorage.getItem('pebblewick.play_count')), '1');
+
+  // The tap on Exit ends on the closing screen, not on its Reopen under the finger; a tap of
+  // its own on Reopen starts the app again.
+  await page.tap('#reopen');
+  await page.waitForFunction(() => window.pebblewick?.stats().scene === 'Welcome', null,
+    { timeout: 30000 });
   assert.deepEqual(phone.problems, []);
 });

@@ -106,7 +106,14 @@
       query: Array.from(new URLSearchParams(location.search)),
       settings: await readSettingsFile(),
     };
-    $('reopen').addEventListener('click', () => location.reload());
+    // The tap on Exit shows this screen before the browser sends that tap's click, which then
+    // lands on Reopen under the finger: only a press that began on this screen (or a key) opens
+    // the app again.
+    let pressedHere = false;
+    $('closed').addEventListener('pointerdown', () => { pressedHere = true; });
+    $('reopen').addEventListener('click', (e) => {
+      if (pressedHere || e.detail === 0) location.reload();
+    });
     // A phone takes the graphics away from a page when it runs low on memory.
     $('canvas').addEventListener('webglcontextlost', () =>
       showError('The browser took the page\'s graphics away (low on memory, or a graphics ' +
