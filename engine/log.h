@@ -1,5 +1,6 @@
 // The engine log: the newest MAX_LINES lines are kept so that tests and the driver can read them,
 // and every line is also passed to an optional sink (the desktop program echoes it to stderr).
+// A routine line (Note) tells what happened in normal use; a terminal shows it only when asked.
 // Older lines are dropped and counted, so a long session's log stays the same size.
 #pragma once
 
@@ -15,17 +16,8 @@ class Log {
  public:
   static constexpr size_t MAX_LINES = 4000;
 
-  void Write(std::string line) {
-    if (sink_) sink_(line);
-    lines_.push_back(std::move(line));
-    if (lines_.size() <= MAX_LINES) return;
-    lines_.pop_front();
-    ++dropped_;
-    if (read_ > 0)
-      --read_;
-    else
-      ++droppedUnread_;
-  }
+  void Write(std::string line) { Add(std::move(line), false); }
+  void Note(std::string line) { Add(std::move(line), true); }
   const std::deque<std::string>& Lines() const { return lines_; }
   // Lines dropped since the start, to keep the newest MAX_LINES.
   size_t Dropped() const { return dropped_; }
@@ -41,13 +33,27 @@ class Log {
     droppedUnread_ = 0;
     return fresh;
   }
-  void SetSink(std::function<void(const std::string&)> sink) { sink_ = std::move(sink); }
+  void SetSink(std::function<void(const std::string& line, bool routine)> sink) {
+    sink_ = std::move(sink);
+  }
 
  private:
+  void Add(std::string line, bool routine) {
+    if (sink_) sink_(line, routine);
+    lines_.push_back(std::move(line));
+    if (lines_.size() <= MAX_LINES) return;
+    lines_.pop_front();
+    ++dropped_;
+    if (read_ > 0)
+      --read_;
+    else
+      ++droppedUnread_;
+  }
+
   std::deque<std::string> lines_;
   size_t read_ = 0;  // lines_[0, read_) were taken by TakeNew
   size_t dropped_ = 0, droppedUnread_ = 0;
-  std::function<void(const std::string&)> sink_;
+  std::function<void(const std::string&, bool)> sink_;
 };
 
 }  // namespace engine

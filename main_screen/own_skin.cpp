@@ -58,7 +58,7 @@ void SceneMainManager::OpenOwnSkin(const std::string& fileName, std::string_view
   ownSkinName = LabelOf(fileName);
   characterShow->LoadSkin(ownSkin);
   SetViewerLabel(ownSkinName);
-  GetEngine().GetLog().Write("own skin " + fileName + " opened");
+  GetEngine().GetLog().Note("own skin " + fileName + " opened");
 }
 
 void SceneMainManager::ShowCatalogButtons(bool shown) {

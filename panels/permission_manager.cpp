@@ -9,7 +9,7 @@ void PermissionManager::Awake() {
 }
 
 void PermissionManager::Start() {
-  GetEngine().GetLog().Write("Start asking for permission.");
+  GetEngine().GetLog().Note("Start asking for permission.");
   if (!GetEngine().GetServices().permissions->IsGranted(WRITE_EXTERNAL_STORAGE))
     RequestWritePermission();
 }

@@ -56,7 +56,7 @@ void Character::HandlePointerDown() {
     clickedHandler(clickedSkinId);
     return;
   }
-  GetEngine().GetLog().Write("Clicked is not registered");
+  GetEngine().GetLog().Note("Clicked is not registered");
 }
 
 bool Character::IsPointerOverUi() const {

@@ -17,8 +17,9 @@ namespace {
 
 app::ServiceSet DesktopServices(const platform_linux::AppOptions& options,
                                 const app::ServiceContext& context, DesktopWindow& window) {
-  // The log stays in the engine (and in drive answers); the terminal gets it when asked.
-  if (options.verbose) platform_linux::EchoLogToStderr(context.log);
+  // The log stays in the engine (and in drive answers); the terminal gets its routine lines
+  // only when asked.
+  platform_linux::EchoLogToStderr(context.log, options.verbose);
   app::ServiceSet services =
       platform_linux::LinuxServices(options, context, ads::HousePacing::Timed);
   services.audio = OpenDesktopAudio(context.log);

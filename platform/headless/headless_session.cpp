@@ -23,7 +23,8 @@ HeadlessSession::~HeadlessSession() {
 }
 
 app::ServiceSet HeadlessSession::MakeServices(const app::ServiceContext& context) {
-  platform_linux::EchoLogToStderr(context.log);  // before the first service can write to it
+  // Before the first service can write to it.
+  platform_linux::EchoLogToStderr(context.log, options_.verbose);
   app::ServiceSet services =
       platform_linux::LinuxServices(options_, context, ads::HousePacing::Scripted);
   auto audio = std::make_unique<RecordingAudio>();

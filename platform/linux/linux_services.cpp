@@ -41,8 +41,10 @@ app::ServiceSet LinuxServices(const AppOptions& options, const app::ServiceConte
   return services;
 }
 
-void EchoLogToStderr(engine::Log& log) {
-  log.SetSink([](const std::string& line) { std::fprintf(stderr, "[log] %s\n", line.c_str()); });
+void EchoLogToStderr(engine::Log& log, bool routineToo) {
+  log.SetSink([routineToo](const std::string& line, bool routine) {
+    if (routineToo || !routine) std::fprintf(stderr, "[log] %s\n", line.c_str());
+  });
 }
 
 }  // namespace platform_linux

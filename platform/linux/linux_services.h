@@ -19,7 +19,8 @@ inline constexpr int HEADLESS_NETWORK_WAIT_MS = 50;
 app::ServiceSet LinuxServices(const AppOptions& options, const app::ServiceContext& context,
                               ads::HousePacing pacing);
 
-// Echoes every engine log line to stderr, as well as keeping it.
-void EchoLogToStderr(engine::Log& log);
+// Echoes the engine log's lines to stderr, as well as keeping them: every line with `routineToo`,
+// else only those that are not routine (faults, refusals, what a player may need to read).
+void EchoLogToStderr(engine::Log& log, bool routineToo);
 
 }  // namespace platform_linux

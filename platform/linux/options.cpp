@@ -85,7 +85,8 @@ const std::vector<OptionDef>& Table() {
        Store(&AppOptions::configPath)},
       {"--open", "FILE", "show this skin file (a PNG) in the viewer once the main screen is up",
        Store(&AppOptions::openPath)},
-      {"--verbose", "", "echo the engine log to stderr", Flag(&AppOptions::verbose)},
+      {"--verbose", "", "echo routine engine log lines too (faults always show)",
+       Flag(&AppOptions::verbose)},
       {"--help", "", "show this help and exit", Flag(&AppOptions::help)},
       {"-h", "", "same as --help", Flag(&AppOptions::help)},
   };

@@ -76,7 +76,7 @@ WebProgram::WebProgram(PageStart start, std::unique_ptr<WebCanvas> canvas)
 }
 
 app::ServiceSet WebProgram::MakeServices(const app::ServiceContext& context) {
-  context.log.SetSink([](const std::string& line) { PwLogLine(line.c_str()); });
+  context.log.SetSink([](const std::string& line, bool) { PwLogLine(line.c_str()); });
   for (const std::string& warning : start_.reading.warnings) context.log.Write(warning);
   app::ServiceSet services = app::ServiceSet::Unavailable();
   services.prefs = std::make_unique<StoredPrefs>(storage_, context.log);
