@@ -14,13 +14,8 @@ std::vector<Widget*> EventSystem::RaycastAll(Vec2 screenPx) const {
   Scene* scene = engine_.CurrentScene();
   if (!scene) return hits;
   Vec2 p = engine_.GetCanvas().ScreenToCanvas(screenPx);
-  scene->ForEachObject([&](Object& o) {
-    if (!o.ActiveInHierarchy()) return;
-    for (auto& c : o.Components()) {
-      auto* w = dynamic_cast<Widget*>(c.get());
-      if (w && w->enabled && w->raycastTarget && w->CanvasRect().Contains(p)) hits.push_back(w);
-    }
-  });
+  for (Widget* w : widgets_.Of(*scene))
+    if (w->enabled && w->raycastTarget && w->CanvasRect().Contains(p)) hits.push_back(w);
   std::vector<Widget*> frontToBack(hits.rbegin(), hits.rend());
   for (size_t i = 0; i < frontToBack.size(); ++i)
     if (frontToBack[i]->blocksRaycasts) {
@@ -37,16 +32,14 @@ Object* EventSystem::PickObject(Vec2 screenPx) const {
   Ray ray = camera->CanvasRay(engine_.GetCanvas().ScreenToCanvas(screenPx));
   Object* nearest = nullptr;
   float best = 1e30f;
-  scene->ForEachObject([&](Object& o) {
-    if (!o.ActiveInHierarchy()) return;
-    auto* box = o.GetComponent<BoxCollider>();
-    if (!box || !box->enabled) return;
+  for (BoxCollider* box : colliders_.Of(*scene)) {
+    if (!box->enabled) continue;
     float t = box->Intersect(ray);
     if (t >= 0 && t < best) {
       best = t;
-      nearest = &o;
+      nearest = &box->GetObject();
     }
-  });
+  }
   return nearest;
 }
 

@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class BoxCollider;
 class Engine;
 class Widget;
 class Object;
@@ -67,6 +68,7 @@ class EventSystem {
   Looks looks_;                   // every button not at rest
   Looks wanted_;                  // the looks the next RefreshLooks gives
   mutable LiveList<Widget> widgets_;
+  mutable LiveList<BoxCollider> colliders_;
   TextInput* focused_ = nullptr;
 };
 

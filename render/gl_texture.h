@@ -15,8 +15,13 @@ class GlTexture {
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;
   GlTexture(GlTexture&& other) noexcept
-      : name_(other.name_), width_(other.width_), height_(other.height_) {
+      : name_(other.name_),
+        width_(other.width_),
+        height_(other.height_),
+        sampled_(other.sampled_),
+        filter_(other.filter_) {
     other.name_ = 0;
+    other.sampled_ = false;
   }
   GlTexture& operator=(GlTexture&& other) noexcept;
   ~GlTexture();
@@ -35,6 +40,8 @@ class GlTexture {
  private:
   GLuint name_ = 0;
   int width_ = 0, height_ = 0;
+  bool sampled_ = false;  // the sampling parameters below are set on name_
+  engine::FilterMode filter_ = engine::FilterMode::Point;
 };
 
 }  // namespace render

@@ -12,6 +12,7 @@
 #include "render/mesh_pass.h"
 
 #include <cstddef>
+#include <optional>
 
 #include "engine/object.h"
 #include "render/shader_sources.h"
@@ -152,19 +153,35 @@ void MeshPass::Submit(const engine::Mat4& viewProjection, FrameStats& stats) {
   buffer_.Upload(vertices_, stats);
   glFrontFace(GL_CCW);
   glCullFace(GL_BACK);
-  for (const DrawCall& d : draws_) {
-    glBindTexture(GL_TEXTURE_2D, d.texture);
-    ShadingOf(d).program.Use();
+  // Each GL call is a trip through the browser's checks: state is set only where it changes.
+  const Shading* used = nullptr;
+  std::optional<bool> culling;
+  // Opaque draws first: with no blending the order changes no pixel, and the cut-out faces
+  // hidden behind them are then rejected by the depth test before they are shaded.
+  for (const bool cutout : {false, true})
+    for (const DrawCall& d : draws_)
+      if (d.cutout == cutout) SubmitDraw(d, used, culling, stats);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(0);
+}
+
+void MeshPass::SubmitDraw(const DrawCall& d, const Shading*& used, std::optional<bool>& culling,
+                          FrameStats& stats) {
+  glBindTexture(GL_TEXTURE_2D, d.texture);
+  if (const Shading* s = &ShadingOf(d); s != used) {
+    s->program.Use();
+    used = s;
+  }
+  if (culling != d.closed) {
     if (d.closed)
       glEnable(GL_CULL_FACE);
     else
       glDisable(GL_CULL_FACE);
-    glDrawArrays(GL_TRIANGLES, d.first, d.count);
-    ++stats.drawCalls;
-    if (d.figure) ++stats.figureDrawCalls;
+    culling = d.closed;
   }
-  glDisable(GL_CULL_FACE);
-  glBindVertexArray(0);
+  glDrawArrays(GL_TRIANGLES, d.first, d.count);
+  ++stats.drawCalls;
+  if (d.figure) ++stats.figureDrawCalls;
 }
 
 const MeshPass::Shading& MeshPass::ShadingOf(const DrawCall& draw) const {

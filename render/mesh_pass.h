@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -48,6 +49,10 @@ class MeshPass {
   void BuildLoose(TextureCache& textures, GLuint white, FrameStats& stats);
   void AddDraw(const DrawCall& draw, const std::vector<MeshVertex>& vertices);
   void Submit(const engine::Mat4& viewProjection, FrameStats& stats);
+  // One draw, setting the program and culling only where they differ from `used`/`culling`.
+  struct Shading;
+  void SubmitDraw(const DrawCall& draw, const Shading*& used, std::optional<bool>& culling,
+                  FrameStats& stats);
   void ForgetIdleFigures();
 
   // A mesh program and the uniforms set at every frame.

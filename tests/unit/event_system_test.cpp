@@ -1,6 +1,7 @@
 // UI hit-testing and dispatch, the canvas fit, and text entry.
 #include <gtest/gtest.h>
 
+#include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/widgets.h"
 #include "platform/test/test_services.h"
@@ -48,6 +49,37 @@ TEST_F(UiScene, HitsRunFrontToBackSkippingInactiveAndStoppingAtABlockingPanel) {
   EXPECT_EQ(Hits({150, 150}), (std::vector<std::string>{"onPanel", "panel"}));
   panel.GetObject().SetActive(false);
   EXPECT_EQ(Hits({150, 150}), std::vector<std::string>{"back"}) << "children go with the panel";
+}
+
+TEST_F(UiScene, HitsAndPicksFollowTheTreeAsItChanges) {
+  Add("first", {0, 0, 100, 100});
+  EXPECT_EQ(Hits({50, 50}), std::vector<std::string>{"first"});
+  Add("late", {0, 0, 100, 100});  // added after a raycast has seen the tree
+  EXPECT_EQ(Hits({50, 50}), (std::vector<std::string>{"late", "first"}));
+
+  engine::Object& camera = root->AddChild("camera");
+  camera.AddComponent<engine::Camera>();
+  camera.GetTransform().localPosition = {0, 0, -10};
+  auto addBox = [&](const std::string& name, float z) -> engine::BoxCollider& {
+    engine::Object& o = root->AddChild(name);
+    o.GetTransform().localPosition = {0, 0, z};
+    return o.AddComponent<engine::BoxCollider>();
+  };
+  const engine::Vec2 middle = e.GetCanvas().CanvasToScreen({360, 640});
+  auto picked = [&] {
+    engine::Object* o = e.Events().PickObject(middle);
+    return o ? o->Name() : std::string("none");
+  };
+  engine::BoxCollider& far = addBox("far", 5);
+  EXPECT_EQ(picked(), "far");
+  engine::BoxCollider& near = addBox("near", 0);
+  EXPECT_EQ(picked(), "near") << "the nearest volume on the ray, though added later";
+  near.enabled = false;
+  EXPECT_EQ(picked(), "far");
+  far.GetObject().SetActive(false);
+  EXPECT_EQ(picked(), "none");
+  near.enabled = true;
+  EXPECT_EQ(picked(), "near");
 }
 
 TEST_F(UiScene, AButtonClicksWhenPressedAndReleasedOnItOnly) {
