@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -133,7 +134,12 @@ struct Frame {
       }
     return n;
   }
-  void Save(const std::string& path) const {
+  // A picture to look at by eye, into the folder PW_TEST_PICTURES names; none without it, so a
+  // run writes nothing outside its own folders.
+  void Keep(const std::string& name) const {
+    const char* folder = std::getenv("PW_TEST_PICTURES");
+    if (!folder || !*folder) return;
+    const std::string path = std::string(folder) + "/" + name;
     engine::Texture t(width, height);
     t.Pixels() = pixels;
     std::vector<uint8_t> png = engine::EncodePng(t);
@@ -254,7 +260,7 @@ class FigureRenderTest : public RenderTest {
 
 TEST_F(FigureRenderTest, FacingTheCameraEachPartShowsItsFrontWithTheRightArmOnTheViewersLeft) {
   Frame f = Render();
-  f.Save("/tmp/pebblewick_figure_front.png");
+  f.Keep("pebblewick_figure_front.png");
   for (const char* part : PART_NAMES)
     EXPECT_EQ(Seen(f, std::string(part) + "/front"), std::string(part) + ".front") << part;
   EXPECT_LT(OnScreen("rightArm/front").x, WIDTH / 2.f);
@@ -284,7 +290,7 @@ TEST_F(FigureRenderTest, SecondLayerCoversOnlyWhereItIsOpaque) {
 TEST_F(FigureRenderTest, TurnedFigureShowsItsLeftSideOnTheViewersRight) {
   engine_.CurrentScene()->Find("viewer/body")->GetTransform().SetEulerAngles({0, 45, 0});
   Frame f = Render();
-  f.Save("/tmp/pebblewick_figure_turned.png");
+  f.Keep("pebblewick_figure_turned.png");
   EXPECT_EQ(Seen(f, "head/front"), "head.front");
   EXPECT_EQ(Seen(f, "head/left"), "head.left");
   EXPECT_EQ(Seen(f, "leftArm/left"), "leftArm.left");
@@ -438,7 +444,7 @@ TEST_F(FaceOrientationRenderTest, EveryFaceShowsItsRectangleTheWayTheGameLaysItO
       Frame f = Render();
       const std::string face = std::string(PART_NAMES[part % 6]) + "." + FACE_NAMES[view.face];
       if (part == scenes::LEFT_LEG && view.face == scenes::BOTTOM)
-        f.Save("/tmp/pebblewick_left_leg_from_below.png");
+        f.Keep("pebblewick_left_leg_from_below.png");
       SCOPED_TRACE(face + (part < 6 ? "" : " (second layer)"));
       if (part == scenes::BODY2 && view.face == scenes::TOP) {
         // Under the head but for rims within the head's second layer: never drawn.
