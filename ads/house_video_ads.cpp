@@ -36,7 +36,7 @@ void HouseVideoAds::PlayCard(engine::Scene& scene) {
     card_.Attach(card);
   }
   const int skinId = engine_.GetServices().random->Range(0, skin_catalog::SKIN_COUNT);
-  card_.Show(true);
+  card_.ShowInFront();
   static_cast<HouseVideoCard*>(card_.Card())
       ->Play(engine_.Resources(), skinId, pacing_ == HousePacing::Timed);
 }
