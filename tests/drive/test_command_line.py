@@ -43,11 +43,12 @@ class CommandLine(unittest.TestCase):
             self.assertIn(option, result.stdout)
 
     def test_help_gives_the_true_default_sizes(self):
-        size_line = next(line for line in run("--help").stdout.splitlines()
+        size_line = next(line for line in self.launch("--help").stdout.splitlines()
                          if line.lstrip().startswith("--size"))
         self.assertIn("fits the screen", size_line, "the window opens fitted, not at a fixed size")
         shot = os.path.join(self.dir, "shot.png")
-        made = run("--headless", "--screenshot", shot, "--data-dir", self.dir, "--assets", ASSETS)
+        made = self.launch("--headless", "--screenshot", shot, "--data-dir", self.dir,
+                           "--assets", ASSETS)
         self.assertEqual(made.returncode, 0, made.stderr)
         width, height = drive.read_png(shot)[:2]
         self.assertIn(f"headless {width}x{height})", size_line)
