@@ -18,7 +18,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "drive"))
 import drive  # noqa: E402
 import frame_instructions  # noqa: E402
 
-WINDOW_LOOK = "/work/shared/tools/window-look"
+# The workplace's tools sit beside the repository.
+WINDOW_LOOK = os.path.join(HERE, "..", "..", "..", "shared", "tools", "window-look")
 
 
 def line(name, value, target, kind="value"):
@@ -66,9 +67,13 @@ def startup_ms(program, assets, runs=10):
 
 
 def idle_cpu_cores(program, assets):
+    """Cores the window spends on the main screen, nothing done to it: a click on the welcome
+    screen opens its interstitial, Escape closes it, and the fade to the main screen has run out
+    before the CPU is measured."""
     with tempfile.TemporaryDirectory(prefix="pw-bench-") as data:
         run = subprocess.run(
-            [WINDOW_LOOK, "--wait", "6", "--do", "click 0.5 0.5", "--do", "sleep 2", "--cpu", "10",
+            [WINDOW_LOOK, "--wait", "6", "--do", "click 0.5 0.5", "--do", "sleep 1", "--do", "key Escape",
+             "--do", "sleep 3", "--cpu", "10",
              f"{data}/window.png", "--", program, "--data-dir", data, "--assets", assets],
             capture_output=True, text=True)
         found = re.search(r"cpu: ([0-9.]+) cores", run.stdout + run.stderr)
