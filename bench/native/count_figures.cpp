@@ -5,7 +5,6 @@
 #include "bench/native/alloc_count.h"
 #include "bench/native/bench_options.h"
 #include "bench/native/stage.h"
-#include "engine/widgets.h"
 
 namespace bench {
 namespace {
@@ -19,20 +18,6 @@ size_t AllocationsOf(const std::function<void()>& work) {
 bool Report(const char* name, long value, long bound) {
   std::printf("%s value=%ld target=%ld\n", name, value, bound);
   return value <= bound;
-}
-
-// Steps until nothing waits for a frame or for the next moment (the scene's fade-in has run
-// out), so the next frame is a still one; timers further off (a banner's turn) may still wait.
-void Settle(Stage& stage) {
-  constexpr int MOST_FRAMES = 600;
-  constexpr float SOON = 0.5f;  // seconds
-  const engine::Engine& engine = stage.te.engine;
-  for (int i = 0; i < MOST_FRAMES; ++i) {
-    if (!engine.NeedsFrame(1.f / 60) && engine.NextWakeTime() > engine.Time().frameClock + SOON)
-      break;
-    stage.Frame();
-  }
-  stage.Frame();
 }
 
 SkinImage Skin(int height) {
@@ -54,7 +39,7 @@ bool ReportCounts() {
   ok &= Report("allocs_per_skin_load_64x32", AllocationsOf([&] { figure.LoadSkin(legacy); }), 0);
 
   stage.ShowPage(0);
-  Settle(stage);
+  stage.SettleStill();
   ok &= Report("allocs_per_still_frame", AllocationsOf([&] { stage.Frame(); }), 0);
   const app::DrawCounters& counters = stage.te.app.Counters();
   ok &= Report("uploads_per_still_frame", counters.textureUploads + counters.bufferUploads, 0);
@@ -64,17 +49,11 @@ bool ReportCounts() {
   ok &= Report("draws_per_figure", sixFigures - counters.draws, 2);
 
   stage.main->ShowSkin(3);
-  Settle(stage);
-  // Turned as a player turns it: the rotate button held down, so the frame also runs the
-  // button's pressed look and the event system's choice of looks.
-  engine::Engine& engine = stage.te.engine;
-  engine::Object* rotate = engine.CurrentScene()->Find("ButtonRotateRightHold");
-  const engine::Widget* button = rotate ? rotate->GetComponent<engine::Widget>() : nullptr;
-  if (!button) {
+  stage.SettleStill();
+  if (!stage.HoldRotateRight()) {
     std::fprintf(stderr, "pw_bench: the viewer has no ButtonRotateRightHold\n");
     return false;
   }
-  engine.GetInput().PointerDown(engine.GetCanvas().CanvasToScreen(button->CanvasRect().Center()));
   const float yaw = stage.main->showBodyTransform->EulerAngles().y;
   for (int i = 0; i < 3; ++i) stage.Frame();
   ok &= Report("allocs_per_turning_frame", AllocationsOf([&] { stage.Frame(); }), 0);

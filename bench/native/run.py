@@ -1,5 +1,6 @@
 """The native benchmark suite: the in-process figures of pw_bench, then the figures of whole
-processes (instructions per drawn frame, idle CPU of the window, memory after every page, start-up
+processes (instructions per drawn frame beside raw GL, idle CPU of the window, memory after every
+page, start-up
 time). Prints one line per figure, every figure even when one misses; exits 1 when one misses.
 
 usage: run.py BUILD_DIR
@@ -26,11 +27,6 @@ def line(name, value, target, kind="value"):
     bound = "none" if target is None else f"{target:g}"
     print(f"{name} {kind}={value:.4g} target={bound}", flush=True)
     return target is None or value <= target
-
-
-def baseline():
-    with open(os.path.join(HERE, "frame_instructions_baseline.txt")) as f:
-        return {k: int(v) for k, v in (l.split() for l in f if l.strip())}
 
 
 def memory_after_every_page(program, assets):
@@ -85,10 +81,12 @@ def idle_cpu_cores(program, assets):
 def main(build):
     program, assets = os.path.join(build, "pebblewick"), os.path.join(build, "assets")
     ok = subprocess.run([os.path.join(build, "pw_bench"), assets]).returncode == 0
-    before = baseline()
     for kind in ("grid", "viewer"):
-        now = frame_instructions.per_frame(program, assets, kind)
-        ok &= line(f"frame_instructions_{kind}", now / before[kind], 0.6, "ratio")
+        ours, floor, ratio = frame_instructions.per_frame(os.path.join(build, "pw_bench"), assets,
+                                                          kind)
+        print(f"frame {kind}: {ours:.0f} instructions beside {floor:.0f} for raw GL",
+              file=sys.stderr)
+        ok &= line(f"frame_instructions_{kind}_vs_raw_gl", ratio, 1.5, "ratio")
     ok &= line("idle_cpu_cores", idle_cpu_cores(program, assets), 0.02)
     private, rss = memory_after_every_page(program, assets)
     ok &= line("private_mb_all_pages", private, 48)
