@@ -43,13 +43,14 @@ engine::Text& AddText(engine::Object& parent, const std::string& name, engine::R
   return label;
 }
 
-void AddButton(engine::Object& parent, const std::string& name, engine::Rect rect,
-               const std::string& label, engine::Color fill, engine::Color ink,
-               std::function<void()> onClick) {
+engine::Object& AddButton(engine::Object& parent, const std::string& name, engine::Rect rect,
+                          const std::string& label, engine::Color fill, engine::Color ink,
+                          std::function<void()> onClick) {
   engine::Image& face = AddImage(parent, name, rect, fill, std::min(rect.w, rect.h) / 2);
   face.raycastTarget = true;
   face.GetObject().AddComponent<engine::Button>().onClick = std::move(onClick);
   AddText(face.GetObject(), "label", {0, 0, rect.w, rect.h}, label, rect.h * 0.5f, ink, true);
+  return face.GetObject();
 }
 
 // "Ad", as every house card says of itself.
@@ -58,7 +59,8 @@ void AddBadge(engine::Object& parent, engine::Rect rect) {
   AddText(badge.GetObject(), "label", {0, 0, rect.w, rect.h}, "Ad", rect.h * 0.6f, INK, true);
 }
 
-// A full-screen card root that takes every press, so nothing behind it is reached.
+// A full-screen card root: a screen of its own that takes every press and key while it shows,
+// so nothing behind it is reached; the card answers the keys.
 template <class Card>
 Card& CardRoot(engine::Scene& scene, const std::string& name, engine::Color color) {
   engine::Object& root = scene.CreateObject(name);
@@ -66,7 +68,10 @@ Card& CardRoot(engine::Scene& scene, const std::string& name, engine::Color colo
   cover.rect = {0, 0, engine::Canvas::WIDTH, engine::Canvas::HEIGHT};
   cover.color = color;
   cover.raycastTarget = cover.blocksRaycasts = true;
-  return root.AddComponent<Card>();
+  auto& screen = root.AddComponent<engine::ModalScreen>();
+  Card& card = root.AddComponent<Card>();
+  screen.onKey = [&card](engine::Key key) { card.OnKey(key); };
+  return card;
 }
 
 std::string Number(int skinId) { return "# " + std::to_string(skinId + 1); }
@@ -95,6 +100,12 @@ void CardLink::Show(bool shown) {
   if (card_) card_->GetObject().SetActive(shown);
 }
 
+void CardLink::ShowInFront() {
+  if (!card_) return;
+  card_->GetObject().GetScene().BringToFront(card_->GetObject());
+  Show(true);
+}
+
 engine::Sprite SkinFace(engine::ResourceStore& resources, int skinId) {
   const std::string name = "Skins/" + std::to_string(skinId);
   const engine::ImageLookup& lookup = resources.Image(name);
@@ -105,6 +116,10 @@ engine::Sprite SkinFace(engine::ResourceStore& resources, int skinId) {
 
 void HouseAdCard::Close() {
   if (onClose) onClose();
+}
+
+void HouseAdCard::OnKey(engine::Key key) {
+  if (key == engine::Key::Escape) Close();
 }
 
 void HouseAdCard::Promote(engine::ResourceStore& resources, const std::vector<int>& skinIds) {
@@ -146,6 +161,10 @@ void HouseVideoCard::Skip() {
   if (onEnd) onEnd(engine::ShowResult::Skipped);
 }
 
+void HouseVideoCard::OnKey(engine::Key key) {
+  if (key == engine::Key::Escape && skip && skip->ActiveInHierarchy()) Skip();
+}
+
 void HouseVideoCard::ShowRemaining(float elapsed) {
   const int left = static_cast<int>(std::ceil(VIDEO_SECONDS - elapsed));
   countdown->text = "Video ends in " + std::to_string(std::max(left, 0)) + " s";
@@ -177,8 +196,8 @@ HouseVideoCard& BuildVideoCard(engine::Scene& scene) {
           {0.8f, 0.8f, 0.84f, 1});
   AddImage(root, "track", {60, 1040, 600, 12}, {0.3f, 0.3f, 0.34f, 1}, 6);
   card.progress = &AddImage(root, "progress", {60, 1040, 600, 12}, BADGE, 6);
-  AddButton(root, "HouseVideoCard.Skip", {440, 1110, 240, 96}, "Skip ▶", WHITE, INK,
-            [&card] { card.Skip(); });
+  card.skip = &AddButton(root, "HouseVideoCard.Skip", {440, 1110, 240, 96}, "Skip ▶", WHITE, INK,
+                         [&card] { card.Skip(); });
   return card;
 }
 

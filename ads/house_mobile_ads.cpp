@@ -72,7 +72,7 @@ class HouseInterstitial : public engine::InterstitialAd, public HouseAd {
     }
     static_cast<HouseAdCard*>(card_.Card())
         ->Promote(Engine().Resources(), RandomSkins(PROMOTED_SKINS));
-    card_.Show(true);
+    card_.ShowInFront();
   }
   bool Close() override {
     if (!card_.Shown()) return false;

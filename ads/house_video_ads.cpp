@@ -35,7 +35,7 @@ void HouseVideoAds::PlayCard(engine::Scene& scene) {
     card_.Attach(card);
   }
   const int skinId = engine_.GetServices().random->Range(0, CATALOG_SKINS);
-  card_.Show(true);
+  card_.ShowInFront();
   static_cast<HouseVideoCard*>(card_.Card())
       ->Play(engine_.Resources(), skinId, pacing_ == HousePacing::Timed);
 }
