@@ -29,6 +29,11 @@ def with_(**changes):
     return body
 
 
+def forged(token):
+    """The token with its last digit changed."""
+    return token[:-1] + ("1" if token[-1] == "0" else "0")
+
+
 def without(key):
     return {k: v for k, v in GOOD.items() if k != key}
 
@@ -213,7 +218,7 @@ class Reviewing(unittest.TestCase):
         self.assertEqual(self.service.report(with_(skin_id=9, reason="arrived later"))[0], 201)
         for what, fields, auth, status in [
                 ("no token", {k: v for k, v in form.items() if k != "token"}, None, 403),
-                ("a forged token", {**form, "token": form["token"][:-1] + "0"}, None, 403),
+                ("a forged token", {**form, "token": forged(form["token"])}, None, 403),
                 ("a wrong login", form, basic("moderator", "guess"), 401)]:
             with self.subTest(what):
                 self.assertEqual(self.mark(fields, auth)[0], status)
