@@ -5,6 +5,7 @@
 
 #include "ads/house_cards.h"
 #include "engine/engine.h"
+#include "skin_model/skin_catalog.h"
 
 namespace ads {
 
@@ -21,7 +22,7 @@ class HouseAd {
 
   const std::string& UnitId() const { return unitId_; }
   bool Loading() const { return dueAt_.has_value(); }
-  bool Due(float now) const { return dueAt_ && *dueAt_ <= now; }
+  bool Due(double now) const { return dueAt_ && *dueAt_ <= now; }
   void FinishLoad(bool loaded) {
     dueAt_.reset();
     Loaded(loaded);
@@ -35,9 +36,9 @@ class HouseAd {
   engine::Engine& Engine() const { return network_.engine_; }
   // One random draw, spread over the catalog so that the faces differ.
   std::vector<int> RandomSkins(int count) const {
-    const int first = Engine().GetServices().random->Range(0, CATALOG_SKINS);
+    const int first = Engine().GetServices().random->Range(0, skin_catalog::SKIN_COUNT);
     std::vector<int> ids;
-    for (int i = 0; i < count; ++i) ids.push_back((first + i * 337) % CATALOG_SKINS);
+    for (int i = 0; i < count; ++i) ids.push_back((first + i * 337) % skin_catalog::SKIN_COUNT);
     return ids;
   }
 
@@ -46,7 +47,7 @@ class HouseAd {
  private:
   HouseMobileAds& network_;
   std::string unitId_;
-  std::optional<float> dueAt_;
+  std::optional<double> dueAt_;
 };
 
 namespace {
@@ -72,7 +73,7 @@ class HouseInterstitial : public engine::InterstitialAd, public HouseAd {
     }
     static_cast<HouseAdCard*>(card_.Card())
         ->Promote(Engine().Resources(), RandomSkins(PROMOTED_SKINS));
-    card_.Show(true);
+    card_.ShowInFront();
   }
   bool Close() override {
     if (!card_.Shown()) return false;
@@ -127,7 +128,7 @@ std::unique_ptr<engine::InterstitialAd> HouseMobileAds::CreateInterstitial(
 
 void HouseMobileAds::Poll() {
   if (pacing_ != HousePacing::Timed) return;
-  const float now = engine_.Time().frameClock;
+  const double now = engine_.Time().frameClock;
   for (HouseAd* ad : std::vector<HouseAd*>(live_))
     if (ad->Due(now)) ad->FinishLoad(true);
 }

@@ -5,6 +5,7 @@
 
 #include "render/renderer.h"
 #include "scenes/scenes.h"
+#include "skin_model/skin_catalog.h"
 
 namespace app {
 
@@ -12,13 +13,21 @@ App::App(std::string assetDir, const ServiceFactory& makeServices, engine::Setti
     : engine_(std::move(assetDir), std::move(settings)),
       services_(makeServices(
           ServiceContext{engine_.GetLog(), engine_.Time(), engine_.GetSettings(), engine_})) {
+  engine_.Resources().SetSkinRule(skin_catalog::IsSkinResource);
   engine_.UseServices(services_.View());
   scenes::RegisterScenes(engine_);
 }
 
 App::~App() {
-  engine_.UnloadScene();  // the scene's components still use the services
+  ShutDown();
   renderer_.reset();
+}
+
+void App::ShutDown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  services_.prefs->Save();
+  engine_.UnloadScene();  // the scene's components still use the services
 }
 
 bool App::Start() { return Start(scenes::FIRST_SCENE); }
@@ -26,6 +35,7 @@ bool App::Start() { return Start(scenes::FIRST_SCENE); }
 bool App::Start(const std::string& scene) { return engine_.LoadSceneNow(scene); }
 
 void App::RunFrame(float dt, float idleBefore) {
+  if (shutDown_) return;
   skinOpener_.Deliver(engine_);
   if (engine_.NeedsFrame(dt + idleBefore)) ++counters_.frames;
   engine_.RunFrame(dt, idleBefore);
@@ -43,7 +53,7 @@ void App::Render(int widthPx, int heightPx) {
 }
 
 std::string CheckAssetFolder(const std::string& assetDir) {
-  const std::string probe = assetDir + "/Skins/0.png";
+  const std::string probe = skin_catalog::FilePath(assetDir, 0);
   // An ifstream opens a folder without complaint; only a regular file is a catalog image.
   std::error_code error;
   const bool regular =
@@ -53,7 +63,8 @@ std::string CheckAssetFolder(const std::string& assetDir) {
                           : regular ? "it cannot be opened"
                                     : "it is not a regular file";
   return "no skin catalog in the asset folder " + assetDir + " (cannot read " + probe + ": " + why +
-         "); build it with ./pw build, or pass --assets DIR naming the folder that holds Skins/";
+         "); build it with ./pw build, or pass --assets DIR naming the folder that holds " +
+         std::string(skin_catalog::FOLDER) + "/";
 }
 
 }  // namespace app

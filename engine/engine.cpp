@@ -88,7 +88,7 @@ void Engine::RunFrame(float dt, float idleBefore) {
     scene_->Routines().SetTime(clock_.frameClock, clock_.frameCount);
     StartPending();
     for (const InputEvent& e : input_.TakeQueued()) {
-      input_.Apply(e);
+      input_.Apply(e, events_.Withholds(e));
       events_.Dispatch(e);
     }
     ServiceStep();
@@ -112,8 +112,8 @@ bool Engine::NeedsFrame(float ahead) const {
   return scene_->HasUnstarted() || scene_->Routines().NextDue() <= clock_.frameClock + ahead;
 }
 
-float Engine::NextWakeTime() const {
-  return scene_ ? scene_->Routines().NextDue() : std::numeric_limits<float>::infinity();
+double Engine::NextWakeTime() const {
+  return scene_ ? scene_->Routines().NextDue() : std::numeric_limits<double>::infinity();
 }
 
 }  // namespace engine

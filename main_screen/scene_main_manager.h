@@ -78,7 +78,7 @@ class SceneMainManager : public engine::Component {
   std::string gameFolderPath = "games/com.mojang/minecraftpe";
   std::unique_ptr<engine::InterstitialAd> saveInterstitial;
   std::unique_ptr<engine::InterstitialAd> exitInterstitial;
-  float lastAdTime = 0;
+  double lastAdTime = 0;
 
   void Awake() override;
   void Start() override;
@@ -234,8 +234,8 @@ class SceneMainManager : public engine::Component {
   // The report routine, not yet started; it reads the skin and the reason in its first step.
   engine::Routine SendSkinReport();
 
-  static std::string SkinResourceName(int id) { return "Skins/" + std::to_string(id); }
-  static std::string SkinNumberText(int id) { return "# " + std::to_string(id + 1); }
+  static std::string SkinResourceName(int id) { return skin_catalog::ResourceName(id); }
+  static std::string SkinNumberText(int id) { return skin_catalog::NumberText(id); }
 
  private:
   void ShowSoundSetting();

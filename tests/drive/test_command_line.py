@@ -42,6 +42,17 @@ class CommandLine(unittest.TestCase):
                        "--assets", "--size", "--help"):
             self.assertIn(option, result.stdout)
 
+    def test_help_gives_the_true_default_sizes(self):
+        size_line = next(line for line in self.launch("--help").stdout.splitlines()
+                         if line.lstrip().startswith("--size"))
+        self.assertIn("fits the screen", size_line, "the window opens fitted, not at a fixed size")
+        shot = os.path.join(self.dir, "shot.png")
+        made = self.launch("--headless", "--screenshot", shot, "--data-dir", self.dir,
+                           "--assets", ASSETS)
+        self.assertEqual(made.returncode, 0, made.stderr)
+        width, height = drive.read_png(shot)[:2]
+        self.assertIn(f"headless {width}x{height})", size_line)
+
     def test_option_mistakes_exit_2_with_one_message_naming_the_option(self):
         for args, mentions in [(["--fly"], "--fly"), (["--size", "big"], "--size"),
                                (["--headless", "--data-dir"], "--data-dir")]:

@@ -7,6 +7,7 @@ button shows is read back from the X server's pixels of the window.
 """
 
 import os
+import platform
 import shutil
 import sqlite3
 import subprocess
@@ -27,6 +28,15 @@ except ImportError:
 WAIT_LIMIT = 30  # seconds; a safety net for a hung program, never a measurement
 CANVAS_W, CANVAS_H = 720, 1280
 PROGRAM, ASSETS = program_and_assets()
+
+
+# The system calls in which GLFW waits for events, by machine: (call number, the argument that
+# holds the time limit, its value when there is none). poll takes an int of milliseconds (-1:
+# none), ppoll a pointer to a timespec (NULL: none).
+ENDLESS_WAITS = {
+    "x86_64": {"7": (2, 0xffffffff), "271": (2, 0)},
+    "aarch64": {"73": (2, 0)},
+}
 
 
 def until(what, check):
@@ -89,7 +99,7 @@ class Window(unittest.TestCase):
         wx = int(geometry["X"]) + round(x * int(geometry["WIDTH"]) / CANVAS_W)
         wy = int(geometry["Y"]) + round(y * int(geometry["HEIGHT"]) / CANVAS_H)
         self.xdotool("mousemove", str(wx), str(wy))
-        time.sleep(0.2)  # the window sleeps in its event wait between the events, as with a hand
+        self.until_still()  # asleep in its event wait between the events, as with a hand
         self.xdotool("click", "1")
 
     def geometry(self):
@@ -115,6 +125,30 @@ class Window(unittest.TestCase):
                               env=self.env, capture_output=True, timeout=WAIT_LIMIT,
                               check=True).stdout
 
+    def asleep(self):
+        """Whether the program waits for input alone, as a still window does: its main thread is
+        blocked in a wait for events with no time limit (/proc/PID/syscall: the call, then its
+        arguments)."""
+        waits = ENDLESS_WAITS.get(platform.machine())
+        self.assertIsNotNone(waits, f"no wait calls known for {platform.machine()}")
+        with open(f"/proc/{self.app.pid}/syscall") as f:
+            call = f.read().split()
+        if call[0] not in waits:
+            return False
+        arg, endless = waits[call[0]]
+        return int(call[1 + arg], 16) & 0xffffffff == endless
+
+    def until_still(self):
+        """Until the window has fallen still: the program asleep at two looks a moment apart,
+        with no CPU time spent between them (a wait on the X server inside a frame is short)."""
+        def still():
+            if not self.asleep():
+                return False
+            spent = self.cpu_seconds()
+            time.sleep(0.05)
+            return self.asleep() and self.cpu_seconds() == spent
+        until("the window to fall still", still)
+
     def cpu_seconds(self):
         with open(f"/proc/{self.app.pid}/stat") as f:
             fields = f.read().rsplit(")", 1)[1].split()
@@ -139,10 +173,10 @@ class Window(unittest.TestCase):
         # Clicks on the welcome screen until one after its count leads to the main screen, which
         # logs its start; the point lies on the main screen's title bar, where a click does nothing.
         until("the main screen", lambda: self.click_canvas(100, 56) or self.logged("login"))
-        time.sleep(1)  # long enough for the window to fall still and sleep
+        self.until_still()
         self.click_canvas(583, 56)  # the sound button in the title bar
         until("the sound setting stored as off", lambda: self.stored("sound_is_on") == "-1")
-        time.sleep(1)
+        self.until_still()
         self.click_canvas(583, 56)
         until("the sound setting stored as on", lambda: self.stored("sound_is_on") == "1")
 
@@ -151,17 +185,17 @@ class Window(unittest.TestCase):
         until("the main screen", lambda: self.click_canvas(100, 56) or self.logged("login"))
         sound = (508, 24, 188, 64)  # the sound button in the title bar
         self.move_to(100, 56)  # the title: no button
-        time.sleep(1)
+        self.until_still()
         rest = self.pixels(sound)
         self.move_to(560, 56)
         hovered = until("the hover", lambda: (p := self.pixels(sound)) != rest and p)
         # The hover is drawn once and the window falls still again, the cursor resting on the
         # button or moving over it (a frame at every refresh would take a good part of a core
         # of llvmpipe; that a move which changes no look draws nothing is a unit test's).
+        self.until_still()
         before = self.cpu_seconds()
-        time.sleep(1)
         self.move_to(600, 60)
-        time.sleep(1)
+        self.until_still()
         self.assertLess(self.cpu_seconds() - before, 0.1, "frames drawn while nothing changed")
         self.assertEqual(self.pixels(sound), hovered)
 
