@@ -27,7 +27,7 @@ GLuint Shader(GLenum kind, const char* source) {
   return shader;
 }
 
-GLuint Program(const char* fragmentSource, const engine::Mat4& viewProjection) {
+GLuint Program(const char* fragmentSource, const engine::Camera& camera) {
   GLuint program = glCreateProgram();
   GLuint vertex = Shader(GL_VERTEX_SHADER, render::MESH_VERTEX_SHADER);
   GLuint fragment = Shader(GL_FRAGMENT_SHADER, fragmentSource);
@@ -38,7 +38,9 @@ GLuint Program(const char* fragmentSource, const engine::Mat4& viewProjection) {
   glDeleteShader(fragment);
   glUseProgram(program);
   glUniformMatrix4fv(glGetUniformLocation(program, "uViewProjection"), 1, GL_FALSE,
-                     viewProjection.m);
+                     camera.ViewProjection().m);
+  const engine::Vec3 eye = camera.GetTransform().Position();
+  glUniform3f(glGetUniformLocation(program, "uEye"), eye.x, eye.y, eye.z);
   glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
   if (GLint cutoff = glGetUniformLocation(program, "uAlphaCutoff"); cutoff >= 0)
     glUniform1f(cutoff, 0.5f);
@@ -96,8 +98,8 @@ RawGlFigures::RawGlFigures(const engine::Engine& engine, int widthPx, int height
       vertices.insert(vertices.end(), layer->begin(), layer->end());
     }
   }
-  opaqueProgram_ = Program(render::MESH_OPAQUE_FRAGMENT_SHADER, camera.ViewProjection());
-  cutoutProgram_ = Program(render::MESH_FRAGMENT_SHADER, camera.ViewProjection());
+  opaqueProgram_ = Program(render::MESH_OPAQUE_FRAGMENT_SHADER, camera);
+  cutoutProgram_ = Program(render::MESH_FRAGMENT_SHADER, camera);
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -107,6 +109,7 @@ RawGlFigures::RawGlFigures(const engine::Engine& engine, int widthPx, int height
   Attribute(0, 3, GL_FLOAT, GL_FALSE, offsetof(render::MeshVertex, x));
   Attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(render::MeshVertex, u));
   Attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(render::MeshVertex, r));
+  Attribute(3, 1, GL_FLOAT, GL_FALSE, offsetof(render::MeshVertex, lift));
   glBindVertexArray(0);
 }
 
