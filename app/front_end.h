@@ -7,7 +7,9 @@
 //   2. poll input: hand pointer (with its id), key and text events to the engine's Input;
 //   3. one frame: App::RunFrame, only when App::NeedsFrame says the frame can differ;
 //   4. present: App::Render into the drawable, then show it (swap buffers);
-//   5. shut down: destroy the App while its GL context is still current.
+//   5. shut down: App::ShutDown() (the preferences flushed, then the scene taken down), which the
+//      App's destructor runs for a front end that does not; destroy the App while its GL
+//      context is still current.
 // A real-time front end implements FrontEnd and calls FrameLoop::Turn(): the desktop from its
 // own loop, the browser from its animation frame. The headless driver runs frames on a virtual
 // clock instead and calls the App directly.
