@@ -156,7 +156,7 @@ void HouseVideoCard::ShowRemaining(float elapsed) {
 
 void HouseVideoCard::Update() {
   if (!counting_) return;
-  const float elapsed = GetEngine().Time().frameClock - startedAt_;
+  const auto elapsed = static_cast<float>(GetEngine().Time().frameClock - startedAt_);
   ShowRemaining(elapsed);
   if (elapsed >= VIDEO_SECONDS) {
     counting_ = false;

@@ -78,7 +78,7 @@ class SceneMainManager : public engine::Component {
   std::string gameFolderPath = "games/com.mojang/minecraftpe";
   std::unique_ptr<engine::InterstitialAd> saveInterstitial;
   std::unique_ptr<engine::InterstitialAd> exitInterstitial;
-  float lastAdTime = 0;
+  double lastAdTime = 0;
 
   void Awake() override;
   void Start() override;

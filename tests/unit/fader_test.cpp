@@ -43,6 +43,11 @@ struct FaderScene : ::testing::Test {
   }
   // One fade interval: two frames.
   void Interval() { te.Frames(2, FRAME); }
+  // Runs one long frame, so that the next frame begins at least `seconds` of engine time in.
+  void SkipTo(double seconds) {
+    const double now = te.engine.Time().frameClock;
+    if (now < seconds) te.Frames(1, static_cast<float>(seconds - now));
+  }
 };
 
 struct FadeCase {
@@ -68,32 +73,39 @@ void PrintTo(const FrameRate& r, std::ostream* os) { *os << r.name; }
 class FadeTable : public FaderScene,
                   public ::testing::WithParamInterface<std::tuple<FadeCase, FrameRate>> {};
 
+// Each row at each frame length, both from the start and once the engine has run for 10^7 s
+// (about four months), where a single-precision clock would move in whole seconds.
 TEST_P(FadeTable, StepsOnEachSideOfEveryIntervalThenEndOneIntervalAfterTheEndValue) {
   const auto& [c, rate] = GetParam();
   const int before = rate.framesPerInterval - 1;  // the last frame before 0.02 s have passed
-  image->color.a = c.from;
-  engine::RoutineHandle handle =
-      c.in ? fader->StartFadeIn(Count(), c.speed) : fader->StartFadeOut(Count(), c.speed);
-  ASSERT_NEAR(Alpha(), c.alphas[0], 1e-6f) << "the first step runs inside the start call";
-  for (size_t step = 1; step < c.alphas.size(); ++step) {
+  for (const double from : {0.0, 1e7}) {
+    SCOPED_TRACE(testing::Message() << "from " << from << " s");
+    SkipTo(from);
+    done = 0;
+    image->color.a = c.from;
+    engine::RoutineHandle handle =
+        c.in ? fader->StartFadeIn(Count(), c.speed) : fader->StartFadeOut(Count(), c.speed);
+    ASSERT_NEAR(Alpha(), c.alphas[0], 1e-6f) << "the first step runs inside the start call";
+    for (size_t step = 1; step < c.alphas.size(); ++step) {
+      te.Frames(before, rate.frame);
+      EXPECT_NEAR(Alpha(), c.alphas[step - 1], 1e-6f) << "no step before 0.02 s: step " << step;
+      te.Frames(1, rate.frame);
+      EXPECT_NEAR(Alpha(), c.alphas[step], 1e-6f) << "step " << step;
+    }
+    EXPECT_EQ(Alpha(), c.alphas.back()) << "the end value itself is written";
+    EXPECT_FALSE(handle.Done()) << "the step that writes the end value still waits";
     te.Frames(before, rate.frame);
-    EXPECT_NEAR(Alpha(), c.alphas[step - 1], 1e-6f) << "no step before 0.02 s: step " << step;
+    EXPECT_FALSE(handle.Done());
+    EXPECT_EQ(done, 0);
     te.Frames(1, rate.frame);
-    EXPECT_NEAR(Alpha(), c.alphas[step], 1e-6f) << "step " << step;
+    EXPECT_TRUE(handle.Done());
+    EXPECT_EQ(done, 1);
+    te.Frames(rate.framesPerInterval, rate.frame);
+    EXPECT_EQ(done, 1) << "the callback runs once";
+    EXPECT_EQ(image->color.r, 0.2f);
+    EXPECT_EQ(image->color.g, 0.4f);
+    EXPECT_EQ(image->color.b, 0.6f);
   }
-  EXPECT_EQ(Alpha(), c.alphas.back()) << "the end value itself is written";
-  EXPECT_FALSE(handle.Done()) << "the step that writes the end value still waits";
-  te.Frames(before, rate.frame);
-  EXPECT_FALSE(handle.Done());
-  EXPECT_EQ(done, 0);
-  te.Frames(1, rate.frame);
-  EXPECT_TRUE(handle.Done());
-  EXPECT_EQ(done, 1);
-  te.Frames(rate.framesPerInterval, rate.frame);
-  EXPECT_EQ(done, 1) << "the callback runs once";
-  EXPECT_EQ(image->color.r, 0.2f);
-  EXPECT_EQ(image->color.g, 0.4f);
-  EXPECT_EQ(image->color.b, 0.6f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,6 +127,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
     });
+
+// Frames of exactly the step's 0.02 s: the wait is over at every frame, so a fade steps once a
+// frame to its end (summed in single precision, the clock fell short of it from the fifth step).
+TEST_F(FaderScene, AtFramesOfOneIntervalItStepsEveryFrame) {
+  const std::vector<float> alphas = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1};
+  image->color.a = 0;
+  engine::RoutineHandle handle = fader->StartFadeIn(Count(), 2);
+  for (size_t step = 1; step < alphas.size(); ++step) {
+    te.Frames(1, 0.02f);
+    EXPECT_NEAR(Alpha(), alphas[step], 1e-6f) << "step " << step;
+  }
+  te.Frames(1, 0.02f);
+  EXPECT_TRUE(handle.Done());
+  EXPECT_EQ(done, 1);
+}
 
 TEST_F(FaderScene, SetOpaqueAndSetTransparentMoveAlphaAtOnceAndARunningFadeGoesOnFromThere) {
   fader->SetOpaque();
