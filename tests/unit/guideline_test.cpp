@@ -84,13 +84,10 @@ TEST_P(GuidelineRhythm, ThreeSlidesStepEveryTwoSecondsFromShowAndWrapToTheFirst)
                                                {4 * s, "Guideline/1"}}));
 }
 
-const auto RATE_NAME = [](const auto& info) { return std::string(info.param.name); };
 INSTANTIATE_TEST_SUITE_P(Guideline, GuidelineRhythm,
-                         ::testing::Values(FrameRate{"At128Hz", 1.f / 128, 256}), RATE_NAME);
-// Off until the engine adds up frame times in double precision: its float sum of 120 frames of
-// 1/60 s falls short of the 2 s they last, so the first two steps show a frame late (121, 241).
-INSTANTIATE_TEST_SUITE_P(DISABLED_UntilTheClockIsDouble, GuidelineRhythm,
-                         ::testing::Values(FrameRate{"At60Hz", 1.f / 60, 120}), RATE_NAME);
+                         ::testing::Values(FrameRate{"At60Hz", 1.f / 60, 120},
+                                           FrameRate{"At128Hz", 1.f / 128, 256}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Guideline, ASecondShowWithinASecondRestartsTheRhythmAndTheStep) {
   ShowByItsButton();
