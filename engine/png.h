@@ -1,7 +1,8 @@
 // PNG decoding and encoding of RGBA images with row 0 at the bottom.
 //  - the image size read from the header alone, so a caller can refuse a size before paying for
 //    its pixels
-//  - decoding of anything stb_image reads, with the same result in every build (see png.cpp)
+//  - decoding of anything stb_image reads, with the same result in every build (see png.cpp);
+//    where the build has libdeflate, the common files are inflated by it (png_inflate.h)
 #pragma once
 
 #include <cstdint>

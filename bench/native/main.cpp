@@ -26,7 +26,7 @@ struct Timed {
 };
 constexpr Timed TIMED[] = {{"page_load_warm", 8},
                            {"page_load_first_visit", 16},
-                           {"page_decode_cold", 150},
+                           {"page_decode_cold_vs_fast_decoder", 1.2},
                            {"skin_load_64", 10, 3}};
 
 // Keeps the mean time per iteration of each run; prints nothing.

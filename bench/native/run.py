@@ -1,7 +1,7 @@
 """The native benchmark suite: the in-process figures of pw_bench, then the figures of whole
 processes (instructions per drawn frame beside raw GL, idle CPU of the window, memory after every
-page, start-up
-time). Prints one line per figure, every figure even when one misses; exits 1 when one misses.
+page, start-up time). Prints one line per figure, every figure even when one misses; exits 1 when
+one misses.
 
 usage: run.py BUILD_DIR
 """

@@ -4,15 +4,14 @@
 
 #include <chrono>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/native/bench_options.h"
+#include "bench/native/fast_png_floor.h"
 #include "bench/native/stage.h"
-#include "engine/png.h"
+#include "engine/resources.h"
 #include "skin_model/skin_catalog.h"
 
 namespace bench {
@@ -75,28 +74,36 @@ void PageLoadFirstVisit(benchmark::State& state) {
   }
 }
 
+std::vector<std::string> FirstPage(std::string (*name)(int)) {
+  std::vector<std::string> names;
+  for (int i = 0; i < FIGURES; ++i) names.push_back(name(i));
+  return names;
+}
+
+// The six skins of a page not decoded ahead, as the program meets them: a resource store that
+// holds none of them reads each file and decodes it to RGBA.
 void PageDecodeCold(benchmark::State& state) {
-  Stage& stage = SharedStage();
-  std::vector<std::string> files;
-  for (int i = 0; i < FIGURES; ++i) {
-    std::ifstream in(skin_catalog::FilePath(Options().assets, i), std::ios::binary);
-    files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  static const std::vector<std::string> names = FirstPage(skin_catalog::ResourceName);
+  for (auto _ : state) {
+    engine::ResourceStore store(Options().assets, skin_catalog::IsSkinResource);
+    auto start = Clock::now();
+    for (const std::string& name : names)
+      if (!store.Image(name).image) {
+        state.SkipWithError(store.Image(name).error.c_str());
+        return;
+      }
+    state.SetIterationTime(Seconds(start));
   }
-  std::vector<SkinImage> skins;  // the catalog holds legacy 64×32 skins too
-  for (const std::string& file : files) {
-    engine::PngSize size{};
-    std::string error;
-    engine::ReadPngSize(file, size, error);
-    skins.push_back(SkinImage::Create(size.width, size.height));
-  }
+}
+
+// The same six files read and decoded the fastest known way.
+void PageDecodeFloor(benchmark::State& state) {
+  static FastPngFloor floor(
+      FirstPage([](int id) { return skin_catalog::FilePath(Options().assets, id); }));
   for (auto _ : state) {
     auto start = Clock::now();
-    for (int i = 0; i < FIGURES; ++i) {
-      std::string error;
-      auto image = engine::DecodePng(files[i], error);
-      skins[i].WriteAll(image->Pixels());
-      stage.main->characters[i]->LoadSkin(skins[i]);
-    }
+    floor.DecodeAll();
+    benchmark::DoNotOptimize(floor.Rgba(FIGURES - 1).data());
     state.SetIterationTime(Seconds(start));
   }
 }
@@ -125,8 +132,8 @@ void RegisterTimedFigures() {
   add("page_load_warm/floor", PageFloor, 2000);
   add("page_load_first_visit", PageLoadFirstVisit, 20);
   add("page_load_first_visit/floor", PageFloor, 2000);
-  add("page_decode_cold", PageDecodeCold, 20);
-  add("page_decode_cold/floor", PageFloor, 2000);
+  add("page_decode_cold_vs_fast_decoder", PageDecodeCold, 200);
+  add("page_decode_cold_vs_fast_decoder/floor", PageDecodeFloor, 200);
   add("skin_load_64", SkinLoad64, 1000);
   add("skin_load_64/floor", SkinFloor, 5000);
 }
