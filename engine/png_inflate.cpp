@@ -162,7 +162,8 @@ void ToRgba(const uint8_t* samples, int channels, int width, Color32* out) {
 
 }  // namespace
 
-bool DecodePngFast(std::string_view bytes, PngSize size, std::shared_ptr<Texture>& image) {
+bool DecodePngFast(std::string_view bytes, PngSize size, std::vector<Color32>& room,
+                   std::shared_ptr<Texture>& image) {
   constexpr size_t HEADER_END = 29;  // signature, IHDR's length and type, its 13 bytes
   if (bytes.size() < HEADER_END) return false;
   const auto* header = reinterpret_cast<const uint8_t*>(bytes.data()) + 24;
@@ -182,7 +183,7 @@ bool DecodePngFast(std::string_view bytes, PngSize size, std::shared_ptr<Texture
                                     scratch.rows.size(), &used, nullptr) != LIBDEFLATE_SUCCESS)
     return false;
 
-  auto decoded = std::make_shared<Texture>(width, height);
+  std::shared_ptr<Texture> decoded = TextureFor(width, height, room);
   Color32* pixels = decoded->Pixels().data();
   scratch.zeros.resize(stride);
   const uint8_t* above = scratch.zeros.data();
@@ -203,8 +204,21 @@ bool DecodePngFast(std::string_view bytes, PngSize size, std::shared_ptr<Texture
 
 namespace engine {
 
-bool DecodePngFast(std::string_view, PngSize, std::shared_ptr<Texture>&) { return false; }
+bool DecodePngFast(std::string_view, PngSize, std::vector<Color32>&, std::shared_ptr<Texture>&) {
+  return false;
+}
 
 }  // namespace engine
 
 #endif
+
+namespace engine {
+
+std::shared_ptr<Texture> TextureFor(int width, int height, std::vector<Color32>& room) {
+  const size_t pixels = static_cast<size_t>(width) * height;
+  if (room.capacity() < pixels) return std::make_shared<Texture>(width, height);
+  room.resize(pixels);
+  return std::make_shared<Texture>(width, height, std::move(room));
+}
+
+}  // namespace engine

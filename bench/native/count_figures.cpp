@@ -1,4 +1,6 @@
-// The exact counts: allocations, draw calls and uploads, each asserted exactly.
+// The exact counts of the scene over test services: a skin load's allocations, draw calls and
+// uploads, each asserted exactly. The window's own allocations per frame are counted in the real
+// program (window_census.py).
 #include <cstdio>
 #include <functional>
 
@@ -40,27 +42,13 @@ bool ReportCounts() {
 
   stage.ShowPage(0);
   stage.SettleStill();
-  ok &= Report("allocs_per_still_frame", AllocationsOf([&] { stage.Frame(); }), 0);
+  stage.Frame();
   const app::DrawCounters& counters = stage.te.app.Counters();
   ok &= Report("uploads_per_still_frame", counters.textureUploads + counters.bufferUploads, 0);
   int sixFigures = counters.draws;
   stage.ShowPage(stage.main->skinCount / stage.main->charactersPerPage);  // five figures
   stage.Frame();
   ok &= Report("draws_per_figure", sixFigures - counters.draws, 2);
-
-  stage.main->ShowSkin(3);
-  stage.SettleStill();
-  if (!stage.HoldRotateRight()) {
-    std::fprintf(stderr, "pw_bench: the viewer has no ButtonRotateRightHold\n");
-    return false;
-  }
-  const float yaw = stage.main->showBodyTransform->EulerAngles().y;
-  for (int i = 0; i < 3; ++i) stage.Frame();
-  ok &= Report("allocs_per_turning_frame", AllocationsOf([&] { stage.Frame(); }), 0);
-  if (stage.main->showBodyTransform->EulerAngles().y == yaw) {
-    std::fprintf(stderr, "pw_bench: holding ButtonRotateRightHold did not turn the viewer\n");
-    ok = false;
-  }
   return ok;
 }
 

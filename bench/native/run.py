@@ -1,6 +1,6 @@
 """The native benchmark suite: the in-process figures of pw_bench, then the figures of whole
-processes (instructions per drawn frame beside raw GL, idle CPU of the window, memory after every
-page, start-up time). Prints one line per figure, every figure even when one misses; exits 1 when
+processes (instructions per drawn frame beside raw GL, idle CPU of the window, the window's own
+allocations per frame and page change, memory after every page, start-up time). Prints one line per figure, every figure even when one misses; exits 1 when
 one misses.
 
 usage: run.py BUILD_DIR
@@ -18,6 +18,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "drive"))
 import drive  # noqa: E402
 import frame_instructions  # noqa: E402
+import window_census  # noqa: E402
 
 # The workplace's tools sit beside the repository.
 WINDOW_LOOK = os.path.join(HERE, "..", "..", "..", "shared", "tools", "window-look")
@@ -88,6 +89,10 @@ def main(build):
               file=sys.stderr)
         ok &= line(f"frame_instructions_{kind}_vs_raw_gl", ratio, 1.5, "ratio")
     ok &= line("idle_cpu_cores", idle_cpu_cores(program, assets), 0.02)
+    allocations = window_census.measure(build)
+    for name, bound in (("allocs_per_still_frame", 0), ("allocs_per_turning_frame", 0),
+                        ("allocs_per_page_change", 12)):
+        ok &= line(name, allocations[name], bound)
     private, rss = memory_after_every_page(program, assets)
     ok &= line("private_mb_all_pages", private, 48)
     ok &= line("rss_mb_all_pages", rss, None)
