@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "bench/native/bench_options.h"
-#include "bench/native/raw_gl_figures.h"
+#include "bench/native/raw_gl_view.h"
 #include "bench/native/stage.h"
 
 namespace bench {
@@ -49,7 +49,7 @@ int FrameInstructions(const std::string& kind, int rounds) {
     return 1;
   }
   stage.gl->MakeCurrent();
-  RawGlFigures floor(stage.te.engine, Stage::WIDTH, Stage::HEIGHT);
+  RawGlView floor(stage.te.engine, Stage::WIDTH, Stage::HEIGHT);
   const int figures = kind == "grid" ? stage.main->charactersPerPage : 1;
   if (floor.Figures() != figures) {
     std::fprintf(stderr, "pw_bench: the %s shows %d figures, not %d\n", kind.c_str(),

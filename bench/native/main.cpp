@@ -21,12 +21,14 @@ BenchOptions options;
 
 struct Timed {
   const char* name;
-  double bound;
+  double bound;         // 0: the figure is only reported
   int roundsTimes = 1;  // a figure of a few microseconds takes more rounds to hold steady
 };
 constexpr Timed TIMED[] = {{"page_load_warm", 8},
                            {"page_load_first_visit", 16},
                            {"page_decode_cold_vs_fast_decoder", 1.2},
+                           {"page_change_frame_vs_raw_gl", 1.5},
+                           {"page_change_decode_ahead_vs_fast_decoder", 0},
                            {"skin_load_64", 10, 3}};
 
 // Keeps the mean time per iteration of each run; prints nothing.
@@ -89,8 +91,12 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (const bench::Timed& figure : bench::TIMED) {
     double ratio = bench::MedianRatio(collector, figure.name, rounds * figure.roundsTimes);
-    std::printf("%s ratio=%.2f target=%g\n", figure.name, ratio, figure.bound);
-    ok &= ratio <= figure.bound;
+    if (figure.bound > 0) {
+      std::printf("%s ratio=%.2f target=%g\n", figure.name, ratio, figure.bound);
+      ok &= ratio <= figure.bound;
+    } else {
+      std::printf("%s ratio=%.2f target=none\n", figure.name, ratio);
+    }
     std::fflush(stdout);
   }
   ok &= bench::ReportCounts();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/widgets.h"
 #include "scenes/scenes.h"
@@ -63,10 +64,14 @@ void Stage::SettleStill() {
 }
 
 void Stage::Settle(int maxFrames) {
-  constexpr float DT = 1.f / 60;
-  for (int i = 0; i < maxFrames && te.app.NeedsFrame(DT); ++i) Frame(DT);
+  SettleFrames(maxFrames);
   while (te.engine.RunIdleSlice()) {
   }
+}
+
+void Stage::SettleFrames(int maxFrames) {
+  constexpr float DT = 1.f / 60;
+  for (int i = 0; i < maxFrames && te.app.NeedsFrame(DT); ++i) Frame(DT);
 }
 
 void Stage::ShowPage(int page) {
@@ -74,12 +79,29 @@ void Stage::ShowPage(int page) {
   main->LoadPage();
 }
 
+namespace {
+
+// The screen point of the named widget's centre, if it is there.
+std::optional<engine::Vec2> CentreOf(engine::Engine& engine, const char* name) {
+  engine::Object* object = engine.CurrentScene()->Find(name);
+  const engine::Widget* widget = object ? object->GetComponent<engine::Widget>() : nullptr;
+  if (!widget) return std::nullopt;
+  return engine.GetCanvas().CanvasToScreen(widget->CanvasRect().Center());
+}
+
+}  // namespace
+
 bool Stage::HoldRotateRight() {
-  engine::Engine& engine = te.engine;
-  engine::Object* rotate = engine.CurrentScene()->Find("ButtonRotateRightHold");
-  const engine::Widget* button = rotate ? rotate->GetComponent<engine::Widget>() : nullptr;
-  if (!button) return false;
-  engine.GetInput().PointerDown(engine.GetCanvas().CanvasToScreen(button->CanvasRect().Center()));
+  const std::optional<engine::Vec2> at = CentreOf(te.engine, "ButtonRotateRightHold");
+  if (at) te.engine.GetInput().PointerDown(*at);
+  return at.has_value();
+}
+
+bool Stage::Tap(const char* name) {
+  const std::optional<engine::Vec2> at = CentreOf(te.engine, name);
+  if (!at) return false;
+  te.engine.GetInput().PointerDown(*at);
+  te.engine.GetInput().PointerUp(*at);
   return true;
 }
 

@@ -1,4 +1,4 @@
-#include "bench/native/raw_gl_figures.h"
+#include "bench/native/raw_gl_view.h"
 
 #include <cmath>
 #include <cstddef>
@@ -8,6 +8,7 @@
 
 #include "engine/camera.h"
 #include "engine/mesh_renderer.h"
+#include "render/mesh_geometry.h"
 #include "render/shader_sources.h"
 
 namespace bench {
@@ -54,25 +55,55 @@ void Attribute(GLuint index, GLint size, GLenum type, GLboolean normalized, size
                         reinterpret_cast<const void*>(offset));
 }
 
-// Each figure's faces in scene order, first and second layer apart, as the renderer groups them.
-std::vector<render::FigureFaces> FacesOf(const engine::Scene& scene) {
+// Each figure's faces in scene order, first and second layer apart, as the renderer groups them,
+// and the meshes that belong to no figure.
+struct SceneMeshes {
+  std::vector<render::FigureFaces> figures;
+  std::vector<const engine::MeshRenderer*> loose;
+};
+
+SceneMeshes MeshesOf(const engine::Scene& scene) {
   std::vector<const engine::Object*> order;
   std::map<const engine::Object*, render::FigureFaces> faces;
+  SceneMeshes meshes;
   engine::LiveList<const engine::MeshRenderer> renderers;
   for (const engine::MeshRenderer* r : renderers.Of(scene)) {
-    if (!r->enabled || !r->batch) continue;
+    if (!r->enabled) continue;
+    if (!r->batch) {
+      meshes.loose.push_back(r);
+      continue;
+    }
     if (!faces.count(r->batch)) order.push_back(r->batch);
     render::FigureFaces& f = faces[r->batch];
     (r->material.cutout ? f.cutout : f.opaque).push_back(r);
   }
-  std::vector<render::FigureFaces> list;
-  for (const engine::Object* batch : order) list.push_back(faces[batch]);
-  return list;
+  for (const engine::Object* batch : order) meshes.figures.push_back(faces[batch]);
+  return meshes;
+}
+
+GLuint TextureOf(const engine::Texture& image) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, image.Pixels().data());
+  for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return texture;
 }
 
 }  // namespace
 
-RawGlFigures::RawGlFigures(const engine::Engine& engine, int widthPx, int heightPx)
+void RawGlView::Add(std::vector<Range>& to, GLuint program, GLuint texture, bool closed,
+                    const std::vector<render::MeshVertex>& triangles) {
+  if (triangles.empty()) return;
+  to.push_back({program, texture, closed, static_cast<GLint>(vertices_.size()),
+                static_cast<GLsizei>(triangles.size())});
+  vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
+}
+
+RawGlView::RawGlView(const engine::Engine& engine, int widthPx, int heightPx)
     : width_(widthPx), height_(heightPx) {
   const engine::Scene& scene = *engine.CurrentScene();
   const engine::Camera& camera = *scene.MainCamera();
@@ -86,26 +117,38 @@ RawGlFigures::RawGlFigures(const engine::Engine& engine, int widthPx, int height
   box_[2] = static_cast<int>(std::lround(v.x + v.w)) - x0;
   box_[3] = y1 - static_cast<int>(std::lround(v.y));
 
-  std::vector<render::MeshVertex> vertices;
-  render::FrameStats stats;
-  for (const render::FigureFaces& faces : FacesOf(scene)) {
-    auto& figure = figures_.emplace_back(std::make_unique<render::FigureBatch>());
-    figure->Build(faces, stats);
-    for (auto [layer, ranges] :
-         {std::pair{&figure->Opaque(), &opaque_}, {&figure->Cutout(), &cutout_}}) {
-      ranges->push_back({figure->Texture(), static_cast<GLint>(vertices.size()),
-                         static_cast<GLsizei>(layer->size())});
-      vertices.insert(vertices.end(), layer->begin(), layer->end());
-    }
-  }
   opaqueProgram_ = Program(render::MESH_OPAQUE_FRAGMENT_SHADER, camera);
   cutoutProgram_ = Program(render::MESH_FRAGMENT_SHADER, camera);
+  plainProgram_ = Program(render::MESH_PLAIN_FRAGMENT_SHADER, camera);
+  const SceneMeshes meshes = MeshesOf(scene);
+  render::FrameStats stats;
+  for (const render::FigureFaces& faces : meshes.figures) {
+    auto& figure = figures_.emplace_back(std::make_unique<render::FigureBatch>());
+    figure->Build(faces, stats);
+    Add(opaque_, opaqueProgram_, figure->Texture(), true, figure->Opaque());
+    Add(cutout_, cutoutProgram_, figure->Texture(), true, figure->Cutout());
+  }
+  std::vector<render::MeshVertex> triangles;
+  for (const engine::MeshRenderer* r : meshes.loose) {
+    const bool cube = r->mesh == engine::Mesh::Cube;
+    triangles.clear();
+    render::AppendMesh(triangles, cube, r->GetTransform().LocalToWorld(), render::UvRect{},
+                       r->material.color, r->material.depthLift);
+    if (!r->material.mainTexture) {
+      Add(opaque_, plainProgram_, 0, cube, triangles);
+      continue;
+    }
+    const GLuint texture = textures_.emplace_back(TextureOf(*r->material.mainTexture));
+    Add(r->material.cutout ? cutout_ : opaque_,
+        r->material.cutout ? cutoutProgram_ : opaqueProgram_, texture, cube, triangles);
+  }
+
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(vertices[0])),
-               vertices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(vertices_[0])),
+               vertices_.data(), GL_STATIC_DRAW);
   Attribute(0, 3, GL_FLOAT, GL_FALSE, offsetof(render::MeshVertex, x));
   Attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(render::MeshVertex, u));
   Attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(render::MeshVertex, r));
@@ -113,14 +156,14 @@ RawGlFigures::RawGlFigures(const engine::Engine& engine, int widthPx, int height
   glBindVertexArray(0);
 }
 
-RawGlFigures::~RawGlFigures() {
+RawGlView::~RawGlView() {
   glDeleteBuffers(1, &vbo_);
   glDeleteVertexArrays(1, &vao_);
-  glDeleteProgram(opaqueProgram_);
-  glDeleteProgram(cutoutProgram_);
+  glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
+  for (GLuint program : {opaqueProgram_, cutoutProgram_, plainProgram_}) glDeleteProgram(program);
 }
 
-void RawGlFigures::Draw() const {
+void RawGlView::Draw() const {
   glViewport(0, 0, width_, height_);
   glClearColor(background_.r, background_.g, background_.b, 1);
   glDepthMask(GL_TRUE);
@@ -129,17 +172,21 @@ void RawGlFigures::Draw() const {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
-  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   glCullFace(GL_BACK);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
-  for (auto [program, ranges] : {std::pair{opaqueProgram_, &opaque_}, {cutoutProgram_, &cutout_}}) {
-    glUseProgram(program);
+  // Opaque first, so the depth test rejects the cut-out texels they hide before shading them.
+  for (const std::vector<Range>* ranges : {&opaque_, &cutout_})
     for (const Range& r : *ranges) {
+      glUseProgram(r.program);
       glBindTexture(GL_TEXTURE_2D, r.texture);
+      if (r.closed)
+        glEnable(GL_CULL_FACE);
+      else
+        glDisable(GL_CULL_FACE);
       glDrawArrays(GL_TRIANGLES, r.first, r.count);
     }
-  }
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
 }
