@@ -61,5 +61,5 @@ void Character::HandlePointerDown() {
 
 bool Character::IsPointerOverUi() const {
   engine::Engine& e = GetEngine();
-  return !e.Events().RaycastAll(e.GetInput().PointerPosition()).empty();
+  return e.Events().IsUiAt(e.GetInput().PointerPosition());
 }
