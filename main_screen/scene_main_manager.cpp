@@ -37,7 +37,7 @@ void SceneMainManager::Start() {
 void SceneMainManager::Update() {
   KeyStep();
   ViewerDragStep();
-  float step = SPIN_SPEED * GetEngine().Time().frameTime;
+  float step = SPIN_SPEED * GetEngine().GetClock().frameTime;
   const bool right = rotatingRight || keyTurn > 0, left = rotatingLeft || keyTurn < 0;
   if (right) {
     showBodyTransform->Rotate({0, step, 0});

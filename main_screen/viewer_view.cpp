@@ -36,7 +36,7 @@ void SceneMainManager::ViewerDragStep() {
   for (auto [id, px] : held)
     // A press on a button is that button's, not the start of a drag.
     if (input.PointerDownThisFrame(id) && grabs.size() < 2 &&
-        engine.Events().RaycastAll(px).empty()) {
+        engine.GetEvents().RaycastAll(px).empty()) {
       grabs[id] = {};
       regrip = true;
     }

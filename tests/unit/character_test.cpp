@@ -69,7 +69,7 @@ TEST_F(CharacterTest, UiShownSinceTheLastPressStopsACallOutsideAPress) {
   f.figure->RegisterClickedEvent(Record(), 3);
   TapFigure();
   ASSERT_EQ(clicks, std::vector<int>{3});
-  ASSERT_FALSE(e.Events().IsPointerOverUi());
+  ASSERT_FALSE(e.GetEvents().IsPointerOverUi());
   auto& cover = f.root->AddChild("panel").AddComponent<engine::Image>();
   cover.rect = {0, 0, 720, 1280};
   cover.raycastTarget = true;
