@@ -93,7 +93,7 @@ void SceneMainManager::ShowViewer(int id) {
   characterShow->GetObject().SetActive(true);
   currentSkinId = id;
   ShowCatalogButtons(id != OWN_SKIN_ID);
-  ResetViewerView();
+  viewer.Reset();
   showBodyTransform->SetEulerAngles({0, 45, 0});
 }
 
@@ -115,7 +115,7 @@ void SceneMainManager::ShowIndex() {
   panelShow->SetActive(false);
   for (Character* figure : characters) figure->GetObject().SetActive(true);
   characterShow->GetObject().SetActive(false);
-  ResetViewerView();  // the grid shares the viewer's camera
+  viewer.Reset();  // the grid shares the viewer's camera
 }
 
 SkinImage SceneMainManager::CurrentSkinImage() {
