@@ -41,10 +41,11 @@ function FindChromium() {
 }
 
 // Our server (platform/web/serve.py) for the site folder `root` on a port of its own; stop()
-// ends it; reports() lists the skin reports it took.
-export function StartServer(root = SITE) {
+// ends it; reports() lists the skin reports it took (none when `options` has serve.py forward
+// them to a report service).
+export function StartServer(root = SITE, options = []) {
   const server = spawn('python3', [path.join(REPO, 'platform/web/serve.py'), '--root', root,
-    '--port', '0', '--quiet'], { stdio: ['ignore', 'pipe', 'pipe'] });
+    '--port', '0', '--quiet', ...options], { stdio: ['ignore', 'pipe', 'pipe'] });
   const reports = [];
   let errors = '';
   server.stderr.on('data', (chunk) => {
