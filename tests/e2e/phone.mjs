@@ -103,12 +103,14 @@ export async function WithPhone(run) {
 }
 
 // The test file's server and phone: made before its first test and ended after its last. The
-// server serves `site`; the phone is left out when `phone` is false; `start(session)` runs once
-// both are up. A test that ends one early sets its field to null.
-export function ServerAndPhone({ site = SITE, phone = true, start } = {}) {
+// server serves `site`, with serve.py's further options from `await serve()` (where the file
+// starts what the server needs first: a file's before hooks run at once, not one after the
+// other); the phone is left out when `phone` is false; `start(session)` runs once both are up. A
+// test that ends one early sets its field to null.
+export function ServerAndPhone({ site = SITE, serve = () => [], phone = true, start } = {}) {
   const session = { server: null, phone: null };
   before(async () => {
-    session.server = await StartServer(site);
+    session.server = await StartServer(site, await serve());
     if (phone) session.phone = await OpenPhone();
     if (start) await start(session);
   });
