@@ -7,8 +7,8 @@ import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { after, before, test } from 'node:test';
-import { OpenPhone, POINTS, Settled, StartIntoGrid, StartServer, Tap } from './phone.mjs';
+import { after, test } from 'node:test';
+import { POINTS, ServerAndPhone, Settled, StartIntoGrid, Tap } from './phone.mjs';
 
 const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 // PW_REPORTS: another build's pebblewick-reports.
@@ -17,7 +17,7 @@ const REPORT = { open: [116, 280], reason: [360, 610], submit: [360, 796] };
 const PASSWORD = 'page test password';
 const REASON = '<i>too dark</i> & blurry';
 
-let folder, reports, server, phone;
+let folder, reports;
 
 // pebblewick-reports on a free loopback port with a fresh data folder; resolves to its base.
 function StartReports() {
@@ -36,20 +36,21 @@ function StartReports() {
   });
 }
 
-before(async () => {
-  assert.ok(existsSync(PROGRAM), `${PROGRAM} is not built (./pw build builds it)`);
-  folder = mkdtempSync(path.join(os.tmpdir(), 'pw-reports-e2e-'));
-  const passwd = spawnSync(PROGRAM, ['passwd', '--data-dir', folder], { input: PASSWORD + '\n' });
-  assert.equal(passwd.status, 0, String(passwd.stderr));
-  reports = await StartReports();
-  server = await StartServer(undefined, ['--report-service', reports.base]);
-  phone = await OpenPhone();
-  await StartIntoGrid(phone.page, `${server.origin}/?ads=none`);
+// The report service first, with its moderator's password; serve.py forwards the reports to it.
+const session = ServerAndPhone({
+  serve: async () => {
+    assert.ok(existsSync(PROGRAM), `${PROGRAM} is not built (./pw build builds it)`);
+    folder = mkdtempSync(path.join(os.tmpdir(), 'pw-reports-e2e-'));
+    const passwd = spawnSync(PROGRAM, ['passwd', '--data-dir', folder],
+      { input: PASSWORD + '\n' });
+    assert.equal(passwd.status, 0, String(passwd.stderr));
+    reports = await StartReports();
+    return ['--report-service', reports.base];
+  },
+  start: ({ server, phone }) => StartIntoGrid(phone.page, `${server.origin}/?ads=none`),
 });
 
 after(async () => {
-  await phone?.browser.close();
-  await server?.stop();
   reports?.child.kill();
   if (folder) rmSync(folder, { recursive: true, force: true });
 });
@@ -62,7 +63,7 @@ async function ModerationPage() {
 }
 
 test('a report sent from the page is on the moderation page', async () => {
-  const { page } = phone;
+  const { page } = session.phone;
   await Tap(page, POINTS.firstFigure);
   await Tap(page, REPORT.open);
   await Tap(page, REPORT.reason);
@@ -82,9 +83,9 @@ test('a report sent from the page is on the moderation page', async () => {
   await Settled(page);
   assert.equal(await page.evaluate(() => window.pebblewick.state('panelAlert/line1').text),
     'Report Sent!');
-  assert.deepEqual(phone.problems, []);
+  assert.deepEqual(session.phone.problems, []);
 
-  const moderator = await phone.browser.newContext({
+  const moderator = await session.phone.browser.newContext({
     httpCredentials: { username: 'moderator', password: PASSWORD } });
   const review = await moderator.newPage();
   await review.goto(`${reports.base}/moderation`);
