@@ -122,6 +122,8 @@ class TextInput : public Component {
   void SetFocused(bool f) { focused_ = f; }
 
   void Insert(const std::string& utf8);
+  // Pasted text: its line breaks and tabs become spaces, as the field holds one line.
+  void Paste(const std::string& utf8);
   void Edit(Key key);
 
   void Awake() override { Refresh(); }

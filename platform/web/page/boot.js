@@ -60,6 +60,7 @@
       window.pebblewickFiles.attach(module, program);
       window.pebblewick.state = (path) =>
         JSON.parse(module.ccall('pw_state', 'string', ['number', 'string'], [program, path]));
+      window.pebblewick.keys = () => JSON.parse(module.ccall('pw_keys', 'string', [], []));
     },
   };
 
@@ -72,6 +73,9 @@
     // state(path): {visible, text} of an object of the scene by its path of names
     // ('characterShow/label'), null when there is none; set once the app runs.
     state: () => null,
+    // keys(): the key table, every key the app answers and what it does where (the drive
+    // protocol's `keys` answers the same); set once the app runs.
+    keys: () => null,
   };
 
   async function readSettingsFile() {
