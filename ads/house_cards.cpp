@@ -7,6 +7,7 @@
 #include "engine/canvas.h"
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "skin_model/skin_catalog.h"
 
 namespace ads {
 
@@ -74,8 +75,6 @@ Card& CardRoot(engine::Scene& scene, const std::string& name, engine::Color colo
   return card;
 }
 
-std::string Number(int skinId) { return "# " + std::to_string(skinId + 1); }
-
 }  // namespace
 
 HouseCard::~HouseCard() {
@@ -107,11 +106,11 @@ void CardLink::ShowInFront() {
 }
 
 engine::Sprite SkinFace(engine::ResourceStore& resources, int skinId) {
-  const std::string name = "Skins/" + std::to_string(skinId);
+  const std::string name = skin_catalog::ResourceName(skinId);
   const engine::ImageLookup& lookup = resources.Image(name);
   if (!lookup.image) return {};
-  // The head's front is 8 × 8 pixels, 8 from the left and 8 from the top in either layout.
-  return {lookup.image, name, 8, lookup.image->Height() - 16, 8, 8};
+  const skin_layout::Rect face = skin_catalog::HeadFront(lookup.image->Height());
+  return {lookup.image, name, face.x, face.y, face.w, face.h};
 }
 
 void HouseAdCard::Close() {
@@ -125,7 +124,7 @@ void HouseAdCard::OnKey(engine::Key key) {
 void HouseAdCard::Promote(engine::ResourceStore& resources, const std::vector<int>& skinIds) {
   for (size_t i = 0; i < faces.size() && i < skinIds.size(); ++i) {
     faces[i]->sprite = SkinFace(resources, skinIds[i]);
-    numbers[i]->text = Number(skinIds[i]);
+    numbers[i]->text = skin_catalog::NumberText(skinIds[i]);
   }
 }
 
@@ -151,7 +150,7 @@ HouseAdCard& BuildInterstitialCard(engine::Scene& scene) {
 
 void HouseVideoCard::Play(engine::ResourceStore& resources, int skinId, bool counts) {
   face->sprite = SkinFace(resources, skinId);
-  number->text = "Skin " + Number(skinId);
+  number->text = "Skin " + skin_catalog::NumberText(skinId);
   counting_ = counts;
   startedAt_ = GetEngine().Time().frameClock;
   ShowRemaining(0);
@@ -212,8 +211,8 @@ HouseBannerStrip& BuildBannerStrip(engine::Scene& scene, engine::ResourceStore& 
   engine::Image& tile = AddImage(root, "tile", {14, 10, h - 20, h - 20}, TILE, 10);
   AddImage(tile.GetObject(), "face", {8, 8, h - 36, h - 36}, WHITE).sprite =
       SkinFace(resources, skinId);
-  AddText(root, "number", {h + 6, 12, 500, 40}, "Skin " + Number(skinId), 32, INK, true,
-          engine::TextAlign::Left);
+  AddText(root, "number", {h + 6, 12, 500, 40}, "Skin " + skin_catalog::NumberText(skinId), 32, INK,
+          true, engine::TextAlign::Left);
   AddText(root, "tagline", {h + 6, 54, 500, 34}, "2021 skins, free in Pebblewick", 24, SOFT_INK,
           false, engine::TextAlign::Left);
   AddBadge(root, {engine::Canvas::WIDTH - 86, (h - 44) / 2, 70, 44});

@@ -19,7 +19,6 @@
 
 namespace ads {
 
-inline constexpr int CATALOG_SKINS = 2021;         // ids 0 … 2020 ("Skins/<id>")
 inline constexpr float BANNER_STRIP_HEIGHT = 100;  // canvas units along the bottom
 inline constexpr float VIDEO_SECONDS = 5;          // a house video's length
 inline constexpr int PROMOTED_SKINS = 6;           // faces on an interstitial card

@@ -35,9 +35,9 @@ std::string SizeText(PngSize size) {
   return std::to_string(size.width) + "×" + std::to_string(size.height);
 }
 
-// "" when an image of `size` may be decoded for `name`.
-std::string SizeRefusal(std::string_view name, PngSize size) {
-  if (ResourceStore::IsSkinName(name)) {
+// "" when an image of `size` may be decoded; `skin`: the image is a skin's.
+std::string SizeRefusal(bool skin, PngSize size) {
+  if (skin) {
     if (size.width == 64 && (size.height == 64 || size.height == 32)) return "";
     return "it is " + SizeText(size) + ", a skin is 64×64 or 64×32";
   }
@@ -47,10 +47,6 @@ std::string SizeRefusal(std::string_view name, PngSize size) {
 }
 
 }  // namespace
-
-bool ResourceStore::IsSkinName(std::string_view name) {
-  return name.starts_with("Skins/") || name == "EmptySkin";
-}
 
 std::string ResourceStore::ReadFile(std::string_view relativePath, std::string* error,
                                     size_t maxBytes) const {
@@ -88,7 +84,7 @@ ImageLookup ResourceStore::Load(std::string_view name) const {
   std::string why;
   if (!ReadPngSize(bytes, size, why)) {
     lookup.error = path + ": " + why;
-  } else if (std::string refusal = SizeRefusal(name, size); !refusal.empty()) {
+  } else if (std::string refusal = SizeRefusal(IsSkinName(name), size); !refusal.empty()) {
     lookup.error = path + ": " + refusal;
   } else if (!(lookup.image = DecodePng(bytes, why))) {
     lookup.error = path + ": not a readable PNG (" + why + ")";
@@ -132,7 +128,7 @@ bool ResourceStore::DecodeAhead() {
 
 size_t ResourceStore::SkinEntries() const {
   return std::count_if(images_.begin(), images_.end(),
-                       [](const auto& entry) { return IsSkinName(entry.first); });
+                       [this](const auto& entry) { return IsSkinName(entry.first); });
 }
 
 }  // namespace engine

@@ -1,12 +1,13 @@
-// Image resources by name ("Skins/17" is <root>/Skins/17.png). Each is read and decoded once and
-// then served from memory; the store owns the images. Skin images are a bounded cache: the
+// Image resources by name ("pictures/17" is <root>/pictures/17.png). Each is read and decoded once
+// and then served from memory; the store owns the images. Which names are skins is the program's
+// rule, handed in at set-up (SetSkinRule). Skin images are a bounded cache: the
 // program names the skins it shows now and next (KeepNear), those not yet decoded are decoded
 // ahead one at a time in idle slices (DecodeAhead), and any other skin image that nothing else
 // holds is dropped, to be decoded again when asked for.
 //  - only regular files are read (a folder, FIFO, device or a link to one is refused), and at
 //    most MAX_FILE_BYTES of them
-//  - a PNG's size is read from its header before it is decoded: a skin (a name under "Skins/",
-//    and "EmptySkin") must be 64×64 or 64×32; any other image at most MAX_IMAGE_SIDE a side
+//  - a PNG's size is read from its header before it is decoded: a skin must be 64×64 or 64×32;
+//    any other image at most MAX_IMAGE_SIDE a side
 //  - a refused image is never decoded or kept; its lookup keeps only the reason
 #pragma once
 
@@ -35,7 +36,12 @@ class ResourceStore {
   // The canvas is 720×1280: a picture for it needs no more.
   static constexpr int MAX_IMAGE_SIDE = 2048;
 
-  explicit ResourceStore(std::string root) : root_(std::move(root)) {}
+  // Whether an image name is a skin's; until a rule is set, none is.
+  using SkinRule = bool (*)(std::string_view name);
+
+  explicit ResourceStore(std::string root, SkinRule isSkin = nullptr)
+      : root_(std::move(root)), isSkin_(isSkin) {}
+  void SetSkinRule(SkinRule isSkin) { isSkin_ = isSkin; }
   const std::string& Root() const { return root_; }
 
   // The reference lasts until the next KeepNear call; copy the image to keep it.
@@ -53,12 +59,13 @@ class ResourceStore {
   std::string ReadFile(std::string_view relativePath, std::string* error = nullptr,
                        size_t maxBytes = MAX_FILE_BYTES) const;
   // Whether `name` follows the skin size rule.
-  static bool IsSkinName(std::string_view name);
+  bool IsSkinName(std::string_view name) const { return isSkin_ && isSkin_(name); }
 
  private:
   ImageLookup Load(std::string_view name) const;
 
   std::string root_;
+  SkinRule isSkin_;
   std::map<std::string, ImageLookup, std::less<>> images_;
   std::vector<std::string> ahead_;  // names to decode ahead, most wanted last
 };

@@ -25,6 +25,7 @@
 #include "scenes/face_table.h"
 #include "scenes/figure_builder.h"
 #include "skin_model/character.h"
+#include "skin_model/skin_catalog.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ class RenderTest : public testing::Test {
 
   static std::unique_ptr<headless::OffscreenGl> gl_;
   static std::string glError_;
-  engine::ResourceStore assets_{PW_ASSET_DIR};
+  engine::ResourceStore assets_{PW_ASSET_DIR, skin_catalog::IsSkinResource};
   std::unique_ptr<render::Renderer> renderer_;
   testing_services::TestEngine te_{PW_ASSET_DIR};
   engine::Engine& engine_ = te_.engine;

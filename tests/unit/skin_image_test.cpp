@@ -7,6 +7,7 @@
 
 #include "engine/log.h"
 #include "engine/png.h"
+#include "skin_model/skin_catalog.h"
 #include "skin_model/skin_image.h"
 #include "tests/unit/temp_folder.h"
 
@@ -82,7 +83,7 @@ class ResourceStoreTest : public ::testing::Test {
 };
 
 TEST_F(ResourceStoreTest, DecodesOnceAndServesTheSameImage) {
-  engine::ResourceStore store(root.string());
+  engine::ResourceStore store(root.string(), skin_catalog::IsSkinResource);
   SkinImage first = SkinImage::LoadResource(store, "Skins/1");
   ASSERT_TRUE(first);
   EXPECT_TRUE(first.PointFiltering());
@@ -90,7 +91,7 @@ TEST_F(ResourceStoreTest, DecodesOnceAndServesTheSameImage) {
 }
 
 TEST_F(ResourceStoreTest, MissingAndUndecodableNamesGiveNoImageAndAReason) {
-  engine::ResourceStore store(root.string());
+  engine::ResourceStore store(root.string(), skin_catalog::IsSkinResource);
   for (const char* name : {"Skins/0", "Skins/2", "Skins/3"}) {
     std::string error;
     EXPECT_FALSE(SkinImage::LoadResource(store, name, &error)) << name;
