@@ -67,6 +67,8 @@ class Text : public Widget {
   // that lies over pictures of any brightness. None while the width is 0.
   Color outline{0, 0, 0, 1};
   float outlineWidth = 0;
+  // One line that is never wrapped: where it is wider than the rect, it is cut and ends in "…".
+  bool oneLine = false;
 };
 
 // How a button shows what the pointers do to it. Hovered: a mouse rests on it (no touch hovers).

@@ -19,7 +19,28 @@ bool Shown(const engine::Component* panel) { return panel && panel->GetObject().
 bool SceneMainManager::PanelOverScreen() const {
   return Shown(panelSaveAndroid) || Shown(panelSaveIOS) || Shown(panelAbout) || Shown(panelMore) ||
          Shown(panelRate) || Shown(panelReportSkin) || Shown(panelExit) || Shown(panelAlert) ||
-         Shown(panelWaiting) || Shown(panelGuidelineIOS) || Shown(panelFavorite);
+         Shown(panelWaiting) || Shown(panelGuidelineIOS) || Shown(panelFavorite) ||
+         Shown(panelKeys);
+}
+
+void SceneMainManager::ButtonKeysPressed() {
+  panelKeys->SetActive(true);
+  PlayClickSound();
+}
+
+void SceneMainManager::ButtonClosePanelKeysPressed() {
+  panelKeys->SetActive(false);
+  PlayClickSound();
+}
+
+// An alert in front takes Enter and Space as its OK, as a dialog's default button does; the exit
+// prompt, when the back key put it over the alert, is in front of it.
+bool SceneMainManager::AlertKeyStep() {
+  engine::Input& input = GetEngine().GetInput();
+  if (!Shown(panelAlert) || Shown(panelExit)) return false;
+  if (input.KeyDownThisFrame(engine::Key::Enter) || input.KeyDownThisFrame(engine::Key::Space))
+    panelAlert->Hide();
+  return true;
 }
 
 void SceneMainManager::KeyStep() {
@@ -30,8 +51,13 @@ void SceneMainManager::KeyStep() {
     return;
   }
   if (reportReasonsInput && reportReasonsInput->Focused()) return;  // the keys are its text
+  if (AlertKeyStep()) return;
   if (!jumpDigits.empty()) return JumpEntryStep();
   if (PanelOverScreen()) return;
+  // "?" is a character: whatever key types it on the keyboard in use.
+  if (input.KeyDownThisFrame(engine::Key::F1) ||
+      input.TextThisFrame().find('?') != std::string::npos)
+    return ButtonKeysPressed();
   if (Shown(panelIndex)) {
     GridKeyStep();
   } else if (Shown(panelShow)) {

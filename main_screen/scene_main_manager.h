@@ -122,6 +122,7 @@ class SceneMainManager : public engine::Component {
   // Before the back key: keys and the wheel for whatever the screen shows.
   void KeyStep();
   bool PanelOverScreen() const;
+  bool AlertKeyStep();
   void GridKeyStep();
   void ViewerKeyStep();
   void JumpEntryStep();
@@ -199,6 +200,10 @@ class SceneMainManager : public engine::Component {
   void ButtonClosePanelMorePressed();
   void ButtonAboutPressed();
   void ButtonClosePanelAboutPressed();
+  // The list of keys (keys.cpp): About's Keys button, F1 or ?, and its ×.
+  engine::Object* panelKeys = nullptr;  // set by the scene
+  void ButtonKeysPressed();
+  void ButtonClosePanelKeysPressed();
   void ButtonPrivacyClicked();
   // The last step of every frame: the back key leads to the exit panel, through an ad if one is
   // there.

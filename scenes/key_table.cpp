@@ -27,7 +27,7 @@ const std::vector<KeyRow>& KeyTable() {
       {"Esc",
        {{Key::Escape, "escape", "Escape"}},
        "",
-       {"", "close the skin number, else the exit prompt", "the exit prompt",
+       {"", "close the number, else the exit prompt", "the exit prompt",
         "the exit prompt, in front", ""}},
       {"←",
        {{Key::Left, "left", "ArrowLeft"}},
@@ -52,16 +52,19 @@ const std::vector<KeyRow>& KeyTable() {
        {"", "delete a typed digit", "back to the grid", "", "delete back"}},
       {"Delete", {{Key::Delete, "delete", "Delete"}}, "", {"", "", "", "", "delete forward"}},
       {"0–9", Digits(), "", {"", "type a skin number", "", "", ""}},
-      {"F1 or ?",
+      {"F1 / ?",
        {{Key::F1, "f1", "F1"}},
        "?",
        {"", "this list of keys", "this list of keys", "", ""}},
-      {"Ctrl+V or Shift+Insert", {{Key::Paste, "ctrl+v", ""}}, "", {"", "", "", "", "paste"}},
-      {"Ctrl+Q", {{Key::Quit, "ctrl+q", ""}}, "", {"quit", "quit", "quit", "quit", "quit"}},
+      {"Ctrl+V / Shift+Ins", {{Key::Paste, "ctrl+v", ""}}, "", {"", "", "", "", "paste"}},
+      {"Ctrl+Q (desktop)",
+       {{Key::Quit, "ctrl+q", ""}},
+       "",
+       {"quit", "quit", "quit", "quit", "quit"}},
       {"mouse wheel", {}, "", {"", "page (away from you: back)", "zoom", "", ""}},
       {"drag", {}, "", {"", "", "turn and tilt", "", ""}},
-      {"middle button", {}, "", {"", "", "", "", "paste the selected text"}},
-      {"a PNG dropped on the window",
+      {"middle click (X11)", {}, "", {"", "", "", "", "paste the selected text"}},
+      {"a dropped PNG",
        {},
        "",
        {"open it once the main screen is up", "open it in the viewer", "open it in the viewer", "",
@@ -92,12 +95,55 @@ std::string DriveKeyNames() {
   return names;
 }
 
-std::string KeyEffects(const KeyRow& row) {
+namespace {
+
+bool SameEverywhere(const KeyRow& row) {
+  for (std::string_view does : row.does)
+    if (does.empty() || does != row.does[0]) return false;
+  return true;
+}
+
+void AddLine(std::vector<KeyGuideLine>& lines, std::string_view label, std::string_view does) {
+  for (KeyGuideLine& line : lines)
+    if (line.does == does) {
+      line.keys += " / " + std::string(label);
+      return;
+    }
+  lines.push_back({std::string(label), does});
+}
+
+// Width in characters as a terminal shows them: one per code point.
+size_t Columns(const std::string& utf8) {
+  size_t n = 0;
+  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+}  // namespace
+
+std::vector<KeyGuideSection> KeyGuide() {
+  std::vector<KeyGuideSection> guide{{"Everywhere", {}}};
+  for (std::string_view heading : KEY_PLACE_HEADINGS) guide.push_back({heading, {}});
+  for (const KeyRow& row : KeyTable()) {
+    if (SameEverywhere(row)) {
+      AddLine(guide[0].lines, row.label, row.does[0]);
+      continue;
+    }
+    for (int place = 0; place < KEY_PLACES; ++place)
+      if (!row.does[place].empty()) AddLine(guide[place + 1].lines, row.label, row.does[place]);
+  }
+  return guide;
+}
+
+std::string KeyGuideText(int column) {
   std::string text;
-  for (int place = 0; place < KEY_PLACES; ++place) {
-    if (row.does[place].empty()) continue;
-    if (!text.empty()) text += "; ";
-    text += std::string(KEY_PLACE_NAMES[place]) + ": " + std::string(row.does[place]);
+  for (const KeyGuideSection& section : KeyGuide()) {
+    text += "  " + std::string(section.heading) + ":\n";
+    for (const KeyGuideLine& line : section.lines) {
+      const size_t pad =
+          Columns(line.keys) < static_cast<size_t>(column) ? column - Columns(line.keys) : 1;
+      text += "    " + line.keys + std::string(pad, ' ') + std::string(line.does) + "\n";
+    }
   }
   return text;
 }

@@ -19,6 +19,9 @@ namespace scenes {
 enum KeyPlace { ON_WELCOME, ON_GRID, ON_VIEWER, ON_ALERT, IN_REASON_FIELD, KEY_PLACES };
 inline constexpr std::array<std::string_view, KEY_PLACES> KEY_PLACE_NAMES = {
     "welcome", "grid", "viewer", "alert", "reason"};
+inline constexpr std::array<std::string_view, KEY_PLACES> KEY_PLACE_HEADINGS = {
+    "On the welcome screen", "On the grid", "In the viewer", "On an alert",
+    "In the report's reason box"};
 
 struct KeyName {
   engine::Key key;
@@ -44,7 +47,20 @@ std::optional<engine::Key> KeyOfDriveName(std::string_view name);
 std::optional<engine::Key> KeyOfBrowserName(std::string_view name);
 // The drive protocol's names, in the table's order, joined by ", ".
 std::string DriveKeyNames();
-// What a row does, place by place: "grid: next page; viewer: turn right while held".
-std::string KeyEffects(const KeyRow& row);
+
+// The table as a person reads it, place by place: keys that do the same there share a line
+// ("← or Page Up: previous page"), and a key that does the same in every place is listed once,
+// under "Everywhere". The in-app list, --help and the README show this.
+struct KeyGuideLine {
+  std::string keys;
+  std::string_view does;
+};
+struct KeyGuideSection {
+  std::string_view heading;
+  std::vector<KeyGuideLine> lines;
+};
+std::vector<KeyGuideSection> KeyGuide();
+// The guide as plain text lines, each key padded to `column` characters, indented by two.
+std::string KeyGuideText(int column);
 
 }  // namespace scenes

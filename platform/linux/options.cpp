@@ -18,6 +18,7 @@
 
 #include "platform/linux/data_dir.h"
 #include "platform/linux/user_folders.h"
+#include "scenes/key_table.h"
 
 namespace platform_linux {
 
@@ -168,19 +169,8 @@ std::string HelpText() {
                   std::string(s.help).c_str());
     text += line;
   }
-  text +=
-      "keys in the window:\n"
-      "  Left / Page Up      grid: previous page; viewer: turn left while held\n"
-      "  Right / Page Down   grid: next page; viewer: turn right while held\n"
-      "  Home                grid: first page; viewer: take back tilt and zoom\n"
-      "  Up / Down           viewer: tilt\n"
-      "  Backspace           viewer: back to the grid\n"
-      "  mouse wheel         grid: page; viewer: zoom\n"
-      "  drag                viewer: turn (sideways) and tilt (up and down)\n"
-      "  0-9, Enter          grid: type a skin number, Enter opens its page (Escape closes)\n"
-      "  Escape              back: closes a panel, else the exit prompt\n"
-      "  Ctrl+Q              quit\n"
-      "  a dropped PNG file  opens in the viewer (as --open FILE)\n";
+  text += "keys in the window:\n" + scenes::KeyGuideText(HELP_COLUMN) + "  " +
+          std::string(scenes::KEYS_UNDER_AN_AD) + "\n";
   return text;
 }
 

@@ -158,8 +158,17 @@ std::string WebProgram::StateJson(const std::string& path) {
   engine::Object* object = scene ? scene->Find(path) : nullptr;
   if (!object) return "null";
   engine::Text* text = object->GetComponentInChildren<engine::Text>();
+  const engine::Vec3 euler = object->GetTransform().EulerAngles();
+  const auto* widget = object->GetComponent<engine::Widget>();
+  nlohmann::json rect;
+  if (widget) {
+    const engine::Rect r = widget->CanvasRect();
+    rect = {r.x, r.y, r.w, r.h};
+  }
   return nlohmann::json{{"visible", object->ActiveInHierarchy()},
-                        {"text", text ? nlohmann::json(text->text) : nlohmann::json()}}
+                        {"text", text ? nlohmann::json(text->text) : nlohmann::json()},
+                        {"euler", {euler.x, euler.y, euler.z}},
+                        {"rect", rect}}
       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
