@@ -19,8 +19,15 @@ App::App(std::string assetDir, const ServiceFactory& makeServices, engine::Setti
 }
 
 App::~App() {
-  engine_.UnloadScene();  // the scene's components still use the services
+  ShutDown();
   renderer_.reset();
+}
+
+void App::ShutDown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  services_.prefs->Save();
+  engine_.UnloadScene();  // the scene's components still use the services
 }
 
 bool App::Start() { return Start(scenes::FIRST_SCENE); }
@@ -28,6 +35,7 @@ bool App::Start() { return Start(scenes::FIRST_SCENE); }
 bool App::Start(const std::string& scene) { return engine_.LoadSceneNow(scene); }
 
 void App::RunFrame(float dt, float idleBefore) {
+  if (shutDown_) return;
   skinOpener_.Deliver(engine_);
   if (engine_.NeedsFrame(dt + idleBefore)) ++counters_.frames;
   engine_.RunFrame(dt, idleBefore);

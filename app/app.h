@@ -7,8 +7,9 @@
 //   app.Render(widthPx, heightPx);
 //
 // The desktop window, the headless driver, the browser page and the unit tests all make their
-// App this way, each with its own services, so the wiring cannot drift. Tear-down: the scene
-// goes first, then the services it used, then the engine.
+// App this way, each with its own services, so the wiring cannot drift. Shut-down (ShutDown(),
+// or the destructor for a front end that does not call it): what the preferences hold reaches
+// storage, then the scene goes; then the services it used, then the engine.
 #pragma once
 
 #include <memory>
@@ -44,6 +45,12 @@ class App {
   // Needs the GL context that Render() used to be current, if Render() was ever called.
   ~App();
 
+  // The end of the app's run: flushes the preferences, then takes the scene down (its
+  // components use the services). Once; later calls do nothing, and no frame runs after it.
+  // Between frames only: the scene's own handlers run inside one.
+  void ShutDown();
+  bool IsShutDown() const { return shutDown_; }
+
   engine::Engine& GetEngine() { return engine_; }
   ServiceSet& Services() { return services_; }
   // Loads the scene the program opens on; false when no such scene is registered.
@@ -70,6 +77,7 @@ class App {
   std::unique_ptr<render::Renderer> renderer_;
   DrawCounters counters_;
   SkinFileOpener skinOpener_;
+  bool shutDown_ = false;
 };
 
 // Empty when `assetDir` holds the catalog; else a message naming the folder and what to do.

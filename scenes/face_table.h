@@ -130,6 +130,29 @@ constexpr CuboidGeometry PartGeometry(int part) {
   return {c.w + grow, c.h + grow - rise, c.d + grow, centre[0], centre[1] - rise / 2, centre[2]};
 }
 
+// The second layers of the torso, the arms and the legs overlap where their fronts and backs lie
+// in one plane, and the legs' bottoms too. There a limb's face is drawn over the torso's, an
+// arm's over a leg's and the right leg's over the left's: each rank is drawn this many skin
+// pixels nearer the camera. Only those faces are: a face lifted where it passes behind another
+// (an arm's inner side behind the torso's front) would show through it as a sliver, and a
+// fraction of the quarter pixel between the layers keeps that sliver below a screen pixel.
+inline constexpr float COPLANAR_LIFT = 0.015f;
+
+constexpr int CoplanarRank(int part, int face) {
+  const bool frontOrBack = face == FRONT || face == BACK;
+  switch (part) {
+    case LEFT_LEG2:
+      return frontOrBack || face == BOTTOM ? 1 : 0;
+    case RIGHT_LEG2:
+      return frontOrBack || face == BOTTOM ? 2 : 0;
+    case LEFT_ARM2:
+    case RIGHT_ARM2:
+      return frontOrBack ? 3 : 0;
+    default:
+      return 0;
+  }
+}
+
 // A slim arm keeps its inner side against the torso (x ±4) and its outer side moves in by a
 // pixel; the game also hangs it half a pixel lower than a classic arm.
 // clang-format off

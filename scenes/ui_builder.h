@@ -1,4 +1,5 @@
-// Small helpers that build the recurring pieces of a screen's UI: bars, labels and buttons.
+// Small helpers that build the recurring pieces of a screen's UI: bars, labels and buttons, from
+// the engine's widget builders (engine/widget_factory.h) in the screens' own style.
 // A button object is named after the handler it calls and carries an Image (its raycast target),
 // the Button or HoldButton, and a child Text named "label" unless told otherwise.
 //
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "engine/object.h"
+#include "engine/widget_factory.h"
 #include "engine/widgets.h"
 
 namespace scenes {
@@ -55,9 +57,7 @@ struct ButtonStyle {
 
 engine::Image& AddPanel(engine::Object& parent, const std::string& name, engine::Rect rect,
                         engine::Color color, float radius = 0, bool blocks = true);
-engine::Text& AddText(engine::Object& parent, const std::string& name, engine::Rect rect,
-                      const std::string& text, float size, engine::Color color,
-                      engine::TextAlign align = engine::TextAlign::Center, bool bold = false);
+using engine::AddText;
 engine::Object& AddButton(engine::Object& parent, Handler handler, engine::Rect rect,
                           const std::string& label, const ButtonStyle& style);
 engine::Object& AddHoldButton(engine::Object& parent, HoldHandler handler, engine::Rect rect,

@@ -242,6 +242,7 @@ void WebProgram::Turn() {
   }
   Schedule(wait);
   PublishAsleep();
+  if (closed_) app_.ShutDown();
 }
 
 int WebProgram::PageIndex() {
@@ -256,8 +257,8 @@ int WebProgram::PageIndex() {
   return manager_ ? manager_->pageIndex : -1;
 }
 
+// Called from a handler inside a frame: the app shuts down once the frame is over (Turn).
 void WebProgram::Quit() {
-  app_.Services().prefs->Save();
   closed_ = true;
   if (timeout_ != 0) emscripten_clear_timeout(timeout_);
   timeout_ = 0;

@@ -39,6 +39,11 @@ struct FaderScene : ::testing::Test {
   }
   // One fade interval: two frames.
   void Interval() { te.Frames(2, FRAME); }
+  // Runs one long frame, so that the next frame begins at least `seconds` of engine time in.
+  void SkipTo(double seconds) {
+    const double now = te.engine.Time().frameClock;
+    if (now < seconds) te.Frames(1, static_cast<float>(seconds - now));
+  }
 };
 
 struct FadeCase {
@@ -51,31 +56,44 @@ struct FadeCase {
 
 class FadeTable : public FaderScene, public ::testing::WithParamInterface<FadeCase> {};
 
+// The table holds at two frame times of which 0.02 s is not a whole number (each second frame is
+// the first at which a step's wait is over), both from the start and once the engine has run
+// for 10^7 s (about four months), where a single-precision clock moves in whole seconds.
 TEST_P(FadeTable, StepsEndValueAndEndOneIntervalLater) {
   const FadeCase& c = GetParam();
-  image->color.a = c.from;
-  engine::RoutineHandle handle =
-      c.in ? fader->StartFadeIn(Count(), c.speed) : fader->StartFadeOut(Count(), c.speed);
-  ASSERT_NEAR(Alpha(), c.alphas[0], 1e-6f) << "the first step runs inside the start call";
-  for (size_t step = 1; step < c.alphas.size(); ++step) {
-    te.Frames(1, FRAME);
-    EXPECT_NEAR(Alpha(), c.alphas[step - 1], 1e-6f) << "no step before 0.02 s have passed";
-    te.Frames(1, FRAME);
-    EXPECT_NEAR(Alpha(), c.alphas[step], 1e-6f) << "step " << step;
+  struct Clocking {
+    double from;
+    float frame;
+  };
+  for (const Clocking k :
+       {Clocking{0, FRAME}, Clocking{0, 1.f / 60}, Clocking{1e7, FRAME}, Clocking{1e7, 1.f / 60}}) {
+    SCOPED_TRACE(testing::Message() << "from " << k.from << " s at frames of " << k.frame << " s");
+    SkipTo(k.from);
+    done = 0;
+    image->color.a = c.from;
+    engine::RoutineHandle handle =
+        c.in ? fader->StartFadeIn(Count(), c.speed) : fader->StartFadeOut(Count(), c.speed);
+    ASSERT_NEAR(Alpha(), c.alphas[0], 1e-6f) << "the first step runs inside the start call";
+    for (size_t step = 1; step < c.alphas.size(); ++step) {
+      te.Frames(1, k.frame);
+      EXPECT_NEAR(Alpha(), c.alphas[step - 1], 1e-6f) << "no step before 0.02 s have passed";
+      te.Frames(1, k.frame);
+      EXPECT_NEAR(Alpha(), c.alphas[step], 1e-6f) << "step " << step;
+    }
+    EXPECT_EQ(Alpha(), c.alphas.back()) << "the end value itself is written";
+    EXPECT_FALSE(handle.Done()) << "the step that writes the end value still waits";
+    EXPECT_EQ(done, 0);
+    te.Frames(1, k.frame);
+    EXPECT_FALSE(handle.Done());
+    te.Frames(1, k.frame);
+    EXPECT_TRUE(handle.Done());
+    EXPECT_EQ(done, 1);
+    te.Frames(2, k.frame);
+    EXPECT_EQ(done, 1) << "the callback runs once";
+    EXPECT_EQ(image->color.r, 0.2f);
+    EXPECT_EQ(image->color.g, 0.4f);
+    EXPECT_EQ(image->color.b, 0.6f);
   }
-  EXPECT_EQ(Alpha(), c.alphas.back()) << "the end value itself is written";
-  EXPECT_FALSE(handle.Done()) << "the step that writes the end value still waits";
-  EXPECT_EQ(done, 0);
-  te.Frames(1, FRAME);
-  EXPECT_FALSE(handle.Done());
-  te.Frames(1, FRAME);
-  EXPECT_TRUE(handle.Done());
-  EXPECT_EQ(done, 1);
-  Interval();
-  EXPECT_EQ(done, 1) << "the callback runs once";
-  EXPECT_EQ(image->color.r, 0.2f);
-  EXPECT_EQ(image->color.g, 0.4f);
-  EXPECT_EQ(image->color.b, 0.6f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,6 +109,21 @@ INSTANTIATE_TEST_SUITE_P(
         FadeCase{"InFromOpaque", 1, true, 2, {1}},
         FadeCase{"OutFromTransparent", 0, false, 2, {0}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Frames of exactly the step's 0.02 s: the wait is over at every frame, so a fade steps once a
+// frame to its end (summed in single precision, the clock fell short of it from the fifth step).
+TEST_F(FaderScene, AtFramesOfOneIntervalItStepsEveryFrame) {
+  const std::vector<float> alphas = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1};
+  image->color.a = 0;
+  engine::RoutineHandle handle = fader->StartFadeIn(Count(), 2);
+  for (size_t step = 1; step < alphas.size(); ++step) {
+    te.Frames(1, 0.02f);
+    EXPECT_NEAR(Alpha(), alphas[step], 1e-6f) << "step " << step;
+  }
+  te.Frames(1, 0.02f);
+  EXPECT_TRUE(handle.Done());
+  EXPECT_EQ(done, 1);
+}
 
 TEST_F(FaderScene, SetOpaqueAndSetTransparentMoveAlphaAtOnceAndARunningFadeGoesOnFromThere) {
   fader->SetOpaque();
