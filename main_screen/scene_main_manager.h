@@ -177,6 +177,9 @@ class SceneMainManager : public engine::Component {
   void OpenOwnSkin(const std::string& fileName, std::string_view bytes,
                    const std::string& readError);
   void ShowCatalogButtons(bool shown);
+  // The buttons that work on catalog ids only, and Open skin, as the scene's builders made them.
+  std::vector<engine::Object*> catalogOnlyButtons;
+  engine::Object* openSkinButton = nullptr;
   // Open skin (More panel) asks the front end's file picker; hidden where there is none.
   void ButtonOpenSkinPressed();
   void ShowOpenSkinButton();

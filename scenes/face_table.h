@@ -29,7 +29,16 @@ enum PartIndex {
   RIGHT_LEG2,
   PART_COUNT
 };
-enum FaceIndex { FRONT, BACK, LEFT, RIGHT, TOP, BOTTOM, FACE_COUNT };
+// The layout's faces as indices of a part's faces.
+enum FaceIndex {
+  FRONT = static_cast<int>(skin_layout::Face::FRONT),
+  BACK = static_cast<int>(skin_layout::Face::BACK),
+  LEFT = static_cast<int>(skin_layout::Face::LEFT),
+  RIGHT = static_cast<int>(skin_layout::Face::RIGHT),
+  TOP = static_cast<int>(skin_layout::Face::TOP),
+  BOTTOM = static_cast<int>(skin_layout::Face::BOTTOM),
+  FACE_COUNT = static_cast<int>(skin_layout::ALL_FACES.size())
+};
 
 inline constexpr int LAYER_PARTS = PART_COUNT / 2;  // parts of one layer
 
@@ -42,18 +51,13 @@ constexpr skin_layout::Cuboid PartCuboid(int part) {
   return part < LAYER_PARTS ? layout.base : layout.overlay;
 }
 
-// The layout's face for each face index.
-inline constexpr std::array<skin_layout::Face, FACE_COUNT> LAYOUT_FACES = {
-    skin_layout::Face::FRONT, skin_layout::Face::BACK, skin_layout::Face::LEFT,
-    skin_layout::Face::RIGHT, skin_layout::Face::TOP,  skin_layout::Face::BOTTOM};
-
 using PartFaces = std::array<FaceRect, FACE_COUNT>;
 using FaceTable = std::array<PartFaces, PART_COUNT>;
 
 constexpr PartFaces FacesOf(const skin_layout::Cuboid& cuboid) {
   PartFaces faces{};
   for (int f = 0; f < FACE_COUNT; ++f) {
-    skin_layout::Rect r = cuboid.FaceRect(LAYOUT_FACES[f]);
+    skin_layout::Rect r = cuboid.FaceRect(static_cast<skin_layout::Face>(f));
     faces[f] = {r.x, skin_layout::SKIN_HEIGHT - r.y - r.h, r.w, r.h};
   }
   return faces;

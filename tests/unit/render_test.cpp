@@ -17,6 +17,7 @@
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/png.h"
+#include "engine/utf8.h"
 #include "engine/widgets.h"
 #include "platform/headless/offscreen_gl.h"
 #include "render/atlas_packer.h"
@@ -25,7 +26,6 @@
 #include "render/glyph_atlas.h"
 #include "render/renderer.h"
 #include "render/text_layout.h"
-#include "render/utf8.h"
 #include "scenes/face_table.h"
 #include "scenes/figure_builder.h"
 #include "skin_model/character.h"
@@ -1166,7 +1166,7 @@ TEST(Utf8Test, DecodesCodePointsAndReplacesMalformedBytes) {
     std::string bytes;
     std::u32string expected;
   };
-  const char32_t R = render::REPLACEMENT_CHARACTER;
+  const char32_t R = engine::REPLACEMENT_CHARACTER;
   const std::vector<Case> cases = {
       {"Ab", U"Ab"},
       {"\xC3\xA9", U"\u00E9"},
@@ -1181,7 +1181,7 @@ TEST(Utf8Test, DecodesCodePointsAndReplacesMalformedBytes) {
   };
   for (const Case& c : cases) {
     std::u32string decoded;
-    for (size_t at = 0; at < c.bytes.size();) decoded += render::NextCodePoint(c.bytes, at);
+    for (size_t at = 0; at < c.bytes.size();) decoded += engine::NextCodePoint(c.bytes, at);
     EXPECT_EQ(decoded, c.expected) << testing::PrintToString(c.bytes);
   }
 }
