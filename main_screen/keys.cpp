@@ -100,8 +100,8 @@ void SceneMainManager::JumpEntryStep() {
   engine::Input& input = GetEngine().GetInput();
   for (engine::Key key : input.KeysDownThisFrame()) {
     int digit = engine::DigitOf(key);
-    if (digit >= 0 && static_cast<int>(jumpDigits.size()) < JUMP_DIGITS)
-      jumpDigits += static_cast<char>('0' + digit);
+    jumpDigitRefused = digit >= 0 && static_cast<int>(jumpDigits.size()) >= JUMP_DIGITS;
+    if (digit >= 0 && !jumpDigitRefused) jumpDigits += static_cast<char>('0' + digit);
     if (key == engine::Key::Backspace) jumpDigits.pop_back();
     if (key == engine::Key::Escape) {
       input.ConsumeEscape();
@@ -116,7 +116,19 @@ void SceneMainManager::JumpEntryStep() {
 void SceneMainManager::ShowJumpEntry() {
   if (!jumpEntry) return;
   jumpEntry->SetActive(!jumpDigits.empty());
+  if (jumpDigits.empty()) jumpDigitRefused = false;
   if (jumpEntryText) jumpEntryText->text = "Skin # " + jumpDigits;
+  if (jumpEntryHint) jumpEntryHint->text = JumpEntryHint();
+}
+
+// Says why Enter would do nothing, as the number is typed.
+std::string SceneMainManager::JumpEntryHint() const {
+  const std::string range = "1 to " + std::to_string(skinCount);
+  if (jumpDigitRefused) return "At most " + std::to_string(JUMP_DIGITS) + " digits: " + range;
+  if (jumpDigits.empty()) return "";
+  const int id = std::stoi(jumpDigits) - 1;
+  if (id < 0 || id >= skinCount) return "No skin has this number: " + range;
+  return "";
 }
 
 bool SceneMainManager::OpenSkinNumber(int number) {

@@ -113,7 +113,9 @@ class SceneMainManager : public engine::Component {
   engine::Text* pageIndicator = nullptr;  // set by the scene
   engine::Object* jumpEntry = nullptr;    // set by the scene
   engine::Text* jumpEntryText = nullptr;  // set by the scene
+  engine::Text* jumpEntryHint = nullptr;  // set by the scene
   std::string jumpDigits;
+  bool jumpDigitRefused = false;  // the last key was a digit past JUMP_DIGITS
   float viewerTilt = 0, viewerZoom = 1, baseFieldOfView = 0;
   // The pointers that went down on the viewer off its buttons (at most two: a drag or a pinch),
   // each at its canvas point as of the last frame.
@@ -127,6 +129,7 @@ class SceneMainManager : public engine::Component {
   void ViewerKeyStep();
   void JumpEntryStep();
   void ShowJumpEntry();
+  std::string JumpEntryHint() const;
   // Opens the grid page of the skin labelled "# number"; false for a number outside the catalog.
   bool OpenSkinNumber(int number);
   void ViewerDragStep();
