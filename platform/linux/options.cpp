@@ -55,6 +55,15 @@ std::string ApplySize(AppOptions& o, const std::string& value) {
   return "";
 }
 
+std::string ApplyFile(AppOptions& o, const std::string& file) {
+  if (file.empty()) return "the file to open is an empty name";
+  if (!o.openPath.empty())
+    return "unexpected argument \"" + file + "\": \"" + o.openPath +
+           "\" is already the file to open, and one is shown at a time (see --help)";
+  o.openPath = file;
+  return "";
+}
+
 std::function<std::string(AppOptions&, const std::string&)> Store(std::string AppOptions::*field) {
   return [field](AppOptions& o, const std::string& v) {
     o.*field = v;
@@ -117,15 +126,6 @@ std::string CheckCombination(AppOptions& o) {
   if (!o.scriptPath.empty() && o.screenshotPath.empty())
     return "--script needs --screenshot PATH (to drive the program from stdin, use --drive)";
   if (o.drive || !o.screenshotPath.empty()) o.headless = true;
-  return "";
-}
-
-std::string ApplyFile(AppOptions& o, const std::string& file) {
-  if (file.empty()) return "the file to open is an empty name";
-  if (!o.openPath.empty())
-    return "unexpected argument \"" + file + "\": \"" + o.openPath +
-           "\" is already the file to open, and one is shown at a time (see --help)";
-  o.openPath = file;
   return "";
 }
 
