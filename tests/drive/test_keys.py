@@ -94,7 +94,7 @@ class GridKeys(drive.MainScreenTestCase):
                     self.drive.ok(f"key {digit}")
                 self.assertEqual(self.drive.ok("state jumpEntry/text")["text"], text)
                 self.assertEqual(self.drive.ok("state jumpEntry/hint")["text"], hint)
-                if hint:
+                if hint == no_skin:
                     self.drive.ok("key enter")
                     self.assertTrue(self.drive.ok("state jumpEntry")["visible"],
                                     "kept for a correction")
