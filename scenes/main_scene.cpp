@@ -31,7 +31,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildMorePanel(canvas, manager);
   BuildAboutPanel(canvas, manager);
   BuildKeysPanel(canvas, manager);
-  BuildGuidelinePanel(canvas, scene.GetEngine().Resources(), manager);
+  BuildGuidelinePanel(canvas, scene.GetEngine().GetResources(), manager);
   BuildRatePanel(canvas, manager);
   BuildWaitingPanel(canvas, manager);
   BuildAlertPanel(canvas, manager);
