@@ -72,6 +72,8 @@ class Receiving(unittest.TestCase):
             ("a skin past the catalog", with_(skin_id=2021), json_type, 400),
             ("a fractional skin id", with_(skin_id=17.5), json_type, 400),
             ("a skin id as text", with_(skin_id="17"), json_type, 400),
+            ("a number past a double",
+             b'{"action":"report_skin","skin_id":1E400,"reason":"a"}', json_type, 400),
             ("a reason that is no string", with_(reason=None), json_type, 400),
             ("another key", with_(extra=1), json_type, 400),
             ("a repeated key",
