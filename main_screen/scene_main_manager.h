@@ -16,6 +16,7 @@
 #include "engine/services.h"
 #include "engine/settings.h"
 #include "engine/widgets.h"
+#include "main_screen/sound_setting.h"
 #include "main_screen/viewer_view.h"
 #include "packs/skin_pack.h"
 #include "skin_model/character.h"
@@ -35,8 +36,6 @@ class SceneMainManager : public engine::Component {
   static constexpr float FADE_OUT_SPEED = 2.3f;
   static constexpr float SPIN_SPEED = 147;
   static constexpr int REVIEW_FREQ = 3;
-  static constexpr float SOUND_VOL = 0.25f;
-  static constexpr const char* KEY_SOUND_IS_ON = "sound_is_on";
 
   // Set by the scene.
   std::vector<Character*> characters;
@@ -60,13 +59,10 @@ class SceneMainManager : public engine::Component {
   engine::Color gridSky, viewerSky;  // the camera's background in the grid and in the viewer
   engine::Text* currentSoundText = nullptr;
   Fader* fader = nullptr;
-  engine::AudioClip soundClick{"click"};
-  engine::AudioClip soundSuccess{"success"};
   engine::TextInput* reportReasonsInput = nullptr;
   FavoriteManager* favoriteManager = nullptr;
 
   // Set by the controller.
-  engine::AudioSource* audioSource = nullptr;
   std::unique_ptr<engine::BannerView> bannerView;
   int charactersPerPage = 0;
   int pageIndex = 0;
@@ -124,12 +120,11 @@ class SceneMainManager : public engine::Component {
   bool OpenSkinNumber(int number);
   static int PageCount(int skins, int perPage) { return skins / perPage + 1; }
 
-  // Sound.
-  bool IsSoundOn();
-  void ToggleSound();
+  // Sound: the stored setting and the one-shots, which every flow plays through.
+  SoundSetting sound;
   void ButtonSoundClicked();
-  void PlayClickSound();
-  void PlaySuccessSound();
+  void PlayClickSound() { sound.PlayClick(); }
+  void PlaySuccessSound() { sound.PlaySuccess(); }
 
   // Favorites.
   void ButtonAddFavoritePressed();
