@@ -110,16 +110,20 @@ class SceneMainManager : public engine::Component {
   engine::Text* pageIndicator = nullptr;  // set by the scene
   engine::Object* jumpEntry = nullptr;    // set by the scene
   engine::Text* jumpEntryText = nullptr;  // set by the scene
+  engine::Text* jumpEntryHint = nullptr;  // set by the scene
   std::string jumpDigits;
+  bool jumpDigitRefused = false;  // the last key was a digit past JUMP_DIGITS
   ViewerView viewer;  // the viewer figure's tilt and zoom, by keys, wheel and fingers
   int keyTurn = 0;    // this frame's turn by the arrow keys: -1, 0 or 1
   // Before the back key: keys and the wheel for whatever the screen shows.
   void KeyStep();
   bool PanelOverScreen() const;
+  bool AlertKeyStep();
   void GridKeyStep();
   void ViewerKeyStep();
   void JumpEntryStep();
   void ShowJumpEntry();
+  std::string JumpEntryHint() const;
   // Opens the grid page of the skin labelled "# number"; false for a number outside the catalog.
   bool OpenSkinNumber(int number);
   static int PageCount(int skins, int perPage) { return skins / perPage + 1; }
@@ -189,6 +193,10 @@ class SceneMainManager : public engine::Component {
   void ButtonClosePanelMorePressed();
   void ButtonAboutPressed();
   void ButtonClosePanelAboutPressed();
+  // The list of keys (keys.cpp): About's Keys button, F1 or ?, and its ×.
+  engine::Object* panelKeys = nullptr;  // set by the scene
+  void ButtonKeysPressed();
+  void ButtonClosePanelKeysPressed();
   void ButtonPrivacyClicked();
   // The last step of every frame: the back key leads to the exit panel, through an ad if one is
   // there.

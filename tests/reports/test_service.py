@@ -270,6 +270,24 @@ class CommandLine(unittest.TestCase):
                 self.assertIn(words, done.stderr)
                 self.assertIn("usage:", done.stderr)
 
+    def test_a_database_address_with_a_password_is_refused_before_any_connection(self):
+        import os
+        import subprocess
+        import tempfile
+        folder = tempfile.TemporaryDirectory(prefix="pw-reports-cli-")
+        self.addCleanup(folder.cleanup)
+        # Port 1 on loopback: a program that tried to connect would fail with another message.
+        for address in ["postgresql://reports:s3cret-word@127.0.0.1:1/reports",
+                        "postgres://reports@127.0.0.1:1/reports?password=s3cret-word"]:
+            with self.subTest(address):
+                done = subprocess.run([os.path.abspath(PROGRAM), "serve", "--data-dir", "d",
+                                       "--listen", "127.0.0.1:0", "--database", address],
+                                      capture_output=True, text=True, cwd=folder.name,
+                                      timeout=service.START_TIMEOUT)
+                self.assertEqual(done.returncode, 1)
+                self.assertIn("password file", done.stderr)
+                self.assertNotIn("s3cret-word", done.stderr + done.stdout)
+
 
 if __name__ == "__main__":
     PROGRAM, DATABASE = service.program_and_database(sys.argv)
