@@ -56,6 +56,13 @@ std::string EncodeUtf8(unsigned int cp) {
 // The smallest window in which every label still fits, at a 100 % content scale.
 constexpr int MIN_WIDTH = 270, MIN_HEIGHT = 480;
 
+// A side's minimum: the scaled smallest side, but never more than three quarters of the first
+// one, so a window that opened small for its scale (200 % on a 1366×768 screen) can still be
+// made smaller.
+int MinimumSide(int smallest, float scale, int first) {
+  return std::max(1, std::min(static_cast<int>(smallest * scale), first * 3 / 4));
+}
+
 float ContentScale(GLFWmonitor* monitor) {
   float scale = 1;
   if (monitor) glfwGetMonitorContentScale(monitor, &scale, nullptr);
@@ -118,11 +125,13 @@ WindowOpening DesktopWindow::Open(const WindowRequest& request, const std::strin
     glfwTerminate();
     return result;
   }
-  if (place) glfwSetWindowPos(window, place->x, place->y);
+  // The limits first: setting them writes the window's size hints afresh, which would drop the
+  // "program-specified position" that setting the place adds, and the window manager would then
+  // place the window itself.
   const float scale = ContentScale(monitor);
-  glfwSetWindowSizeLimits(window, std::min(width, static_cast<int>(MIN_WIDTH * scale)),
-                          std::min(height, static_cast<int>(MIN_HEIGHT * scale)), GLFW_DONT_CARE,
-                          GLFW_DONT_CARE);
+  glfwSetWindowSizeLimits(window, MinimumSide(MIN_WIDTH, scale, width),
+                          MinimumSide(MIN_HEIGHT, scale, height), GLFW_DONT_CARE, GLFW_DONT_CARE);
+  if (place) glfwSetWindowPos(window, place->x, place->y);
   glfwShowWindow(window);
   glfwMakeContextCurrent(window);
   glfwSwapInterval(1);  // one frame per display refresh
