@@ -121,9 +121,17 @@ void EventSystem::PointerDown(Vec2 px, PointerId id) {
   focused_ = input;
   if (input) input->SetFocused(true);
   // A figure hears every press on its pick volume; it decides itself whether UI was in front.
-  if (Object* picked = PickObject(px))
+  if (Object* picked = PickObject(px)) {
+    pressAt_ = px;
     for (auto& c : picked->Components())
       if (c->enabled) c->OnPointerDown();
+    pressAt_.reset();
+  }
+}
+
+bool EventSystem::IsUiAt(Vec2 screenPx) const {
+  if (pressAt_ && pressAt_->x == screenPx.x && pressAt_->y == screenPx.y) return overUi_;
+  return FrontHit(screenPx) != nullptr;
 }
 
 void EventSystem::PointerUp(Vec2 px, PointerId id) {
@@ -163,16 +171,30 @@ void EventSystem::Dispatch(const InputEvent& e) {
         if (ModalScreen* modal = FrontModal(); modal->onKey) modal->onKey(e.key);
         break;
       }
+      if (focused_ && e.key == Key::Paste) focused_->Paste(engine_.GetInput().ClipboardText());
       if (focused_) focused_->Edit(e.key);
       if (focused_ && !focused_->Focused()) focused_ = nullptr;
       break;
     case InputEvent::Type::Text:
       if (focused_ && !FrontModal()) focused_->Insert(e.text);
       break;
+    case InputEvent::Type::PasteAt:
+      if (!FrontModal()) PasteAt(e.screen, e.text);
+      break;
     case InputEvent::Type::KeyUp:
     case InputEvent::Type::Wheel:
       break;
   }
+}
+
+void EventSystem::PasteAt(Vec2 px, const std::string& text) {
+  std::vector<Widget*> hits = RaycastAll(px);
+  TextInput* input = hits.empty() ? nullptr : InAncestors<TextInput>(&hits.front()->GetObject());
+  if (!input) return;
+  if (focused_ && focused_ != input) focused_->SetFocused(false);
+  focused_ = input;
+  input->SetFocused(true);
+  input->Paste(text);
 }
 
 Pressable* EventSystem::ButtonAt(Vec2 screenPx) const {

@@ -34,6 +34,9 @@ class EventSystem {
   std::vector<Widget*> RaycastAll(Vec2 screenPx) const;
   // The front one of those, or none: what a press lands on, found without a list.
   Widget* FrontHit(Vec2 screenPx) const;
+  // Whether a raycast target lies under a screen point. While a press is handed to the figures,
+  // its own point is answered from the hit test the press made instead of a second one.
+  bool IsUiAt(Vec2 screenPx) const;
   // The nearest enabled pick volume under a screen point, or none.
   Object* PickObject(Vec2 screenPx) const;
   // The pointer whose hold on `button` has not been released yet, if any (the lowest id when
@@ -61,6 +64,7 @@ class EventSystem {
   void PointerDown(Vec2 px, PointerId id);
   void PointerUp(Vec2 px, PointerId id);
   void EndHold(PointerId id);
+  void PasteAt(Vec2 px, const std::string& text);
   // The enabled button whose raycast target is in front at a screen point, if any.
   Pressable* ButtonAt(Vec2 screenPx) const;
   // Buttons with a look other than rest. A flat list, kept between frames with its room, so a
@@ -71,6 +75,7 @@ class EventSystem {
 
   Engine& engine_;
   bool overUi_ = false;
+  std::optional<Vec2> pressAt_;  // the point of the press the figures are hearing
   std::map<PointerId, Object*> pressed_;
   std::map<PointerId, HoldButton*> held_;
   std::map<PointerId, Vec2> at_;  // where each pointer is: the mouse always, others while down

@@ -4,6 +4,8 @@
 #include "favorites/favorite_manager.h"
 #include "skin_model/skin_catalog.h"
 
+namespace favorites {
+
 void PanelFavorite::Show() {
   for (engine::Image* slot : skinImages) {
     slot->color = EMPTY_COLOR;
@@ -12,7 +14,7 @@ void PanelFavorite::Show() {
   std::vector<int> ids = favoriteManager->FavoritedSkinIds();
   for (size_t i = 0; i < ids.size() && i < skinImages.size(); ++i) {
     std::string name = skin_catalog::ResourceName(ids[i]);
-    SkinImage skin = SkinImage::LoadResource(GetEngine().Resources(), name);
+    SkinImage skin = SkinImage::LoadResource(GetEngine().GetResources(), name);
     if (!skin) continue;
     SetThumbnail(*skinImages[i], skin, name);
     skinImages[i]->color = FILLED_COLOR;
@@ -27,3 +29,5 @@ void PanelFavorite::SetThumbnail(engine::Image& image, const SkinImage& skin,
   const skin_layout::Rect face = skin_catalog::HeadFront(skin.Height());
   image.sprite = {skin.Texture(), resourceName, face.x, face.y, face.w, face.h};
 }
+
+}  // namespace favorites

@@ -7,13 +7,15 @@
 void SceneMainManager::Awake() {
   pageIndex = 0;
   skinCount = SKIN_COUNT;
-  audioSource = GetObject().GetComponent<engine::AudioSource>();
+  auto* audioSource = GetObject().GetComponent<engine::AudioSource>();
   charactersPerPage = static_cast<int>(characters.size());
-  PW_EXPECT(charactersPerPage > 0 && characterShow && fader,
-            "SceneMainManager on \"%s\" needs grid figures, a viewer and a fader",
+  PW_EXPECT(charactersPerPage > 0 && characterShow && fader && audioSource,
+            "SceneMainManager on \"%s\" needs grid figures, a viewer, a fader and an audio source",
             GetObject().Path().c_str());
+  sound.Attach(*GetEngine().GetServices().prefs, *audioSource);
   Body* showBody = characterShow->GetObject().GetComponentInChildren<Body>();
   showBodyTransform = &showBody->GetTransform();
+  viewer.Attach(GetEngine(), *characterShow);
 }
 
 void SceneMainManager::Start() {
@@ -36,8 +38,8 @@ void SceneMainManager::Start() {
 
 void SceneMainManager::Update() {
   KeyStep();
-  ViewerDragStep();
-  float step = SPIN_SPEED * GetEngine().Time().frameTime;
+  viewer.DragStep(panelShow->ActiveSelf() && !PanelOverScreen());
+  float step = SPIN_SPEED * GetEngine().GetClock().frameTime;
   const bool right = rotatingRight || keyTurn > 0, left = rotatingLeft || keyTurn < 0;
   if (right) {
     showBodyTransform->Rotate({0, step, 0});
@@ -46,6 +48,15 @@ void SceneMainManager::Update() {
   }
   if (right || left) GetEngine().RequestFrame();  // the spin goes on
   // A tilted figure turned about its own axis rests on another corner.
-  if (viewerTilt != 0) StandViewerOnPedestal();
+  if (viewer.Tilt() != 0) viewer.StandOnPedestal();
   BackKeyStep();
+}
+
+void SceneMainManager::ButtonSoundClicked() {
+  sound.Toggle();
+  ShowSoundSetting();
+}
+
+void SceneMainManager::ShowSoundSetting() {
+  if (currentSoundText) currentSoundText->text = sound.Label();
 }

@@ -4,7 +4,6 @@
 // favorites.cpp, ads.cpp, menus.cpp, saving.cpp, report.cpp).
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,17 +16,23 @@
 #include "engine/services.h"
 #include "engine/settings.h"
 #include "engine/widgets.h"
+#include "main_screen/sound_setting.h"
+#include "main_screen/viewer_view.h"
 #include "packs/skin_pack.h"
 #include "skin_model/character.h"
 #include "skin_model/skin_catalog.h"
 
 // Components of the screen that its other flows bring along.
+namespace panels {
 class PanelAlert;
 class PanelWaiting;
 class PanelGuidelineIOS;
+class Fader;
+}  // namespace panels
+namespace favorites {
 class PanelFavorite;
 class FavoriteManager;
-class Fader;
+}  // namespace favorites
 
 class SceneMainManager : public engine::Component {
  public:
@@ -35,8 +40,6 @@ class SceneMainManager : public engine::Component {
   static constexpr float FADE_OUT_SPEED = 2.3f;
   static constexpr float SPIN_SPEED = 147;
   static constexpr int REVIEW_FREQ = 3;
-  static constexpr float SOUND_VOL = 0.25f;
-  static constexpr const char* KEY_SOUND_IS_ON = "sound_is_on";
 
   // Set by the scene.
   std::vector<Character*> characters;
@@ -51,22 +54,19 @@ class SceneMainManager : public engine::Component {
   engine::Object* panelRate = nullptr;
   engine::Object* panelReportSkin = nullptr;
   engine::Object* panelExit = nullptr;
-  PanelAlert* panelAlert = nullptr;
-  PanelWaiting* panelWaiting = nullptr;
-  PanelGuidelineIOS* panelGuidelineIOS = nullptr;
-  PanelFavorite* panelFavorite = nullptr;
+  panels::PanelAlert* panelAlert = nullptr;
+  panels::PanelWaiting* panelWaiting = nullptr;
+  panels::PanelGuidelineIOS* panelGuidelineIOS = nullptr;
+  favorites::PanelFavorite* panelFavorite = nullptr;
   engine::Transform* plane = nullptr;
   engine::Transform* grid = nullptr;
   engine::Color gridSky, viewerSky;  // the camera's background in the grid and in the viewer
   engine::Text* currentSoundText = nullptr;
-  Fader* fader = nullptr;
-  engine::AudioClip soundClick{"click"};
-  engine::AudioClip soundSuccess{"success"};
+  panels::Fader* fader = nullptr;
   engine::TextInput* reportReasonsInput = nullptr;
-  FavoriteManager* favoriteManager = nullptr;
+  favorites::FavoriteManager* favoriteManager = nullptr;
 
   // Set by the controller.
-  engine::AudioSource* audioSource = nullptr;
   std::unique_ptr<engine::BannerView> bannerView;
   int charactersPerPage = 0;
   int pageIndex = 0;
@@ -104,47 +104,35 @@ class SceneMainManager : public engine::Component {
   void ButtonRotateRightHold() { rotatingRight = true; }
   void ButtonRotateRightUnhold() { rotatingRight = false; }
 
-  // Keys, the wheel and dragging (keys.cpp, viewer_view.cpp): the same handlers as the buttons.
-  static constexpr float TILT_LIMIT = 80;      // degrees either way: the head's top, the soles
-  static constexpr float DRAG_DEGREES = 0.5f;  // per canvas unit dragged
-  static constexpr float ZOOM_STEP = 0.9f, ZOOM_MIN = 0.35f, ZOOM_MAX = 1.3f;
+  // Keys, the wheel and dragging (keys.cpp, the viewer's view): the same handlers as the buttons.
   static constexpr float TILT_KEY_STEP = 15;
   static constexpr int JUMP_DIGITS = 4;
   engine::Text* pageIndicator = nullptr;  // set by the scene
   engine::Object* jumpEntry = nullptr;    // set by the scene
   engine::Text* jumpEntryText = nullptr;  // set by the scene
+  engine::Text* jumpEntryHint = nullptr;  // set by the scene
   std::string jumpDigits;
-  float viewerTilt = 0, viewerZoom = 1, baseFieldOfView = 0;
-  // The pointers that went down on the viewer off its buttons (at most two: a drag or a pinch),
-  // each at its canvas point as of the last frame.
-  std::map<engine::PointerId, engine::Vec2> grabs;
-  int keyTurn = 0;  // this frame's turn by the arrow keys: -1, 0 or 1
+  bool jumpDigitRefused = false;  // the last key was a digit past JUMP_DIGITS
+  ViewerView viewer;  // the viewer figure's tilt and zoom, by keys, wheel and fingers
+  int keyTurn = 0;    // this frame's turn by the arrow keys: -1, 0 or 1
   // Before the back key: keys and the wheel for whatever the screen shows.
   void KeyStep();
   bool PanelOverScreen() const;
+  bool AlertKeyStep();
   void GridKeyStep();
   void ViewerKeyStep();
   void JumpEntryStep();
   void ShowJumpEntry();
+  std::string JumpEntryHint() const;
   // Opens the grid page of the skin labelled "# number"; false for a number outside the catalog.
   bool OpenSkinNumber(int number);
-  void ViewerDragStep();
-  void TiltViewer(float degrees);
-  // Sets the body down on the pedestal as its tilt and turn leave it (viewer_view.cpp).
-  void StandViewerOnPedestal();
-  static constexpr size_t BODY_LAYER_PARTS = 6;  // Body::parts begins with the first layer
-  void ZoomViewer(float wheelSteps);
-  // Multiplies the zoom (a field of view's scale: below 1 is closer), within the wheel's limits.
-  void ScaleViewerZoom(float factor);
-  void ResetViewerView();
   static int PageCount(int skins, int perPage) { return skins / perPage + 1; }
 
-  // Sound.
-  bool IsSoundOn();
-  void ToggleSound();
+  // Sound: the stored setting and the one-shots, which every flow plays through.
+  SoundSetting sound;
   void ButtonSoundClicked();
-  void PlayClickSound();
-  void PlaySuccessSound();
+  void PlayClickSound() { sound.PlayClick(); }
+  void PlaySuccessSound() { sound.PlaySuccess(); }
 
   // Favorites.
   void ButtonAddFavoritePressed();
@@ -205,6 +193,10 @@ class SceneMainManager : public engine::Component {
   void ButtonClosePanelMorePressed();
   void ButtonAboutPressed();
   void ButtonClosePanelAboutPressed();
+  // The list of keys (keys.cpp): About's Keys button, F1 or ?, and its ×.
+  engine::Object* panelKeys = nullptr;  // set by the scene
+  void ButtonKeysPressed();
+  void ButtonClosePanelKeysPressed();
   void ButtonPrivacyClicked();
   // The last step of every frame: the back key leads to the exit panel, through an ad if one is
   // there.

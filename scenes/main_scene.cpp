@@ -17,7 +17,8 @@ void BuildMainScene(engine::Scene& scene) {
   engine::Object& controller = scene.CreateObject("SceneMainManager");
   controller.AddComponent<engine::AudioSource>();
   auto& manager = controller.AddComponent<SceneMainManager>();
-  manager.favoriteManager = &scene.CreateObject("FavoriteManager").AddComponent<FavoriteManager>();
+  manager.favoriteManager =
+      &scene.CreateObject("FavoriteManager").AddComponent<favorites::FavoriteManager>();
   BuildMainWorld(scene, manager, emptySkin);
 
   engine::Object& canvas = scene.CreateObject("canvas");
@@ -30,7 +31,8 @@ void BuildMainScene(engine::Scene& scene) {
   BuildReportPanel(canvas, manager);
   BuildMorePanel(canvas, manager);
   BuildAboutPanel(canvas, manager);
-  BuildGuidelinePanel(canvas, scene.GetEngine().Resources(), manager);
+  BuildKeysPanel(canvas, manager);
+  BuildGuidelinePanel(canvas, scene.GetEngine().GetResources(), manager);
   BuildRatePanel(canvas, manager);
   BuildWaitingPanel(canvas, manager);
   BuildAlertPanel(canvas, manager);

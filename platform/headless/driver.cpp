@@ -63,6 +63,7 @@ const std::vector<Driver::CommandDef>& Driver::Commands() {
       {"analytics", "", "", 0, 0, &Driver::AnalyticsEvents},
       {"ad", "SLOT STATE", "a slot and a state", 2, 2, &Driver::Ad},
       {"stats", "", "", 0, 0, &Driver::Stats},
+      {"keys", "", "", 0, 0, &Driver::Keys},
       {"screenshot", "PATH", "a file path", 1, REST, &Driver::Screenshot},
       {"quit", "", "", 0, 0, &Driver::Quit},
   };
@@ -118,7 +119,7 @@ engine::Object& Driver::Named(const std::string& name) {
 }
 
 json Driver::Clock() {
-  const engine::Clock& c = GetEngine().Time();
+  const engine::Clock& c = GetEngine().GetClock();
   // To the microsecond: the clock is a sum of single-precision frame times, whose last digits
   // say nothing.
   const double time = std::round(c.frameClock * 1e6) / 1e6;
@@ -145,9 +146,9 @@ json Driver::Wait(const CommandLine& cmd) {
                      ", not " + Quoted(cmd.args[0]));
   // Same test, in the same double precision, as a routine's wait uses; the frame limit is a
   // guard that a clock which stopped moving cannot hang the command.
-  const double start = GetEngine().Time().frameClock;
+  const double start = GetEngine().GetClock().frameClock;
   const int limit = static_cast<int>(seconds / FRAME) + 60;
-  for (int i = 0; i < limit && GetEngine().Time().frameClock - start < seconds; ++i)
+  for (int i = 0; i < limit && GetEngine().GetClock().frameClock - start < seconds; ++i)
     app_.RunFrame(FRAME);
   return Clock();
 }

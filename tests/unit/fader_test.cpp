@@ -23,7 +23,7 @@ constexpr float FRAME = 1.f / 64;
 struct FaderScene : ::testing::Test {
   testing_services::TestEngine te{"/nonexistent"};
   engine::Image* image = nullptr;
-  Fader* fader = nullptr;
+  panels::Fader* fader = nullptr;
   int done = 0;
 
   void SetUp() override {
@@ -31,21 +31,21 @@ struct FaderScene : ::testing::Test {
       engine::Object& o = s.CreateObject("fader");
       image = &o.AddComponent<engine::Image>();
       image->color = {0.2f, 0.4f, 0.6f, 0};
-      fader = &o.AddComponent<Fader>();
+      fader = &o.AddComponent<panels::Fader>();
     });
     te.engine.RegisterScene("Other", [](engine::Scene& s) { s.CreateObject("nothing"); });
     te.engine.LoadSceneNow("Fade");
     te.Frames(1, FRAME);
   }
   float Alpha() const { return image->color.a; }
-  Fader::FadeDoneHandler Count() {
+  panels::Fader::FadeDoneHandler Count() {
     return [this] { ++done; };
   }
   // One fade interval: two frames.
   void Interval() { te.Frames(2, FRAME); }
   // Runs one long frame, so that the next frame begins at least `seconds` of engine time in.
   void SkipTo(double seconds) {
-    const double now = te.engine.Time().frameClock;
+    const double now = te.engine.GetClock().frameClock;
     if (now < seconds) te.Frames(1, static_cast<float>(seconds - now));
   }
 };
@@ -209,9 +209,9 @@ TEST_F(FaderScene, ARoutineWaitingOnTheHandleResumesOneIntervalAfterTheEndValue)
   std::vector<float> seen;
   auto waiter = [&]() -> engine::Routine {
     co_await fader->StartFadeIn(2);
-    seen.push_back(te.engine.Time().frameClock);
+    seen.push_back(te.engine.GetClock().frameClock);
   };
-  const float start = te.engine.Time().frameClock;
+  const float start = te.engine.GetClock().frameClock;
   fader->StartRoutine(waiter());
   for (int i = 0; i < 30; ++i) te.Frames(1, FRAME);
   ASSERT_EQ(seen.size(), 1u);

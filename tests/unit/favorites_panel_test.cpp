@@ -10,15 +10,13 @@ namespace {
 
 using testing_services::OneShot;
 
-const OneShot CLICK{"click", 0.25f};
-const OneShot SUCCESS{"success", 0.25f};
 constexpr engine::Color GRAY{0.5f, 0.5f, 0.5f, 1};
 constexpr engine::Color WHITE{1, 1, 1, 1};
 
 struct Favorites : MainSceneFixture {
   void SetUp() override { Open(); }
   void Stored(const std::vector<int>& ids) {
-    te.prefs.values["favorited_ids"] = JoinFavoriteIds(ids);
+    te.prefs.values["favorited_ids"] = favorites::JoinFavoriteIds(ids);
   }
   std::string StoredText() { return std::get<std::string>(te.prefs.values["favorited_ids"]); }
   engine::Image& Slot(int i) {
@@ -32,7 +30,7 @@ struct Favorites : MainSceneFixture {
     const engine::Sprite& s = Slot(i).sprite;
     EXPECT_EQ(Slot(i).color, WHITE) << "slot " << i;
     EXPECT_EQ(s.name, "Skins/" + std::to_string(id)) << "slot " << i;
-    EXPECT_EQ(s.texture, e.Resources().Image(s.name).image) << "the catalog image itself";
+    EXPECT_EQ(s.texture, e.GetResources().Image(s.name).image) << "the catalog image itself";
     EXPECT_EQ((std::array{s.x, s.y, s.w, s.h}), (std::array{8, row, 8, 8})) << "slot " << i;
   }
   void ExpectAlert(bool success, const std::string& first, const std::string& second) {
@@ -43,8 +41,8 @@ struct Favorites : MainSceneFixture {
   }
   int LegacyId() {
     for (int id = 0; id < SceneMainManager::SKIN_COUNT; ++id)
-      if (SkinImage::LoadResource(e.Resources(), SceneMainManager::SkinResourceName(id)).Height() ==
-          32)
+      if (SkinImage::LoadResource(e.GetResources(), SceneMainManager::SkinResourceName(id))
+              .Height() == 32)
         return id;
     ADD_FAILURE() << "the catalog holds no legacy skin";
     return 0;
@@ -132,7 +130,7 @@ TEST_F(Favorites, SixteenIsFullButAFavoriteCanStillBeRemoved) {
   ExpectAlert(true, "Skin is added!", "Skin is added to favorite.");
   EXPECT_EQ(TakeSounds(), std::vector<OneShot>{SUCCESS});
   ids.push_back(7);
-  EXPECT_EQ(StoredText(), JoinFavoriteIds(ids));
+  EXPECT_EQ(StoredText(), favorites::JoinFavoriteIds(ids));
   m->panelAlert->onHidden = nullptr;
 
   m->ShowSkin(8);

@@ -208,12 +208,12 @@ TEST_F(MainScreen, CurrentSkinImageIsAFreshCopyInTheStoredLayout) {
   Open();
   int legacy = -1;
   for (int id = 0; id < SceneMainManager::SKIN_COUNT && legacy < 0; ++id)
-    if (SkinImage::LoadResource(e.Resources(), "Skins/" + std::to_string(id)).Height() == 32)
+    if (SkinImage::LoadResource(e.GetResources(), "Skins/" + std::to_string(id)).Height() == 32)
       legacy = id;
   ASSERT_GE(legacy, 0) << "the catalog holds legacy skins";
   m->ShowSkin(legacy);
   SkinImage a = m->CurrentSkinImage(), b = m->CurrentSkinImage();
-  SkinImage stored = SkinImage::LoadResource(e.Resources(), "Skins/" + std::to_string(legacy));
+  SkinImage stored = SkinImage::LoadResource(e.GetResources(), "Skins/" + std::to_string(legacy));
   EXPECT_EQ(a.Width(), 64);
   EXPECT_EQ(a.Height(), 32);
   EXPECT_FALSE(a.SameImage(b));
@@ -237,7 +237,7 @@ TEST_P(SoundSetting, StoredValueDecidesAndThePressStoresTheOpposite) {
   Open();
   auto* label = Find("ButtonSoundClicked/currentSoundText").GetComponent<engine::Text>();
   EXPECT_EQ(label->text, c.on ? "Sound : On" : "Sound : Off") << "shown from start-up on";
-  EXPECT_EQ(m->IsSoundOn(), c.on);
+  EXPECT_EQ(m->sound.IsOn(), c.on);
   m->PlayClickSound();
   m->PlaySuccessSound();
   std::vector<OneShot> both{{"click", 0.25f}, {"success", 0.25f}};
