@@ -113,8 +113,8 @@ class SceneMainManager : public engine::Component {
   engine::Text* jumpEntryHint = nullptr;  // set by the scene
   std::string jumpDigits;
   bool jumpDigitRefused = false;  // the last key was a digit past JUMP_DIGITS
-  ViewerView viewer;  // the viewer figure's tilt and zoom, by keys, wheel and fingers
-  int keyTurn = 0;    // this frame's turn by the arrow keys: -1, 0 or 1
+  ViewerView viewer;              // the viewer figure's tilt and zoom, by keys, wheel and fingers
+  int keyTurn = 0;                // this frame's turn by the arrow keys: -1, 0 or 1
   // Before the back key: keys and the wheel for whatever the screen shows.
   void KeyStep();
   bool PanelOverScreen() const;
@@ -170,6 +170,8 @@ class SceneMainManager : public engine::Component {
   // Open skin (More panel) asks the front end's file picker; hidden where there is none.
   void ButtonOpenSkinPressed();
   void ShowOpenSkinButton();
+  // Start-up: a link or share that no program took shows a failure alert (launch_failures.cpp).
+  void WatchLaunchFailures();
   bool screenUp = false;  // Start has laid the screen out: a skin file may open now
 
   // Ad slots: the bottom banner and the save and exit interstitials, each reloaded on close.
