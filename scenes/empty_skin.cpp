@@ -8,7 +8,9 @@ SkinImage LoadEmptySkin(engine::Engine& engine) {
   std::string error;
   SkinImage image = SkinImage::LoadResource(engine.Resources(), skin_catalog::EMPTY_SKIN, &error);
   if (image && (image.Width() != 64 || image.Height() != 64)) {
-    error = "it is " + std::to_string(image.Width()) + "×" + std::to_string(image.Height()) +
+    // Named by its file, as the resource store names the files it refuses.
+    error = engine.Resources().Root() + "/" + std::string(skin_catalog::EMPTY_SKIN) +
+            ".png: it is " + std::to_string(image.Width()) + "×" + std::to_string(image.Height()) +
             ", the template is 64×64";
     image = {};
   }
