@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "main_screen/scene_main_manager.h"
 #include "render/renderer.h"
 #include "scenes/scenes.h"
+#include "scenes/theme.h"
 #include "skin_model/skin_catalog.h"
 
 namespace app {
@@ -31,6 +33,22 @@ void App::ShutDown() {
 }
 
 bool App::Start() { return Start(scenes::FIRST_SCENE); }
+
+const char* App::FirstScene() { return scenes::FIRST_SCENE; }
+
+engine::Color App::BarColor() { return scenes::theme::BAR; }
+
+int App::PageIndex() {
+  engine::Scene* scene = engine_.CurrentScene();
+  if (!scene) return -1;
+  // Revisions are unique across scenes, so a new scene never matches an old one's.
+  if (scene->TreeRevision() != managerTreeRevision_) {
+    engine::Object* controller = scene->Find("SceneMainManager");
+    manager_ = controller ? controller->GetComponent<SceneMainManager>() : nullptr;
+    managerTreeRevision_ = scene->TreeRevision();
+  }
+  return manager_ ? manager_->pageIndex : -1;
+}
 
 bool App::Start(const std::string& scene) { return engine_.LoadSceneNow(scene); }
 

@@ -19,6 +19,8 @@
 #include "app/service_set.h"
 #include "engine/engine.h"
 
+class SceneMainManager;
+
 namespace render {
 class Renderer;
 struct FrameStats;
@@ -56,6 +58,10 @@ class App {
   // Loads the scene the program opens on; false when no such scene is registered.
   bool Start();
   bool Start(const std::string& scene);
+  static const char* FirstScene();
+  // The colour of the bars a front end draws where its drawable is wider or taller than the
+  // canvas: the screens' own bar colour, so the bars read as part of the app.
+  static engine::Color BarColor();
 
   // One frame of `dt` seconds (see engine::Engine::RunFrame); counts it as drawn when the
   // engine asked for it.
@@ -70,6 +76,8 @@ class App {
   // any GL context (unit tests, drive sessions without screenshots) works.
   void Render(int widthPx, int heightPx);
   const DrawCounters& Counters() const { return counters_; }
+  // The grid page the main screen shows, or -1 on any other screen (for a front end's stats).
+  int PageIndex();
 
  private:
   engine::Engine engine_;  // first: made before and gone after the services that use its log
@@ -78,6 +86,10 @@ class App {
   DrawCounters counters_;
   SkinFileOpener skinOpener_;
   bool shutDown_ = false;
+  // The main screen's manager as last found, valid while the scene tree keeps this revision:
+  // finding it walks the whole tree.
+  uint64_t managerTreeRevision_ = 0;
+  SceneMainManager* manager_ = nullptr;
 };
 
 // Empty when `assetDir` holds the catalog; else a message naming the folder and what to do.

@@ -15,7 +15,7 @@
 // clock instead and calls the App directly.
 #pragma once
 
-#include <chrono>
+#include <functional>
 
 #include "app/app.h"
 
@@ -38,8 +38,13 @@ class FrontEnd {
 // still spell moves the clock on as idle time, so nothing jumps when motion starts again.
 class FrameLoop {
  public:
+  // Seconds on a clock that never goes back; the loop measures frame times with it.
+  using Clock = std::function<double()>;
+  static double SteadySeconds();
+
   // `minInterval`: the shortest time between two frames (a cap for displays without vsync).
-  FrameLoop(App& app, FrontEnd& frontEnd, double minInterval);
+  // `now`: the real clock but where a test holds time still.
+  FrameLoop(App& app, FrontEnd& frontEnd, double minInterval, Clock now = SteadySeconds);
 
   // Returns how long the caller may sleep (waiting for input) before the next turn: 0 when a
   // frame is due at once or a still turn ran a slice of idle work and more is left, +infinity
@@ -48,13 +53,13 @@ class FrameLoop {
   long FramesDrawn() const { return framesDrawn_; }
 
  private:
-  using Clock = std::chrono::steady_clock;
   void Frame(double sinceLast);
 
   App& app_;
   FrontEnd& frontEnd_;
   double minInterval_;
-  Clock::time_point lastFrame_;
+  Clock now_;
+  double lastFrame_ = 0;
   bool started_ = false;
   bool lastTurnDrew_ = false;
   long framesDrawn_ = 0;

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/object.h"
 #include "engine/widget_factory.h"
@@ -34,9 +35,14 @@ struct HoldHandler {
   ::scenes::Handler {                           \
 #operation, [&owner] { owner.operation(); } \
   }
-#define PW_COMPONENT_HANDLER(component, Type, operation)          \
-  ::scenes::Handler {                                             \
-#Type "." #operation, [&component] { component.operation(); } \
+// The name says the component's type, so the type given must be the component's own.
+#define PW_COMPONENT_HANDLER(component, Type, operation)                                \
+  ::scenes::Handler {                                                                   \
+#Type "." #operation, [&component] {                                                  \
+      static_assert(std::is_same_v<std::remove_cvref_t<decltype(component)>, Type>,       \
+                    "PW_COMPONENT_HANDLER: " #component " is not a " #Type);              \
+      component.operation();                                                              \
+    } \
   }
 #define PW_SLOT_HANDLER(owner, operation, index)               \
   ::scenes::Handler {                                          \

@@ -11,9 +11,9 @@
 
 #include "ads/house_mobile_ads.h"
 #include "ads/house_video_ads.h"
-#include "main_screen/scene_main_manager.h"
-#include "platform/web/bench_scene.h"
+#include "engine/utf8.h"
 #include "platform/web/browser_files.h"
+#include "platform/web/extra_scenes.h"
 #include "platform/web/fetch_requests.h"
 #include "platform/web/page_picker.h"
 #include "platform/web/web_analytics.h"
@@ -21,8 +21,6 @@
 #include "platform/web/web_links.h"
 #include "platform/web/web_random.h"
 #include "platform/web/web_zip.h"
-#include "render/utf8.h"
-#include "scenes/scenes.h"
 
 namespace web {
 
@@ -59,7 +57,7 @@ bool ToEngineKey(const std::string& name, engine::Key& key) {
 // A KeyboardEvent.key that types a character is that one character; named keys are longer.
 bool IsOneCharacter(const std::string& key) {
   size_t at = 0;
-  render::NextCodePoint(key, at);
+  engine::NextCodePoint(key, at);
   return !key.empty() && at == key.size();
 }
 
@@ -72,7 +70,7 @@ WebProgram::WebProgram(PageStart start, std::unique_ptr<WebCanvas> canvas)
           "/assets", [this](const app::ServiceContext& c) { return MakeServices(c); },
           start_.reading.settings),
       loop_(app_, *canvas_, 0) {
-  RegisterBenchScene(app_.GetEngine());
+  RegisterExtraScenes(app_.GetEngine());
 }
 
 app::ServiceSet WebProgram::MakeServices(const app::ServiceContext& context) {
@@ -104,7 +102,7 @@ app::ServiceSet WebProgram::MakeServices(const app::ServiceContext& context) {
 }
 
 std::string WebProgram::Begin() {
-  const std::string scene = start_.scene.empty() ? scenes::FIRST_SCENE : start_.scene;
+  const std::string scene = start_.scene.empty() ? app::App::FirstScene() : start_.scene;
   if (!app_.GetEngine().HasScene(scene))
     return "The page address asks for the scene \"" + scene +
            "\", which this app does not have; remove ?scene= from the address.";
@@ -226,11 +224,11 @@ void WebProgram::OnTimeout(void* self) {
 void WebProgram::Turn() {
   if (closed_) return;
   const double start = emscripten_get_now();
-  const int pageBefore = PageIndex();
+  const int pageBefore = app_.PageIndex();
   const long drawnBefore = loop_.FramesDrawn();
   const double wait = loop_.Turn();
   if (loop_.FramesDrawn() != drawnBefore) {
-    if (PageIndex() != pageBefore) {
+    if (app_.PageIndex() != pageBefore) {
       if (start_.stats) {
         unsigned char pixel[4];
         glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
@@ -245,18 +243,6 @@ void WebProgram::Turn() {
   Schedule(wait);
   PublishAsleep();
   if (closed_) app_.ShutDown();
-}
-
-int WebProgram::PageIndex() {
-  engine::Scene* scene = app_.GetEngine().CurrentScene();
-  if (!scene) return -1;
-  // Revisions are unique across scenes, so a new scene never matches an old one's.
-  if (scene->TreeRevision() != managerTreeRevision_) {
-    engine::Object* controller = scene->Find("SceneMainManager");
-    manager_ = controller ? controller->GetComponent<SceneMainManager>() : nullptr;
-    managerTreeRevision_ = scene->TreeRevision();
-  }
-  return manager_ ? manager_->pageIndex : -1;
 }
 
 // Called from a handler inside a frame: the app shuts down once the frame is over (Turn).

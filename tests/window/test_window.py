@@ -25,7 +25,7 @@ try:
 except ImportError:
     xdnd = None
 
-WAIT_LIMIT = 30  # seconds; a safety net for a hung program, never a measurement
+WAIT_LIMIT = 60  # seconds; a safety net for a hung program, never a measurement
 CANVAS_W, CANVAS_H = 720, 1280
 PROGRAM, ASSETS = program_and_assets()
 
@@ -49,20 +49,32 @@ def until(what, check):
     raise AssertionError(f"gave up waiting for {what} after {WAIT_LIMIT} s")
 
 
+def stop(proc):
+    proc.kill()
+    proc.wait()
+
+
 # Xvfb and xauth (xvfb, xauth), xdotool, ImageMagick's import, Debian's python3-xlib for the drops.
 @needs(programs=("Xvfb", "xdotool", "import"), modules=("Xlib",))
 class Window(unittest.TestCase):
     def setUp(self):
+        # Each step's undoing is registered as it is taken, so a set-up that fails half-way (no
+        # window within the limit) still stops the X server and the program: a server left
+        # running would hold the test runner's output open and hang it.
         self.data = tempfile.TemporaryDirectory(prefix="pw-window-")
+        self.addCleanup(self.data.cleanup)
         read, write = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write), "-screen", "0", "1366x768x24", "-nolisten", "tcp"],
-            pass_fds=[write], stderr=subprocess.DEVNULL)
+            pass_fds=[write], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        self.addCleanup(stop, self.xvfb)
         os.close(write)
         with os.fdopen(read) as display:
             self.env = dict(os.environ, DISPLAY=":" + display.readline().strip(),
                             ALSOFT_DRIVERS="null")
         self.log = tempfile.TemporaryFile(mode="w+")
+        self.addCleanup(self.log.close)
         # No ads: the first tap after the welcome count goes straight on to the main screen.
         config = os.path.join(self.data.name, "settings.json")
         with open(config, "w") as f:
@@ -70,14 +82,9 @@ class Window(unittest.TestCase):
         self.app = subprocess.Popen(
             [PROGRAM, "--data-dir", self.data.name, "--assets", ASSETS, "--size", "450x800",
              "--config", config, "--verbose"],
-            env=self.env, stdout=self.log, stderr=self.log)
+            env=self.env, stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log)
+        self.addCleanup(stop, self.app)
         self.window = until("the window", self.find_window)
-
-    def tearDown(self):
-        for proc in (self.app, self.xvfb):
-            proc.kill()
-            proc.wait()
-        self.data.cleanup()
 
     def xdotool(self, *args):
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True,
@@ -167,7 +174,10 @@ class Window(unittest.TestCase):
 
     def logged(self, event):
         path = os.path.join(self.data.name, "analytics.jsonl")
-        return os.path.exists(path) and f'"name":"{event}"' in open(path).read()
+        if not os.path.exists(path):
+            return False
+        with open(path) as f:
+            return f'"name":"{event}"' in f.read()
 
     def test_clicks_on_a_still_window_reach_the_buttons(self):
         # Clicks on the welcome screen until one after its count leads to the main screen, which
