@@ -250,14 +250,20 @@ class Reviewing(unittest.TestCase):
 
 class CommandLine(unittest.TestCase):
     def test_a_wrong_command_line_says_what_is_wrong(self):
+        import os
         import subprocess
-        for args, words in [([], "no command"), (["serve", "--data-dir", "/tmp"], "--listen"),
+        import tempfile
+        # In a folder of the test's own: a program that took a wrong line would write only there.
+        folder = tempfile.TemporaryDirectory(prefix="pw-reports-cli-")
+        self.addCleanup(folder.cleanup)
+        for args, words in [([], "no command"), (["serve", "--data-dir", "d"], "--listen"),
                             (["serve", "--listen", "127.0.0.1:1"], "--data-dir"),
                             (["serve", "--data-dir", "d", "--listen", "127.0.0.1:1",
                               "--rate-per-minute", "-1"], "--rate-per-minute"),
                             (["passwd", "--data-dir", "d", "--listen", "127.0.0.1:1"], "serve only")]:
             with self.subTest(args):
-                done = subprocess.run([PROGRAM, *args], capture_output=True, text=True)
+                done = subprocess.run([os.path.abspath(PROGRAM), *args], capture_output=True,
+                                      text=True, cwd=folder.name, timeout=service.START_TIMEOUT)
                 self.assertEqual(done.returncode, 2)
                 self.assertIn(words, done.stderr)
                 self.assertIn("usage:", done.stderr)
