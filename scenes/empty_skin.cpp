@@ -6,7 +6,8 @@ namespace scenes {
 
 SkinImage LoadEmptySkin(engine::Engine& engine) {
   std::string error;
-  SkinImage image = SkinImage::LoadResource(engine.Resources(), skin_catalog::EMPTY_SKIN, &error);
+  SkinImage image =
+      SkinImage::LoadResource(engine.GetResources(), skin_catalog::EMPTY_SKIN, &error);
   if (image && (image.Width() != 64 || image.Height() != 64)) {
     // Named by its file, as the resource store names the files it refuses.
     error = engine.Resources().Root() + "/" + std::string(skin_catalog::EMPTY_SKIN) +
