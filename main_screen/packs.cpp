@@ -56,7 +56,7 @@ void SceneMainManager::ButtonPackPressed() {
 // panel shows (its first CAPACITY entries), each skin once, since a pack names its files by id.
 void SceneMainManager::ExportFavoritesPack(bool share) {
   std::vector<int> ids = favoriteManager->FavoritedSkinIds();
-  ids.resize(std::min(ids.size(), size_t{FavoriteManager::CAPACITY}));
+  ids.resize(std::min(ids.size(), size_t{favorites::FavoriteManager::CAPACITY}));
   std::vector<packs::PackSkin> skins;
   for (size_t i = 0; i < ids.size(); ++i) {
     if (std::find(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(i), ids[i]) !=

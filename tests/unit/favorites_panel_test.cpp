@@ -209,7 +209,7 @@ TEST_F(Favorites, APackHoldsEachSkinThePanelShowsOnce) {
       {"5,9,5,2,9", {"skin5.png", "skin9.png", "skin2.png"}},
       {all, {}},
   };
-  for (int id = 0; id < FavoriteManager::CAPACITY; ++id)
+  for (int id = 0; id < favorites::FavoriteManager::CAPACITY; ++id)
     cases[3].pack.push_back("skin" + std::to_string(id) + ".png");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored.substr(0, 20));
