@@ -24,10 +24,12 @@ void Input::Apply(const InputEvent& e, bool withheld) {
   switch (e.type) {
     case InputEvent::Type::PointerMove:
       pointer_ = e.screen;
+      touchInUse_ = e.pointer != MOUSE_POINTER;
       if (auto it = held_.find(e.pointer); it != held_.end()) it->second = e.screen;
       break;
     case InputEvent::Type::PointerDown:
       pointer_ = e.screen;
+      touchInUse_ = e.pointer != MOUSE_POINTER;
       held_[e.pointer] = e.screen;
       downThisFrame_.insert(e.pointer);
       break;

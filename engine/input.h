@@ -109,6 +109,10 @@ class Input {
   // Held now, or pressed this frame (a tap shorter than a frame still counts once).
   bool KeyHeld(Key k) const { return keysHeld_.contains(k) || KeyDownThisFrame(k); }
   float WheelThisFrame() const { return wheelThisFrame_; }
+  // Whether a finger is the pointer in use, so words can say tap rather than click: the last
+  // pointer that went down or moved was a touch; before any, what the front end expects.
+  bool TouchInUse() const { return touchInUse_; }
+  void ExpectTouch(bool touch) { touchInUse_ = touch; }
 
   // Engine side.
   bool HasQueued() const { return !queued_.empty(); }
@@ -129,6 +133,7 @@ class Input {
   std::vector<Key> keysThisFrame_;
   std::set<Key> keysHeld_;
   float wheelThisFrame_ = 0;
+  bool touchInUse_ = false;
 };
 
 }  // namespace engine

@@ -8,8 +8,6 @@ namespace scenes {
 
 namespace {
 
-constexpr engine::Rect CARD{60, 240, 600, 840};
-
 constexpr const char* ABOUT =
     "Pebblewick shows 2021 player skins on 3D figures. Turn them round, keep your favorites, "
     "and save, share or wear the ones you like.";
@@ -20,13 +18,13 @@ constexpr const char* FAN_MADE =
 }  // namespace
 
 void BuildAboutPanel(engine::Object& canvas, SceneMainManager& m) {
-  engine::Object& panel = BuildOverlayPanel(canvas, "panelAbout", CARD);
+  engine::Object& panel = BuildOverlayPanel(canvas, "panelAbout", MENU_CARD);
   AddText(panel, "heading", {80, 262, 560, 70}, "About Pebblewick", 44, theme::INK,
           engine::TextAlign::Center, true);
   AddText(panel, "text", {100, 350, 520, 190}, ABOUT, 32, theme::INK);
   AddText(panel, "fanMade", {100, 560, 520, 150}, FAN_MADE, 26, theme::SOFT_INK);
-  AddButton(panel, PW_HANDLER(m, ButtonClosePanelAboutPressed), {210, 950, 300, 90}, "Close",
-            {theme::BUTTON_QUIET, theme::WHITE, 32});
+  AddButton(panel, PW_HANDLER(m, ButtonClosePanelAboutPressed), MENU_CLOSE_BUTTON, "Close",
+            CLOSE_STYLE);
   m.panelAbout = &panel;
 }
 

@@ -54,6 +54,10 @@ bool ToEngineKey(const std::string& name, engine::Key& key) {
   return false;
 }
 
+// A phone's or a tablet's screen: its words say tap before the first touch.
+EM_JS(int, PwTouchScreen, (),
+      { return window.matchMedia && window.matchMedia('(pointer: coarse)').matches ? 1 : 0; });
+
 // A KeyboardEvent.key that types a character is that one character; named keys are longer.
 bool IsOneCharacter(const std::string& key) {
   size_t at = 0;
@@ -70,6 +74,7 @@ WebProgram::WebProgram(PageStart start, std::unique_ptr<WebCanvas> canvas)
           "/assets", [this](const app::ServiceContext& c) { return MakeServices(c); },
           start_.reading.settings),
       loop_(app_, *canvas_, 0) {
+  app_.GetEngine().GetInput().ExpectTouch(PwTouchScreen() != 0);
   RegisterExtraScenes(app_.GetEngine());
 }
 
