@@ -89,6 +89,18 @@ std::string SetAds(engine::Settings& settings, const json& value) {
   return "";
 }
 
+std::string SetIdlePose(engine::Settings& settings, const json& value) {
+  if (value == "auto")
+    settings.idlePose = engine::IdlePoseMode::Auto;
+  else if (value == "on")
+    settings.idlePose = engine::IdlePoseMode::On;
+  else if (value == "off")
+    settings.idlePose = engine::IdlePoseMode::Off;
+  else
+    return "must be \"auto\", \"on\" or \"off\"";
+  return "";
+}
+
 std::string SetStorageRoot(engine::Settings& settings, const json& value) {
   if (!value.is_string() || !StartsWith(value.get<std::string>(), "/"))
     return "must be an absolute folder path";
@@ -108,6 +120,7 @@ const std::vector<std::pair<std::string_view, Setter>>& Keys() {
       {"video_game_id", SetVideoGameId},
       {"ads", SetAds},
       {"storage_root", SetStorageRoot},
+      {"idle_pose", SetIdlePose},
   };
   return keys;
 }

@@ -15,6 +15,7 @@ void Input::Queue(InputEvent e) {
 }
 
 void Input::Apply(const InputEvent& e, bool withheld) {
+  if (e.type != InputEvent::Type::PointerLeave) anyThisFrame_ = true;
   const bool begins = e.type == InputEvent::Type::PointerDown || e.type == InputEvent::Type::Key ||
                       e.type == InputEvent::Type::Wheel || e.type == InputEvent::Type::Text;
   if (withheld && begins) {
@@ -65,6 +66,7 @@ void Input::EndFrame() {
   escapeThisFrame_ = false;
   keysThisFrame_.clear();
   wheelThisFrame_ = 0;
+  anyThisFrame_ = false;
 }
 
 }  // namespace engine

@@ -113,6 +113,9 @@ class Input {
   // pointer that went down or moved was a touch; before any, what the front end expects.
   bool TouchInUse() const { return touchInUse_; }
   void ExpectTouch(bool touch) { touchInUse_ = touch; }
+  // Whether the player did anything for this frame: a pointer moved, went down or up, a key,
+  // text or a wheel step (also under a screen that took it).
+  bool AnyThisFrame() const { return anyThisFrame_; }
 
   // Engine side.
   bool HasQueued() const { return !queued_.empty(); }
@@ -134,6 +137,7 @@ class Input {
   std::set<Key> keysHeld_;
   float wheelThisFrame_ = 0;
   bool touchInUse_ = false;
+  bool anyThisFrame_ = false;
 };
 
 }  // namespace engine

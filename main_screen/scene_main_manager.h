@@ -28,6 +28,7 @@ class PanelGuidelineIOS;
 class PanelFavorite;
 class FavoriteManager;
 class Fader;
+class IdlePose;
 
 class SceneMainManager : public engine::Component {
  public:
@@ -37,6 +38,9 @@ class SceneMainManager : public engine::Component {
   static constexpr int REVIEW_FREQ = 3;
   static constexpr float SOUND_VOL = 0.25f;
   static constexpr const char* KEY_SOUND_IS_ON = "sound_is_on";
+  static constexpr const char* KEY_IDLE_POSE_IS_ON = "idle_pose_is_on";
+  // Seconds without input after which the idle pose holds still.
+  static constexpr double IDLE_POSE_PAUSE = 30;
 
   // Set by the scene.
   std::vector<Character*> characters;
@@ -137,6 +141,19 @@ class SceneMainManager : public engine::Component {
   // Multiplies the zoom (a field of view's scale: below 1 is closer), within the wheel's limits.
   void ScaleViewerZoom(float factor);
   void ResetViewerView();
+  // The viewer's idle pose (viewer_idle.cpp): the player's option in More, on by default; shown
+  // while the viewer is on screen, unless the system asks for less motion or a script drives
+  // the run (engine::Host, IdlePoseMode); it holds still once IDLE_POSE_PAUSE seconds passed
+  // without input and goes on at the next.
+  IdlePose* idlePose = nullptr;                 // set by the scene
+  engine::Object* idlePoseButton = nullptr;     // set by the scene
+  engine::Text* currentIdlePoseText = nullptr;  // set by the scene
+  double lastInputTime = 0;
+  bool IsIdlePoseOn();
+  bool IdlePoseAllowed();
+  void ButtonIdlePoseClicked();
+  void ShowIdlePoseSetting();
+  void IdlePoseStep();
   static int PageCount(int skins, int perPage) { return skins / perPage + 1; }
 
   // Sound.

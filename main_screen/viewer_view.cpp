@@ -3,7 +3,7 @@
 // pinching zoom the camera, within the same limits.
 // The tilt turns the body about its middle, across the view, so the turn buttons keep spinning
 // it about its own upright axis; the body then rests on the pedestal: its lowest point, however
-// it is turned, on the pedestal's top, where its feet stand untilted.
+// it is turned and posed, on the pedestal's top, where its feet stand untilted.
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -12,6 +12,7 @@
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "main_screen/scene_main_manager.h"
+#include "skin_model/idle_pose.h"
 
 namespace {
 
@@ -75,16 +76,19 @@ void SceneMainManager::StandViewerOnPedestal() {
   engine::Vec3 at = middle - engine::Quat::FromEuler({viewerTilt, 0, 0}).Rotate(middle);
   float lowest = 0;  // untilted, the soles: where the scene stood it
   bool first = true;
-  for (size_t i = 0; i < BODY_LAYER_PARTS && viewerTilt != 0; ++i) {
+  // A part the idle pose turned has its corners elsewhere, tilted or not.
+  const bool posed = idlePose && idlePose->Phase() != 0;
+  for (size_t i = 0; i < BODY_LAYER_PARTS && (viewerTilt != 0 || posed); ++i) {
     const BodyPart& part = *characterShow->body->parts[i];
     const engine::Vec3 c = part.GetTransform().localPosition;
+    const engine::Quat turn = part.GetTransform().localRotation;
     const engine::Vec3 half{part.front->GetTransform().localScale.x / 2,
                             part.front->GetTransform().localScale.y / 2,
                             part.left->GetTransform().localScale.x / 2};
     for (float sx : {-1.f, 1.f})
       for (float sy : {-1.f, 1.f})
         for (float sz : {-1.f, 1.f}) {
-          const engine::Vec3 corner{c.x + sx * half.x, c.y + sy * half.y, c.z + sz * half.z};
+          const engine::Vec3 corner = c + turn.Rotate({sx * half.x, sy * half.y, sz * half.z});
           const float y = body.localRotation.Rotate(corner * body.localScale.y).y;
           lowest = first ? y : std::min(lowest, y);
           first = false;
