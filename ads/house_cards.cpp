@@ -136,7 +136,7 @@ void HouseVideoCard::Play(engine::ResourceStore& resources, int skinId, bool cou
   face->sprite = SkinFace(resources, skinId);
   number->text = "Skin " + skin_catalog::NumberText(skinId);
   counting_ = counts;
-  startedAt_ = GetEngine().Time().frameClock;
+  startedAt_ = GetEngine().GetClock().frameClock;
   ShowRemaining(0);
 }
 
@@ -156,7 +156,7 @@ void HouseVideoCard::ShowRemaining(float elapsed) {
 
 void HouseVideoCard::Update() {
   if (!counting_) return;
-  const auto elapsed = static_cast<float>(GetEngine().Time().frameClock - startedAt_);
+  const auto elapsed = static_cast<float>(GetEngine().GetClock().frameClock - startedAt_);
   ShowRemaining(elapsed);
   if (elapsed >= VIDEO_SECONDS) {
     counting_ = false;

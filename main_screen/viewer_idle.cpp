@@ -36,19 +36,19 @@ void SceneMainManager::IdlePoseStep() {
   if (!idlePose) return;
   engine::Engine& e = GetEngine();
   const engine::Input& input = e.GetInput();
-  const double now = e.Time().frameClock;
+  const double now = e.GetClock().frameClock;
   if (input.AnyThisFrame() || input.PointerHeld()) lastInputTime = now;
   const bool shown = characterShow->GetObject().ActiveInHierarchy() && IdlePoseAllowed();
   const bool awake = now - lastInputTime < IDLE_POSE_PAUSE;
   // Paused, it waits for the player: a mouse that only moves wakes it too.
   e.SetAnyInputWakes(shown && !awake);
   if (shown && awake) {
-    idlePose->Advance(e.Time().frameTime);
+    idlePose->Advance(e.GetClock().frameTime);
   } else if (!shown && idlePose->Phase() != 0) {
     idlePose->Rest();
   } else {
     return;
   }
-  StandViewerOnPedestal();
+  viewer.StandOnPedestal();
   e.RequestFrame();
 }

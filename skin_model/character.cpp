@@ -12,7 +12,7 @@ void Character::ShowNothing() {
 void Character::LoadSkinResource(const std::string& name) {
   skinName = name;
   std::string error;
-  SkinImage image = SkinImage::LoadResource(GetEngine().Resources(), name, &error);
+  SkinImage image = SkinImage::LoadResource(GetEngine().GetResources(), name, &error);
   if (image && !(image.Width() == 64 && (image.Height() == 64 || image.Height() == 32))) {
     error = "it is " + std::to_string(image.Width()) + "×" + std::to_string(image.Height()) +
             ", a skin is 64×64 or 64×32";
@@ -21,7 +21,7 @@ void Character::LoadSkinResource(const std::string& name) {
   if (!image) {
     GetEngine().GetLog().Write("Image resource \"" + name + "\" not shown on figure \"" +
                                GetObject().Path() + "\": " + error + " (assets in " +
-                               GetEngine().Resources().Root() + ")");
+                               GetEngine().GetResources().Root() + ")");
     clickedHandler = nullptr;
     ShowBody(false);
     return;
@@ -50,7 +50,7 @@ void Character::RegisterClickedEvent(SkinClickedHandler handler, int skinId) {
 void Character::ResetDefaultRotation() { GetTransform().SetEulerAngles({0, defaultRotation, 0}); }
 
 void Character::HandlePointerDown() {
-  if (GetEngine().Events().IsPointerOverUi()) return;
+  if (GetEngine().GetEvents().IsPointerOverUi()) return;
   if (IsPointerOverUi()) return;
   if (clickedHandler) {
     clickedHandler(clickedSkinId);
@@ -61,5 +61,5 @@ void Character::HandlePointerDown() {
 
 bool Character::IsPointerOverUi() const {
   engine::Engine& e = GetEngine();
-  return !e.Events().RaycastAll(e.GetInput().PointerPosition()).empty();
+  return e.GetEvents().IsUiAt(e.GetInput().PointerPosition());
 }

@@ -124,7 +124,7 @@ class IdlePoseFrames(unittest.TestCase):
         config = os.path.join(folder.name, "settings.json")
         with open(config, "w") as f:
             json.dump(settings, f)
-        d = drive.Drive(drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS, "--config", config)
+        d = drive.start("--config", config)
         self.addCleanup(d.close)
         d.open_main()
         d.ok("frames 30")  # past the opening fade
@@ -178,5 +178,4 @@ class IdlePoseFrames(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS = drive.program_and_assets()
-    unittest.main()
+    drive.main()

@@ -59,7 +59,7 @@ float TurnDegrees(const engine::Quat& q) {
 // The lowest world height of any first-layer corner of the figure.
 float LowestCorner(Body& b) {
   float lowest = std::numeric_limits<float>::infinity();
-  for (size_t i = 0; i < SceneMainManager::BODY_LAYER_PARTS; ++i) {
+  for (size_t i = 0; i < ViewerView::BODY_LAYER_PARTS; ++i) {
     const BodyPart& part = *b.parts[i];
     const float w = part.front->GetTransform().localScale.x / 2,
                 h = part.front->GetTransform().localScale.y / 2,
@@ -95,9 +95,9 @@ TEST(IdlePose, TurnsEachLimbAboutItsJointWithBothLayersTogetherAndTheFeetOnThePe
     joints.push_back(limb.first->GetTransform().localPosition +
                      limb.first->GetTransform().localRotation.Rotate(limb.joint));
   std::vector<float> widest(std::size(LIMBS), 0);
-  for (const float tilt : {0.f, SceneMainManager::TILT_LIMIT, -SceneMainManager::TILT_LIMIT}) {
+  for (const float tilt : {0.f, ViewerView::TILT_LIMIT, -ViewerView::TILT_LIMIT}) {
     SCOPED_TRACE(tilt);
-    v.m->TiltViewer(tilt - v.m->viewerTilt);
+    v.m->viewer.TiltBy(tilt - v.m->viewer.Tilt());
     for (int frame = 0; frame < 20 * 60; frame += 7) {
       v.te.Frames(7, FRAME);
       if (frame % 600 == 0) v.te.engine.GetInput().PointerMoved({5, 5});  // the player is there

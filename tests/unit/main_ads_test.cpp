@@ -116,7 +116,7 @@ TEST_F(MainAds, EveryPanelLiesOverTheBannerAndTakesItsPresses) {
   const engine::Vec2 middle =
       e.GetCanvas().CanvasToScreen({strip.x + strip.w / 2, strip.y + strip.h / 2});
   auto front = [&] {
-    const std::vector<engine::Widget*> hits = e.Events().RaycastAll(middle);
+    const std::vector<engine::Widget*> hits = e.GetEvents().RaycastAll(middle);
     return hits.empty() ? std::string("nothing") : hits.front()->GetObject().Name();
   };
   EXPECT_EQ(front(), "houseBanner") << "nothing over it";
