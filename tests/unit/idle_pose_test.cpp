@@ -1,7 +1,7 @@
 // The viewer's idle pose: the parts turn about their joints with both layers together and the
 // feet on the pedestal; it shows only where the player's option, the system and the run let it,
-// asks for frames only while it moves, holds still 30 s after the last input and goes on at the
-// next, and rests when the viewer closes.
+// asks for frames only while it moves, holds still under a panel and 30 s after the last input
+// (and goes on at the next), and rests when the viewer closes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -190,6 +190,11 @@ TEST(IdlePose, TheOptionInMoreIsKeptAndSaysWhatItIs) {
       *v.Find("ButtonIdlePoseClicked/currentIdlePoseText").GetComponent<engine::Text>();
   EXPECT_EQ(label.text, "Idle pose : On");
   v.Press("ButtonMorePressed");
+  const double held = v.m->idlePose->Phase();
+  v.te.Frames(2, FRAME);
+  EXPECT_FALSE(v.Moving()) << "under the panel the figure holds its pose";
+  EXPECT_EQ(v.m->idlePose->Phase(), held);
+  EXPECT_GT(held, 0);
   v.Press("ButtonIdlePoseClicked");
   EXPECT_EQ(label.text, "Idle pose : Off");
   EXPECT_EQ(v.te.prefs.GetInt(SceneMainManager::KEY_IDLE_POSE_IS_ON, 0), -1);
