@@ -17,7 +17,8 @@ void Input::Queue(InputEvent e) {
 void Input::Apply(const InputEvent& e, bool withheld) {
   if (e.type != InputEvent::Type::PointerLeave) anyThisFrame_ = true;
   const bool begins = e.type == InputEvent::Type::PointerDown || e.type == InputEvent::Type::Key ||
-                      e.type == InputEvent::Type::Wheel || e.type == InputEvent::Type::Text;
+                      e.type == InputEvent::Type::Wheel || e.type == InputEvent::Type::Text ||
+                      e.type == InputEvent::Type::PasteAt;
   if (withheld && begins) {
     if (e.type == InputEvent::Type::PointerDown) pointer_ = e.screen;
     return;
@@ -53,6 +54,9 @@ void Input::Apply(const InputEvent& e, bool withheld) {
       wheelThisFrame_ += e.wheel;
       break;
     case InputEvent::Type::Text:
+      textThisFrame_ += e.text;
+      break;
+    case InputEvent::Type::PasteAt:
       break;
   }
 }
@@ -67,6 +71,7 @@ void Input::EndFrame() {
   keysThisFrame_.clear();
   wheelThisFrame_ = 0;
   anyThisFrame_ = false;
+  textThisFrame_.clear();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
-// The About panel (panelAbout): what the app is, that it is made by fans, and Close. The
-// guideline panel adds its button to the row kept free for it (ABOUT_HOW_TO_BUTTON).
+// The About panel (panelAbout): what the app is, that it is made by fans, Keys (the list of
+// keys) and Close. The guideline panel adds its button to the row kept free for it
+// (ABOUT_HOW_TO_BUTTON).
 #include "scenes/main_panels.h"
 #include "scenes/theme.h"
 #include "scenes/ui_builder.h"
@@ -23,7 +24,11 @@ void BuildAboutPanel(engine::Object& canvas, SceneMainManager& m) {
           engine::TextAlign::Center, true);
   AddText(panel, "text", {100, 350, 520, 190}, ABOUT, 32, theme::INK);
   AddText(panel, "fanMade", {100, 560, 520, 150}, FAN_MADE, 26, theme::SOFT_INK);
-  AddButton(panel, PW_HANDLER(m, ButtonClosePanelAboutPressed), MENU_CLOSE_BUTTON, "Close",
+  // Keys and Close side by side in the menu card's row of ways out.
+  const float out = MENU_CLOSE_BUTTON.y;
+  AddButton(panel, PW_HANDLER(m, ButtonKeysPressed), {100, out, 250, 90}, "Keys",
+            {theme::BUTTON, theme::INK, 32});
+  AddButton(panel, PW_HANDLER(m, ButtonClosePanelAboutPressed), {370, out, 250, 90}, "Close",
             CLOSE_STYLE);
   m.panelAbout = &panel;
 }

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/key_table_json.h"
 #include "platform/web/web_program.h"
 
 namespace {
@@ -81,6 +82,12 @@ EMSCRIPTEN_KEEPALIVE const char* pw_state(web::WebProgram* program, const char* 
   static std::string state;
   state = program->StateJson(path);
   return state.c_str();
+}
+
+// The key table as JSON (app/key_table_json.h); the text lives as long as the page.
+EMSCRIPTEN_KEEPALIVE const char* pw_keys() {
+  static const std::string keys = app::KeyTableJson().dump();
+  return keys.c_str();
 }
 
 }  // extern "C"

@@ -117,17 +117,23 @@ TEST_F(MainAds, EveryPanelLiesOverTheBannerAndTakesItsPresses) {
       e.GetCanvas().CanvasToScreen({strip.x + strip.w / 2, strip.y + strip.h / 2});
   auto front = [&] {
     const std::vector<engine::Widget*> hits = e.GetEvents().RaycastAll(middle);
-    return hits.empty() ? std::string("nothing") : hits.front()->GetObject().Name();
+    return hits.empty() ? nullptr : &hits.front()->GetObject();
   };
-  EXPECT_EQ(front(), "houseBanner") << "nothing over it";
-  for (const char* panel :
-       {"panelFavorite", "panelSaveAndroid", "panelReportSkin", "panelMore", "panelAbout",
-        "panelGuidelineIOS", "panelRate", "panelWaiting", "panelAlert", "panelExit", "dialog"}) {
+  auto within = [](const engine::Object* o, const engine::Object& panel) {
+    for (; o; o = o->Parent())
+      if (o == &panel) return true;
+    return false;
+  };
+  ASSERT_TRUE(front());
+  EXPECT_EQ(front()->Name(), "houseBanner") << "nothing over it";
+  for (const char* panel : {"panelFavorite", "panelSaveAndroid", "panelReportSkin", "panelMore",
+                            "panelAbout", "panelKeys", "panelGuidelineIOS", "panelRate",
+                            "panelWaiting", "panelAlert", "panelExit", "dialog"}) {
     Find(panel)->SetActive(true);
-    EXPECT_EQ(front(), panel);
+    EXPECT_TRUE(within(front(), *Find(panel))) << panel << ": " << (front() ? front()->Path() : "");
     Find(panel)->SetActive(false);
   }
-  EXPECT_EQ(front(), "houseBanner");
+  EXPECT_EQ(front()->Name(), "houseBanner");
 }
 
 TEST(MainWithoutAds, KeepsTheSceneLayoutWhenNoBannerEverShows) {

@@ -60,6 +60,7 @@
       window.pebblewickFiles.attach(module, program);
       window.pebblewick.state = (path) =>
         JSON.parse(module.ccall('pw_state', 'string', ['number', 'string'], [program, path]));
+      window.pebblewick.keys = () => JSON.parse(module.ccall('pw_keys', 'string', [], []));
     },
   };
 
@@ -69,9 +70,13 @@
     // bytes, the scene shown, and whether the app waits for input alone (no frame asked for,
     // no timed wake-up).
     stats: () => Object.assign({}, lastStats),
-    // state(path): {visible, text} of an object of the scene by its path of names
-    // ('characterShow/label'), null when there is none; set once the app runs.
+    // state(path): {visible, text, euler, rect} of an object of the scene by its path of names
+    // ('characterShow/label'): Euler angles in degrees, a widget's canvas rect [x, y, w, h]
+    // (else null); null when there is none; set once the app runs.
     state: () => null,
+    // keys(): the key table, every key the app answers and what it does where (the drive
+    // protocol's `keys` answers the same); set once the app runs.
+    keys: () => null,
   };
 
   async function readSettingsFile() {
