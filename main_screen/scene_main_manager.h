@@ -23,12 +23,16 @@
 #include "skin_model/skin_catalog.h"
 
 // Components of the screen that its other flows bring along.
+namespace panels {
 class PanelAlert;
 class PanelWaiting;
 class PanelGuidelineIOS;
+class Fader;
+}  // namespace panels
+namespace favorites {
 class PanelFavorite;
 class FavoriteManager;
-class Fader;
+}  // namespace favorites
 class IdlePose;
 
 class SceneMainManager : public engine::Component {
@@ -54,17 +58,17 @@ class SceneMainManager : public engine::Component {
   engine::Object* panelRate = nullptr;
   engine::Object* panelReportSkin = nullptr;
   engine::Object* panelExit = nullptr;
-  PanelAlert* panelAlert = nullptr;
-  PanelWaiting* panelWaiting = nullptr;
-  PanelGuidelineIOS* panelGuidelineIOS = nullptr;
-  PanelFavorite* panelFavorite = nullptr;
+  panels::PanelAlert* panelAlert = nullptr;
+  panels::PanelWaiting* panelWaiting = nullptr;
+  panels::PanelGuidelineIOS* panelGuidelineIOS = nullptr;
+  favorites::PanelFavorite* panelFavorite = nullptr;
   engine::Transform* plane = nullptr;
   engine::Transform* grid = nullptr;
   engine::Color gridSky, viewerSky;  // the camera's background in the grid and in the viewer
   engine::Text* currentSoundText = nullptr;
-  Fader* fader = nullptr;
+  panels::Fader* fader = nullptr;
   engine::TextInput* reportReasonsInput = nullptr;
-  FavoriteManager* favoriteManager = nullptr;
+  favorites::FavoriteManager* favoriteManager = nullptr;
 
   // Set by the controller.
   std::unique_ptr<engine::BannerView> bannerView;
@@ -183,6 +187,8 @@ class SceneMainManager : public engine::Component {
   // Open skin (More panel) asks the front end's file picker; hidden where there is none.
   void ButtonOpenSkinPressed();
   void ShowOpenSkinButton();
+  // Start-up: a link or share that no program took shows a failure alert (launch_failures.cpp).
+  void WatchLaunchFailures();
   bool screenUp = false;  // Start has laid the screen out: a skin file may open now
 
   // Ad slots: the bottom banner and the save and exit interstitials, each reloaded on close.

@@ -25,7 +25,7 @@ const std::vector<std::string> CAPTIONS = {
 void BuildGuidelinePanel(engine::Object& canvas, engine::ResourceStore& resources,
                          SceneMainManager& m) {
   engine::Object& panel = BuildOverlayPanel(canvas, "panelGuidelineIOS", MENU_CARD);
-  auto& guideline = panel.AddComponent<PanelGuidelineIOS>();
+  auto& guideline = panel.AddComponent<panels::PanelGuidelineIOS>();
   guideline.sprites = DrawGuidelinePictures(resources, PICTURED_SKIN);
   guideline.texts = CAPTIONS;
   AddText(panel, "heading", {80, 262, 560, 70}, "How to use a skin", 44, theme::INK,
@@ -34,10 +34,10 @@ void BuildGuidelinePanel(engine::Object& canvas, engine::ResourceStore& resource
   guideline.imageGuideline->sprite = guideline.sprites[0];
   guideline.textGuideline =
       &AddText(panel, "textGuideline", {90, 690, 540, 150}, CAPTIONS[0], 32, theme::INK);
-  AddButton(panel, PW_COMPONENT_HANDLER(guideline, PanelGuidelineIOS, Hide), MENU_CLOSE_BUTTON,
-            "Close", CLOSE_STYLE);
+  AddButton(panel, PW_COMPONENT_HANDLER(guideline, panels::PanelGuidelineIOS, Hide),
+            MENU_CLOSE_BUTTON, "Close", CLOSE_STYLE);
   // The button belongs to the About panel's subtree, which draws before this panel's.
-  AddButton(*m.panelAbout, PW_COMPONENT_HANDLER(guideline, PanelGuidelineIOS, Show),
+  AddButton(*m.panelAbout, PW_COMPONENT_HANDLER(guideline, panels::PanelGuidelineIOS, Show),
             ABOUT_HOW_TO_BUTTON, "How to use a skin", {theme::BUTTON, theme::INK, 32});
   m.panelGuidelineIOS = &guideline;
 }
