@@ -33,7 +33,7 @@ void Input::Apply(const InputEvent& e, bool withheld) {
       pointer_ = e.screen;
       touchInUse_ = e.pointer != MOUSE_POINTER;
       held_[e.pointer] = e.screen;
-      downThisFrame_.insert(e.pointer);
+      if (!PointerDownThisFrame(e.pointer)) downThisFrame_.push_back(e.pointer);
       break;
     case InputEvent::Type::PointerUp:
       pointer_ = e.screen;
