@@ -42,8 +42,8 @@ class SceneMainManager : public engine::Component {
   static constexpr int REVIEW_FREQ = 3;
 
   // Set by the scene.
-  std::vector<Character*> characters;
-  Character* characterShow = nullptr;
+  std::vector<skin_model::Character*> characters;
+  skin_model::Character* characterShow = nullptr;
   engine::Object* panelIndex = nullptr;
   engine::Object* panelShow = nullptr;
   engine::Object* panelSave = nullptr;
@@ -93,7 +93,7 @@ class SceneMainManager : public engine::Component {
   void SetSky(engine::Color sky);
   void ShowIndex();
   // A fresh copy of the current catalog skin in its stored layout; the caller owns it.
-  SkinImage CurrentSkinImage();
+  skin_model::SkinImage CurrentSkinImage();
   void ButtonNextPressed();
   void ButtonPreviousPressed();
   void ButtonFirstPressed();
@@ -157,7 +157,7 @@ class SceneMainManager : public engine::Component {
 
   // A player's own skin file (own_skin.cpp), shown with currentSkinId OWN_SKIN_ID.
   static constexpr int OWN_SKIN_ID = -1;
-  SkinImage ownSkin;
+  skin_model::SkinImage ownSkin;
   std::string ownSkinName;
   // Shows the file's skin, or an alert saying why it is none (`readError`: the file could not
   // be read as a file at all) and nothing else changes.

@@ -19,10 +19,10 @@ float Spread(const std::map<engine::PointerId, engine::Vec2>& two) {
 
 }  // namespace
 
-void ViewerView::Attach(engine::Engine& engine, Character& figure) {
+void ViewerView::Attach(engine::Engine& engine, skin_model::Character& figure) {
   engine_ = &engine;
   figure_ = &figure;
-  body_ = &figure.GetObject().GetComponentInChildren<Body>()->GetTransform();
+  body_ = &figure.GetObject().GetComponentInChildren<skin_model::Body>()->GetTransform();
 }
 
 void ViewerView::DragStep(bool open) {
@@ -79,7 +79,7 @@ void ViewerView::StandOnPedestal() {
   float lowest = 0;  // untilted, the soles: where the scene stood it
   bool first = true;
   for (size_t i = 0; i < BODY_LAYER_PARTS && tilt_ != 0; ++i) {
-    const BodyPart& part = *figure_->body->parts[i];
+    const skin_model::BodyPart& part = *figure_->body->parts[i];
     const engine::Vec3 c = part.GetTransform().localPosition;
     const engine::Vec3 half{part.front->GetTransform().localScale.x / 2,
                             part.front->GetTransform().localScale.y / 2,

@@ -16,7 +16,9 @@ namespace engine {
 class Engine;
 class Transform;
 }  // namespace engine
+namespace skin_model {
 class Character;
+}  // namespace skin_model
 
 // The viewer figure's tilt and zoom and the fingers that change them. The main screen owns one
 // and hands it the viewer's figure once the scene has made it.
@@ -28,7 +30,7 @@ class ViewerView {
   static constexpr size_t BODY_LAYER_PARTS = 6;  // Body::parts begins with the first layer
 
   // The figure whose body turns and tilts; the camera is its scene's main camera.
-  void Attach(engine::Engine& engine, Character& figure);
+  void Attach(engine::Engine& engine, skin_model::Character& figure);
 
   float Tilt() const { return tilt_; }
   float Zoom() const { return zoom_; }
@@ -45,7 +47,7 @@ class ViewerView {
 
  private:
   engine::Engine* engine_ = nullptr;
-  Character* figure_ = nullptr;
+  skin_model::Character* figure_ = nullptr;
   engine::Transform* body_ = nullptr;
   float tilt_ = 0, zoom_ = 1, baseFieldOfView_ = 0;
   // The pointers that went down on the viewer off its buttons (at most two: a drag or a pinch),

@@ -4,10 +4,10 @@
 
 namespace scenes {
 
-SkinImage LoadEmptySkin(engine::Engine& engine) {
+skin_model::SkinImage LoadEmptySkin(engine::Engine& engine) {
   std::string error;
-  SkinImage image =
-      SkinImage::LoadResource(engine.GetResources(), skin_catalog::EMPTY_SKIN, &error);
+  skin_model::SkinImage image =
+      skin_model::SkinImage::LoadResource(engine.GetResources(), skin_catalog::EMPTY_SKIN, &error);
   if (image && (image.Width() != 64 || image.Height() != 64)) {
     error = "it is " + std::to_string(image.Width()) + "×" + std::to_string(image.Height()) +
             ", the template is 64×64";
@@ -17,7 +17,7 @@ SkinImage LoadEmptySkin(engine::Engine& engine) {
   engine.GetLog().Write("Image resource \"" + std::string(skin_catalog::EMPTY_SKIN) +
                         "\" cannot be used (" + error +
                         "); legacy skins are widened over a transparent image");
-  return SkinImage::Create(64, 64);
+  return skin_model::SkinImage::Create(64, 64);
 }
 
 }  // namespace scenes

@@ -82,12 +82,12 @@ void PageDecodeCold(benchmark::State& state) {
     std::ifstream in(skin_catalog::FilePath(Options().assets, i), std::ios::binary);
     files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  std::vector<SkinImage> skins;  // the catalog holds legacy 64×32 skins too
+  std::vector<skin_model::SkinImage> skins;  // the catalog holds legacy 64×32 skins too
   for (const std::string& file : files) {
     engine::PngSize size{};
     std::string error;
     engine::ReadPngSize(file, size, error);
-    skins.push_back(SkinImage::Create(size.width, size.height));
+    skins.push_back(skin_model::SkinImage::Create(size.width, size.height));
   }
   for (auto _ : state) {
     auto start = Clock::now();
@@ -103,8 +103,8 @@ void PageDecodeCold(benchmark::State& state) {
 
 void SkinLoad64(benchmark::State& state) {
   Stage& stage = SharedStage();
-  SkinImage skin = SkinImage::Create(64, 64);
-  Character& figure = *stage.main->characters[0];
+  skin_model::SkinImage skin = skin_model::SkinImage::Create(64, 64);
+  skin_model::Character& figure = *stage.main->characters[0];
   for (auto _ : state) {
     auto start = Clock::now();
     figure.LoadSkin(skin);
