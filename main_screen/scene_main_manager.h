@@ -170,6 +170,8 @@ class SceneMainManager : public engine::Component {
   // Open skin (More panel) asks the front end's file picker; hidden where there is none.
   void ButtonOpenSkinPressed();
   void ShowOpenSkinButton();
+  // Start-up: a link or share that no program took shows a failure alert (launch_failures.cpp).
+  void WatchLaunchFailures();
   bool screenUp = false;  // Start has laid the screen out: a skin file may open now
 
   // Ad slots: the bottom banner and the save and exit interstitials, each reloaded on close.
