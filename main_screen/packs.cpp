@@ -1,6 +1,7 @@
 // Skin packs out of the app: the favorites (Export pack, Share on the favorites panel) or the
 // viewer's skin alone (Pack) as a .mcpack in the downloads, which the game opens and installs;
 // where the game's folder is found, also installed unpacked among its skin packs.
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/engine.h"
@@ -51,10 +52,18 @@ void SceneMainManager::ButtonPackPressed() {
              false);
 }
 
+// The stored list keeps whatever it holds, repeats and all; the pack holds what the favorites
+// panel shows (its first CAPACITY entries), each skin once, since a pack names its files by id.
 void SceneMainManager::ExportFavoritesPack(bool share) {
+  std::vector<int> ids = favoriteManager->FavoritedSkinIds();
+  ids.resize(std::min(ids.size(), size_t{favorites::FavoriteManager::CAPACITY}));
   std::vector<packs::PackSkin> skins;
-  for (int id : favoriteManager->FavoritedSkinIds())
-    if (std::optional<packs::PackSkin> skin = PackSkinOf(id)) skins.push_back(*skin);
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (std::find(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(i), ids[i]) !=
+        ids.begin() + static_cast<std::ptrdiff_t>(i))
+      continue;
+    if (std::optional<packs::PackSkin> skin = PackSkinOf(ids[i])) skins.push_back(*skin);
+  }
   if (skins.empty()) {
     panelAlert->Show(false, "No Favorites Yet.", "Add a skin with ♥ first.");
     return;
