@@ -87,7 +87,8 @@ void Engine::RunFrame(float dt, float idleBefore) {
     // Routines started by Start and by input handlers measure their waits from this frame.
     scene_->Routines().SetTime(clock_.frameClock, clock_.frameCount);
     StartPending();
-    for (const InputEvent& e : input_.TakeQueued()) {
+    input_.TakeQueued(applying_);
+    for (const InputEvent& e : applying_) {
       input_.Apply(e, events_.Withholds(e));
       events_.Dispatch(e);
     }

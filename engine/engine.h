@@ -105,6 +105,7 @@ class Engine {
   ResourceStore resources_;
   Log log_;
   Input input_;
+  std::vector<InputEvent> applying_;  // the frame's events, taken from the queue
   Canvas canvas_;
   EventSystem events_{*this};
   Clock clock_;

@@ -30,7 +30,7 @@ void Input::Apply(const InputEvent& e, bool withheld) {
     case InputEvent::Type::PointerDown:
       pointer_ = e.screen;
       held_[e.pointer] = e.screen;
-      downThisFrame_.insert(e.pointer);
+      if (!PointerDownThisFrame(e.pointer)) downThisFrame_.push_back(e.pointer);
       break;
     case InputEvent::Type::PointerUp:
       pointer_ = e.screen;

@@ -4,6 +4,7 @@
 // buttons are two presses, each ended by its own release.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -110,7 +111,9 @@ class Input {
   // Every pointer that is down, with where it is as of this frame (two fingers pinch).
   const std::map<PointerId, Vec2>& HeldPointers() const { return held_; }
   bool PointerDownThisFrame() const { return !downThisFrame_.empty(); }
-  bool PointerDownThisFrame(PointerId id) const { return downThisFrame_.contains(id); }
+  bool PointerDownThisFrame(PointerId id) const {
+    return std::find(downThisFrame_.begin(), downThisFrame_.end(), id) != downThisFrame_.end();
+  }
   bool EscapeDownThisFrame() const { return escapeThisFrame_; }
   // A flow that answered this frame's Escape itself keeps it from the back key.
   void ConsumeEscape() { escapeThisFrame_ = false; }
@@ -125,7 +128,12 @@ class Input {
   // Engine side.
   bool HasQueued() const { return !queued_.empty(); }
   const std::vector<InputEvent>& Queued() const { return queued_; }
-  std::vector<InputEvent> TakeQueued() { return std::exchange(queued_, {}); }
+  // The queued events into `into` (emptied first); both lists keep their room, so a frame's
+  // events cost no allocation once the lists have grown.
+  void TakeQueued(std::vector<InputEvent>& into) {
+    into.clear();
+    std::swap(into, queued_);
+  }
   // `withheld`: a screen over the app took the event (engine/modal_screen.h). Nothing it began
   // shows here (no press, key or wheel of this frame, nothing held); a release still ends what
   // began before, and the pointer's position follows.
@@ -136,7 +144,7 @@ class Input {
   std::vector<InputEvent> queued_;
   Vec2 pointer_;
   std::map<PointerId, Vec2> held_;
-  std::set<PointerId> downThisFrame_;
+  std::vector<PointerId> downThisFrame_;  // a list, cleared each frame with its room kept
   bool escapeThisFrame_ = false;
   std::vector<Key> keysThisFrame_;
   std::set<Key> keysHeld_;

@@ -11,6 +11,7 @@ namespace {
 // keeps, decoding those not yet decoded in idle time, so that Next and Previous find them ready.
 std::vector<std::string> NearSkinNames(int page, int perPage, int skinCount) {
   std::vector<std::string> names;
+  names.reserve(3 * perPage);
   for (int p : {page, page + 1, page - 1})
     for (int id = p * perPage; p >= 0 && id < std::min((p + 1) * perPage, skinCount); ++id)
       names.push_back(SceneMainManager::SkinResourceName(id));
