@@ -106,7 +106,7 @@ void Engine::RunFrame(float dt, float idleBefore) {
 
 bool Engine::NeedsFrame(float ahead) const {
   if (frameRequested_ || !pendingScene_.empty() || !answers_.Empty()) return true;
-  if (input_.HasQueued() && events_.Matters(input_.Queued())) return true;
+  if (input_.HasQueued() && (anyInputWakes_ || events_.Matters(input_.Queued()))) return true;
   for (auto [name, service] : services_.Named())
     if (service && service->Busy()) return true;
   if (!scene_) return false;

@@ -122,6 +122,13 @@ class Input {
   // Held now, or pressed this frame (a tap shorter than a frame still counts once).
   bool KeyHeld(Key k) const { return keysHeld_.contains(k) || KeyDownThisFrame(k); }
   float WheelThisFrame() const { return wheelThisFrame_; }
+  // Whether a finger is the pointer in use, so words can say tap rather than click: the last
+  // pointer that went down or moved was a touch; before any, what the front end expects.
+  bool TouchInUse() const { return touchInUse_; }
+  void ExpectTouch(bool touch) { touchInUse_ = touch; }
+  // Whether the player did anything for this frame: a pointer moved, went down or up, a key,
+  // text or a wheel step (also under a screen that took it).
+  bool AnyThisFrame() const { return anyThisFrame_; }
   // The characters typed this frame, UTF-8 (a key that stands for a character, "?", reads them).
   const std::string& TextThisFrame() const { return textThisFrame_; }
 
@@ -149,6 +156,8 @@ class Input {
   std::vector<Key> keysThisFrame_;
   std::set<Key> keysHeld_;
   float wheelThisFrame_ = 0;
+  bool touchInUse_ = false;
+  bool anyThisFrame_ = false;
   std::string textThisFrame_;
   std::function<std::string()> clipboard_;
 };

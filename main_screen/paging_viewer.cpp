@@ -89,11 +89,12 @@ void SceneMainManager::ShowViewer(int id) {
   plane->GetObject().SetActive(false);
   SetSky(viewerSky);
   panelIndex->SetActive(false);
+  // Before the bar shows: its column of buttons closes up as it first appears.
+  ShowCatalogButtons(id != OWN_SKIN_ID);
   panelShow->SetActive(true);
   for (Character* figure : characters) figure->GetObject().SetActive(false);
   characterShow->GetObject().SetActive(true);
   currentSkinId = id;
-  ShowCatalogButtons(id != OWN_SKIN_ID);
   viewer.Reset();
   showBodyTransform->SetEulerAngles({0, 45, 0});
 }
