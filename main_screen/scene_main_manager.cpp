@@ -36,6 +36,7 @@ void SceneMainManager::Start() {
   GetEngine().GetServices().analytics->LogEvent(engine::Analytics::EVENT_LOGIN);
   ShowOpenSkinButton();
   WatchLaunchFailures();
+  RemoveLeftovers();
   screenUp = true;
 }
 
