@@ -11,6 +11,8 @@
 #include "skin_model/body.h"
 #include "skin_model/skin_layout.h"
 
+namespace main_screen {
+
 namespace {
 
 constexpr const char* FAVORITES_TITLE = "Pebblewick Favorites";
@@ -132,3 +134,5 @@ void SceneMainManager::OnPackSaved(const engine::SavedArchive& saved, const std:
   }
   PlaySuccessSound();
 }
+
+}  // namespace main_screen

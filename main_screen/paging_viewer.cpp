@@ -5,6 +5,8 @@
 #include "engine/engine.h"
 #include "main_screen/scene_main_manager.h"
 
+namespace main_screen {
+
 namespace {
 
 // The skins of the page on show, then of the next and the previous page: what the image store
@@ -132,3 +134,5 @@ skin_model::SkinImage SceneMainManager::CurrentSkinImage() {
   copy.WriteAll(source.ReadAll());
   return copy;
 }
+
+}  // namespace main_screen
