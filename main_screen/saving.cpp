@@ -97,7 +97,7 @@ void SceneMainManager::SaveToGameFolder() {
   PlaySuccessSound();
 }
 
-std::optional<std::string> SceneMainManager::ExternalStorageRoot() {
+std::optional<std::string> SceneMainManager::ExternalStorageRoot(bool quiet) {
   engine::PlatformAnswer directory = GetEngine().GetServices().platform->CallStatic(
       "android.os.Environment", "getExternalStorageDirectory");
   if (directory.error.empty() && !directory.object)
@@ -107,8 +107,18 @@ std::optional<std::string> SceneMainManager::ExternalStorageRoot() {
     if (path.error.empty()) return path.text;
     directory.error = path.error;
   }
-  GetEngine().GetLog().Write(directory.error);
+  if (!quiet) GetEngine().GetLog().Write(directory.error);
   return std::nullopt;
+}
+
+void SceneMainManager::RemoveLeftovers() {
+  const engine::Services& services = GetEngine().GetServices();
+  services.gallery->RemoveLeftovers(GALLERY_ALBUM);
+  services.zip->RemoveLeftovers();
+  if (std::optional<std::string> game = FindGameFolder(ExternalStorageRoot(true))) {
+    services.files->RemoveLeftovers(*game);
+    services.files->RemoveLeftovers(SkinPacksFolder(*game));
+  }
 }
 
 std::optional<std::string> SceneMainManager::FindGameFolder(

@@ -35,6 +35,7 @@ void SceneMainManager::Start() {
   GetEngine().GetServices().analytics->LogEvent(engine::Analytics::EVENT_LOGIN);
   ShowOpenSkinButton();
   WatchLaunchFailures();
+  RemoveLeftovers();
   screenUp = true;
 }
 

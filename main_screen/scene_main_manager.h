@@ -233,8 +233,11 @@ class SceneMainManager : public engine::Component {
   void OnGallerySaveResult(const std::optional<std::string>& error);
   void ButtonSaveMCPEPressed();
   void SaveToGameFolder();
-  std::optional<std::string> ExternalStorageRoot();
+  // `quiet`: a platform without the call is no fault worth a log line.
+  std::optional<std::string> ExternalStorageRoot(bool quiet = false);
   std::optional<std::string> FindGameFolder(const std::optional<std::string>& path);
+  // Clears what a run killed in the middle of a save left in the folders this screen saves to.
+  void RemoveLeftovers();
   void ButtonSaveMCPCPressed();
   void ButtonSaveSharePressed();
   // Where the catalog publishes skin `id`, and the game's page that takes it from there.
@@ -253,6 +256,8 @@ class SceneMainManager : public engine::Component {
 
  private:
   void ShowSoundSetting();
+  // Where the game keeps its skin packs: a folder beside its data folder.
+  static std::string SkinPacksFolder(const std::string& gameFolder);
   // Writes the PNG of a fresh copy of the viewer's skin; a failure goes to the log.
   bool WriteCurrentSkin(const std::string& path);
 };

@@ -290,6 +290,9 @@ TEST_F(Saving, TheGameFolderIsFoundByTryingEveryPrefixFromTheRootDownAndCustomPn
 
   Press("ButtonSavePressed");
   TakeSounds();
+  // What the screen's start looked up to clear leftovers is not the save's.
+  platform.calls.clear();
+  files.asked.clear();
   Press("ButtonSaveMCPEPressed");
   EXPECT_EQ(platform.calls,
             std::vector<std::string>{"android.os.Environment.getExternalStorageDirectory"});
