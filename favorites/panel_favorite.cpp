@@ -14,7 +14,8 @@ void PanelFavorite::Show() {
   std::vector<int> ids = favoriteManager->FavoritedSkinIds();
   for (size_t i = 0; i < ids.size() && i < skinImages.size(); ++i) {
     std::string name = skin_catalog::ResourceName(ids[i]);
-    SkinImage skin = SkinImage::LoadResource(GetEngine().GetResources(), name);
+    skin_model::SkinImage skin =
+        skin_model::SkinImage::LoadResource(GetEngine().GetResources(), name);
     if (!skin) continue;
     SetThumbnail(*skinImages[i], skin, name);
     skinImages[i]->color = FILLED_COLOR;
@@ -24,7 +25,7 @@ void PanelFavorite::Show() {
 
 void PanelFavorite::Hide() { GetObject().SetActive(false); }
 
-void PanelFavorite::SetThumbnail(engine::Image& image, const SkinImage& skin,
+void PanelFavorite::SetThumbnail(engine::Image& image, const skin_model::SkinImage& skin,
                                  const std::string& resourceName) {
   const skin_layout::Rect face = skin_catalog::HeadFront(skin.Height());
   image.sprite = {skin.Texture(), resourceName, face.x, face.y, face.w, face.h};

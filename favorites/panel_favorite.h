@@ -23,7 +23,7 @@ class PanelFavorite : public engine::Component {
   std::vector<engine::Image*> skinImages;
   FavoriteManager* favoriteManager = nullptr;
   // Not read: an empty slot shows by its colour alone.
-  SkinImage emptySkinTemplate;
+  skin_model::SkinImage emptySkinTemplate;
 
   // A favorite without an image resource leaves its slot empty.
   void Show();
@@ -31,7 +31,8 @@ class PanelFavorite : public engine::Component {
 
  private:
   // The 8×8 head front: row 48 of a 64×64 skin, row 16 of the 64×32 layout.
-  void SetThumbnail(engine::Image& image, const SkinImage& skin, const std::string& resourceName);
+  void SetThumbnail(engine::Image& image, const skin_model::SkinImage& skin,
+                    const std::string& resourceName);
 };
 
 }  // namespace favorites

@@ -73,8 +73,9 @@ void SceneMainManager::ExportFavoritesPack(bool share) {
 
 std::optional<packs::PackSkin> SceneMainManager::PackSkinOf(int id) {
   const bool own = id == OWN_SKIN_ID;
-  SkinImage image =
-      own ? ownSkin : SkinImage::LoadResource(GetEngine().GetResources(), SkinResourceName(id));
+  skin_model::SkinImage image =
+      own ? ownSkin
+          : skin_model::SkinImage::LoadResource(GetEngine().GetResources(), SkinResourceName(id));
   if (!image) return std::nullopt;
   if (image.Height() != skin_layout::SKIN_HEIGHT)
     image = characterShow->body->ConvertLegacySkin(image);

@@ -58,7 +58,7 @@ void SceneMainManager::ButtonClosePanelSavePressed() {
 }
 
 void SceneMainManager::ButtonSaveGalleryPressed() {
-  SkinImage image = CurrentSkinImage();
+  skin_model::SkinImage image = CurrentSkinImage();
   auto done = GetEngine().ReplyTo<std::optional<std::string>>(
       [this](std::optional<std::string> error) { OnGallerySaveResult(error); });
   if (image) {
@@ -158,7 +158,7 @@ void SceneMainManager::ButtonSaveSharePressed() {
 }
 
 bool SceneMainManager::WriteCurrentSkin(const std::string& path) {
-  SkinImage image = CurrentSkinImage();
+  skin_model::SkinImage image = CurrentSkinImage();
   std::string error =
       image ? GetEngine().GetServices().files->WriteAll(path, image.EncodePng())
             : "no image of skin " + std::to_string(currentSkinId) + " to write to " + path;

@@ -13,6 +13,8 @@ namespace engine {
 class Text;
 }
 
+namespace skin_model {
+
 using SkinClickedHandler = std::function<void(int)>;
 
 class Character : public engine::Component {
@@ -44,3 +46,5 @@ class Character : public engine::Component {
   void ShowBody(bool shown);
   bool hasSkin_ = false;
 };
+
+}  // namespace skin_model
