@@ -110,13 +110,13 @@ void SceneMainManager::OnPackSaved(const engine::SavedArchive& saved, const std:
                      installed ? "It is in Minecraft already." : "Try Again Later.");
     return;
   }
-  if (share) {
+  engine::ShareSheet& sheet = *GetEngine().GetServices().share;
+  // Where no sheet opens, the share lands in the downloads as an export does, and says so.
+  if (share && sheet.OpensSheetFor(title + ".mcpack"))
     panelAlert->Show(true, "Pack Ready to Share.", "Pick where to send it.");
-    GetEngine().GetServices().share->Share(saved.path, title,
-                                           "Skins for Minecraft: open the pack to add them!");
-  } else {
+  else
     panelAlert->Show(true, installed ? "Pack Installed." : "Pack Saved.",
                      installed ? "Restart Minecraft to use it." : "Open it from Downloads.");
-  }
+  if (share) sheet.Share(saved.path, title, "Skins for Minecraft: open the pack to add them!");
   PlaySuccessSound();
 }

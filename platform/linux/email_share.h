@@ -15,6 +15,8 @@ namespace platform_linux {
 class EmailShareSheet : public engine::ShareSheet {
  public:
   explicit EmailShareSheet(engine::Log& log) : log_(log) {}
+  // The mail program takes any file.
+  bool OpensSheetFor(const std::string&) override { return true; }
   void Share(const std::string& filePath, const std::string& subject,
              const std::string& text) override;
   void Poll() override;

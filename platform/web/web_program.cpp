@@ -15,6 +15,7 @@
 #include "platform/web/bench_scene.h"
 #include "platform/web/browser_files.h"
 #include "platform/web/fetch_requests.h"
+#include "platform/web/no_storage_folder.h"
 #include "platform/web/page_picker.h"
 #include "platform/web/web_analytics.h"
 #include "platform/web/web_audio.h"
@@ -92,6 +93,7 @@ app::ServiceSet WebProgram::MakeServices(const app::ServiceContext& context) {
   services.picker = std::make_unique<PagePicker>();
   services.files = std::move(files);
   services.gallery = std::make_unique<DownloadGallery>();
+  services.platform = std::make_unique<NoStorageFolder>();
   services.analytics = std::make_unique<WebAnalytics>(context.clock);
   // "none" (?ads=none) keeps the unavailable networks, where nothing ever loads.
   if (context.settings.ads == engine::AdsMode::House) {

@@ -142,7 +142,8 @@ test('Share hands the pack to a share sheet that takes files, else downloads it'
   const fallback = await Download(page, AT.sharePack);
   assert.equal(fallback.name, 'Pebblewick Favorites.mcpack');
   assert.ok('manifest.json' in (await ReadPack(fallback.bytes)));
-  assert.deepEqual(await AlertLines(page), ['Pack Ready to Share.', 'Pick where to send it.']);
+  assert.deepEqual(await AlertLines(page), ['Pack Saved.', 'Open it from Downloads.'],
+    'no sheet opened: the pack is in the downloads');
   await Tap(page, AT.dismiss);
 
   await ShareFiles(page);
@@ -155,6 +156,7 @@ test('Share hands the pack to a share sheet that takes files, else downloads it'
     { name: 'Pebblewick Favorites.mcpack', type: 'application/octet-stream',
       head: [0x50, 0x4b, 0x03, 0x04] });
   assert.equal(downloads, 0, 'a shared pack is not downloaded as well');
+  assert.deepEqual(await AlertLines(page), ['Pack Ready to Share.', 'Pick where to send it.']);
   await Tap(page, AT.dismiss);
   await Tap(page, AT.closeFavorites);
   assert.deepEqual(phone.problems, []);

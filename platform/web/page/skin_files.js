@@ -21,14 +21,23 @@ window.pebblewickFiles = (function () {
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
 
+  // Whether the browser's share sheet takes this file (feature-detected: most desktop browsers
+  // and headless ones have no navigator.share).
+  function canShare(shared) {
+    try {
+      return !!(navigator.share && navigator.canShare && navigator.canShare(shared));
+    } catch (e) {
+      return false;
+    }
+  }
+
+  function sharesFile(name, type) {
+    return canShare({ files: [new File([], name, { type })] });
+  }
+
   function handOver(file, share, title, text) {
     const shared = { files: [file], title, text };
-    let canShare = false;
-    try {
-      canShare = !!(share && navigator.share && navigator.canShare && navigator.canShare(shared));
-    } catch (e) {
-    }
-    if (!canShare) return download(file);
+    if (!share || !canShare(shared)) return download(file);
     navigator.share(shared).catch((e) => {
       if (!e || e.name !== 'AbortError') download(file);
     });
@@ -93,5 +102,5 @@ window.pebblewickFiles = (function () {
     });
   }
 
-  return { attach, handOver, zip, pick };
+  return { attach, handOver, sharesFile, zip, pick };
 })();
