@@ -81,6 +81,11 @@ std::string ResourceStore::ReadFile(std::string_view relativePath, std::string* 
 ImageLookup ResourceStore::Load(std::string_view name) const {
   ImageLookup lookup;
   const std::string file = std::string(name) + ".png";
+  std::error_code code;
+  if (fetcher_ && !std::filesystem::exists(root_ + "/" + file, code) && fetcher_->Fetch(name)) {
+    lookup.pending = true;
+    return lookup;
+  }
   std::string bytes = ReadFile(file, &lookup.error, MAX_IMAGE_FILE_BYTES);
   if (!lookup.error.empty()) return lookup;
   const std::string path = root_ + "/" + file;
@@ -111,9 +116,26 @@ void ResourceStore::KeepNear(std::span<const std::string> names) {
     const auto& [name, lookup] = entry;
     return IsSkinName(name) && lookup.image.use_count() <= 1 && !near(name);
   });
+  near_.assign(names.begin(), names.end());
   ahead_.clear();
   for (auto name = names.rbegin(); name != names.rend(); ++name)
     if (!images_.contains(*name)) ahead_.push_back(*name);
+  if (fetcher_) fetcher_->Prefer(names);
+}
+
+void ResourceStore::Arrived(std::string_view name) {
+  if (auto it = images_.find(name); it != images_.end() && !it->second.image) images_.erase(it);
+  // A near skin that arrives is decoded ahead like the others.
+  if (std::find(near_.begin(), near_.end(), name) != near_.end())
+    ahead_.insert(ahead_.begin(), std::string(name));
+  ++arrivals_;
+}
+
+void ResourceStore::NotArrived(std::string_view name, const std::string& why) {
+  ImageLookup missing;
+  missing.error = root_ + "/" + std::string(name) + ".png: " + why;
+  images_.insert_or_assign(std::string(name), std::move(missing));
+  ++arrivals_;
 }
 
 bool ResourceStore::DecodeAhead() {
@@ -123,6 +145,7 @@ bool ResourceStore::DecodeAhead() {
   };
   skipDecoded();
   if (!ahead_.empty()) {
+    // A name on its way takes its slice once it arrives (Arrived puts it back).
     Image(ahead_.back());
     ahead_.pop_back();
     skipDecoded();

@@ -8,9 +8,12 @@
 //  - a PNG's size is read from its header before it is decoded: a skin (a name under "Skins/",
 //    and "EmptySkin") must be 64×64 or 64×32; any other image at most MAX_IMAGE_SIDE a side
 //  - a refused image is never decoded or kept; its lookup keeps only the reason
+//  - with a fetcher, a file not there yet may be on its way: its lookup is pending, not missing,
+//    and the near names are fetched first
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -23,8 +26,22 @@
 namespace engine {
 
 struct ImageLookup {
-  std::shared_ptr<Texture> image;  // null when missing, refused or undecodable
+  std::shared_ptr<Texture> image;  // null when missing, refused, undecodable or on its way
   std::string error;               // why there is no image: the file and the reason
+  bool pending = false;            // on its way (being fetched): no image yet, and not missing
+};
+
+// Where files below the root come from later: a front end that fetches them over the network
+// (the web page's catalog) writes each file below the root, then tells the store that it
+// arrived. Without a fetcher every file is there from the start or missing.
+class ResourceFetcher {
+ public:
+  virtual ~ResourceFetcher() = default;
+  // For a name whose file is not below the root: true when it is fetched (asked for now, or on
+  // its way already), false when no file of that name will come.
+  virtual bool Fetch(std::string_view name) = 0;
+  // The names wanted most, most wanted first: fetched before any other.
+  virtual void Prefer(std::span<const std::string> names) = 0;
 };
 
 class ResourceStore {
@@ -55,11 +72,25 @@ class ResourceStore {
   // Whether `name` follows the skin size rule.
   static bool IsSkinName(std::string_view name);
 
+  // Files that arrive later (the fetcher outlives the store's use of it; null: none).
+  void UseFetcher(ResourceFetcher* fetcher) { fetcher_ = fetcher; }
+  // The fetcher wrote the file of `name` below the root: the next lookup reads it.
+  void Arrived(std::string_view name);
+  // The fetcher gave up on `name` for now: it is missing, for `why`, until the store drops the
+  // entry (KeepNear), after which a lookup asks for it again.
+  void NotArrived(std::string_view name, const std::string& why);
+  // Counts the arrivals and give-ups, so that what shows an image on its way can tell when to
+  // look again.
+  uint64_t Arrivals() const { return arrivals_; }
+
  private:
   ImageLookup Load(std::string_view name) const;
 
   std::string root_;
+  ResourceFetcher* fetcher_ = nullptr;
+  uint64_t arrivals_ = 0;
   std::map<std::string, ImageLookup, std::less<>> images_;
+  std::vector<std::string> near_;   // the names of the last KeepNear, most wanted first
   std::vector<std::string> ahead_;  // names to decode ahead, most wanted last
 };
 

@@ -28,9 +28,10 @@ void SceneMainManager::LoadPage() {
       figure->LoadSkinResource(SkinResourceName(id));
     else
       figure->ShowNothing();
-    if (figure->HasSkin())
-      figure->RegisterClickedEvent([this](int skinId) { ShowSkin(skinId); }, id);
-    if (figure->label) figure->label->text = figure->HasSkin() ? SkinNumberText(id) : "";
+    // A skin on its way keeps its number and handler; the figure takes presses once it shows.
+    const bool shown = figure->HasSkin() || figure->Awaiting();
+    if (shown) figure->RegisterClickedEvent([this](int skinId) { ShowSkin(skinId); }, id);
+    if (figure->label) figure->label->text = shown ? SkinNumberText(id) : "";
   }
   GetEngine().Resources().KeepNear(NearSkinNames(pageIndex, charactersPerPage, skinCount));
   if (pageIndicator)

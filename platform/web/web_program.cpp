@@ -72,7 +72,9 @@ WebProgram::WebProgram(PageStart start, std::unique_ptr<WebCanvas> canvas)
       app_(
           "/assets", [this](const app::ServiceContext& c) { return MakeServices(c); },
           start_.reading.settings),
-      loop_(app_, *canvas_, 0) {
+      loop_(app_, *canvas_, 0),
+      catalog_(app_.GetEngine().Resources(), SceneMainManager::SKIN_COUNT, [this] { Wake(); }) {
+  app_.GetEngine().Resources().UseFetcher(&catalog_.Fetch());
   RegisterBenchScene(app_.GetEngine());
 }
 

@@ -13,6 +13,7 @@
 #include "platform/web/core/page_start.h"
 #include "platform/web/local_storage.h"
 #include "platform/web/web_canvas.h"
+#include "platform/web/web_catalog.h"
 
 class SceneMainManager;
 
@@ -69,6 +70,7 @@ class WebProgram {
   WebAudio* audio_ = nullptr;  // owned by app_'s services
   app::App app_;
   app::FrameLoop loop_;
+  WebCatalog catalog_;
   bool framePending_ = false;
   long timeout_ = 0;  // 0: none pending
   bool closed_ = false;
