@@ -7,6 +7,7 @@
 #include "engine/canvas.h"
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "skin_model/skin_catalog.h"
 
 namespace ads {
 
@@ -43,13 +44,15 @@ engine::Text& AddText(engine::Object& parent, const std::string& name, engine::R
   return label;
 }
 
-void AddButton(engine::Object& parent, const std::string& name, engine::Rect rect,
-               const std::string& label, engine::Color fill, engine::Color ink,
-               std::function<void()> onClick) {
+engine::Object& AddButton(engine::Object& parent, const std::string& name, engine::Rect rect,
+                          const std::string& label, engine::Color fill, engine::Color ink,
+                          std::function<void()> onClick) {
   engine::Image& face = AddImage(parent, name, rect, fill, std::min(rect.w, rect.h) / 2);
   face.raycastTarget = true;
+  face.minHitSize = {engine::FINGER, engine::FINGER};
   face.GetObject().AddComponent<engine::Button>().onClick = std::move(onClick);
   AddText(face.GetObject(), "label", {0, 0, rect.w, rect.h}, label, rect.h * 0.5f, ink, true);
+  return face.GetObject();
 }
 
 // "Ad", as every house card says of itself.
@@ -58,7 +61,8 @@ void AddBadge(engine::Object& parent, engine::Rect rect) {
   AddText(badge.GetObject(), "label", {0, 0, rect.w, rect.h}, "Ad", rect.h * 0.6f, INK, true);
 }
 
-// A full-screen card root that takes every press, so nothing behind it is reached.
+// A full-screen card root: a screen of its own that takes every press and key while it shows,
+// so nothing behind it is reached; the card answers the keys.
 template <class Card>
 Card& CardRoot(engine::Scene& scene, const std::string& name, engine::Color color) {
   engine::Object& root = scene.CreateObject(name);
@@ -66,10 +70,11 @@ Card& CardRoot(engine::Scene& scene, const std::string& name, engine::Color colo
   cover.rect = {0, 0, engine::Canvas::WIDTH, engine::Canvas::HEIGHT};
   cover.color = color;
   cover.raycastTarget = cover.blocksRaycasts = true;
-  return root.AddComponent<Card>();
+  auto& screen = root.AddComponent<engine::ModalScreen>();
+  Card& card = root.AddComponent<Card>();
+  screen.onKey = [&card](engine::Key key) { card.OnKey(key); };
+  return card;
 }
-
-std::string Number(int skinId) { return "# " + std::to_string(skinId + 1); }
 
 }  // namespace
 
@@ -95,12 +100,18 @@ void CardLink::Show(bool shown) {
   if (card_) card_->GetObject().SetActive(shown);
 }
 
+void CardLink::ShowInFront() {
+  if (!card_) return;
+  card_->GetObject().GetScene().BringToFront(card_->GetObject());
+  Show(true);
+}
+
 engine::Sprite SkinFace(engine::ResourceStore& resources, int skinId) {
-  const std::string name = "Skins/" + std::to_string(skinId);
+  const std::string name = skin_catalog::ResourceName(skinId);
   const engine::ImageLookup& lookup = resources.Image(name);
   if (!lookup.image) return {};
-  // The head's front is 8 × 8 pixels, 8 from the left and 8 from the top in either layout.
-  return {lookup.image, name, 8, lookup.image->Height() - 16, 8, 8};
+  const skin_layout::Rect face = skin_catalog::HeadFront(lookup.image->Height());
+  return {lookup.image, name, face.x, face.y, face.w, face.h};
 }
 
 void ShowSkinFace(engine::ResourceStore& resources, engine::Image& image, int skinId) {
@@ -115,7 +126,7 @@ void SkinFaceOnArrival::Show(engine::ResourceStore& resources, engine::Image& im
   image.sprite = SkinFace(resources, skinId);
   image.color = *shown_;
   awaited_ = -1;
-  if (!resources.Image("Skins/" + std::to_string(skinId)).pending) return;
+  if (!resources.Image(skin_catalog::ResourceName(skinId)).pending) return;
   image.color.a = 0;
   awaited_ = skinId;
   arrivals_ = resources.Arrivals();
@@ -130,10 +141,14 @@ void HouseAdCard::Close() {
   if (onClose) onClose();
 }
 
+void HouseAdCard::OnKey(engine::Key key) {
+  if (key == engine::Key::Escape) Close();
+}
+
 void HouseAdCard::Promote(engine::ResourceStore& resources, const std::vector<int>& skinIds) {
   for (size_t i = 0; i < faces.size() && i < skinIds.size(); ++i) {
     ShowSkinFace(resources, *faces[i], skinIds[i]);
-    numbers[i]->text = Number(skinIds[i]);
+    numbers[i]->text = skin_catalog::NumberText(skinIds[i]);
   }
 }
 
@@ -159,7 +174,7 @@ HouseAdCard& BuildInterstitialCard(engine::Scene& scene) {
 
 void HouseVideoCard::Play(engine::ResourceStore& resources, int skinId, bool counts) {
   ShowSkinFace(resources, *face, skinId);
-  number->text = "Skin " + Number(skinId);
+  number->text = "Skin " + skin_catalog::NumberText(skinId);
   counting_ = counts;
   startedAt_ = GetEngine().Time().frameClock;
   ShowRemaining(0);
@@ -167,6 +182,10 @@ void HouseVideoCard::Play(engine::ResourceStore& resources, int skinId, bool cou
 
 void HouseVideoCard::Skip() {
   if (onEnd) onEnd(engine::ShowResult::Skipped);
+}
+
+void HouseVideoCard::OnKey(engine::Key key) {
+  if (key == engine::Key::Escape && skip && skip->ActiveInHierarchy()) Skip();
 }
 
 void HouseVideoCard::ShowRemaining(float elapsed) {
@@ -200,8 +219,8 @@ HouseVideoCard& BuildVideoCard(engine::Scene& scene) {
           {0.8f, 0.8f, 0.84f, 1});
   AddImage(root, "track", {60, 1040, 600, 12}, {0.3f, 0.3f, 0.34f, 1}, 6);
   card.progress = &AddImage(root, "progress", {60, 1040, 600, 12}, BADGE, 6);
-  AddButton(root, "HouseVideoCard.Skip", {440, 1110, 240, 96}, "Skip ▶", WHITE, INK,
-            [&card] { card.Skip(); });
+  card.skip = &AddButton(root, "HouseVideoCard.Skip", {440, 1110, 240, 96}, "Skip ▶", WHITE, INK,
+                         [&card] { card.Skip(); });
   return card;
 }
 
@@ -216,8 +235,8 @@ HouseBannerStrip& BuildBannerStrip(engine::Scene& scene, engine::ResourceStore& 
   engine::Image& tile = AddImage(root, "tile", {14, 10, h - 20, h - 20}, TILE, 10);
   ShowSkinFace(resources, AddImage(tile.GetObject(), "face", {8, 8, h - 36, h - 36}, WHITE),
                skinId);
-  AddText(root, "number", {h + 6, 12, 500, 40}, "Skin " + Number(skinId), 32, INK, true,
-          engine::TextAlign::Left);
+  AddText(root, "number", {h + 6, 12, 500, 40}, "Skin " + skin_catalog::NumberText(skinId), 32, INK,
+          true, engine::TextAlign::Left);
   AddText(root, "tagline", {h + 6, 54, 500, 34}, "2021 skins, free in Pebblewick", 24, SOFT_INK,
           false, engine::TextAlign::Left);
   AddBadge(root, {engine::Canvas::WIDTH - 86, (h - 44) / 2, 70, 44});

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/modal_screen.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/services.h"
@@ -20,7 +21,6 @@
 
 namespace ads {
 
-inline constexpr int CATALOG_SKINS = 2021;         // ids 0 … 2020 ("Skins/<id>")
 inline constexpr float BANNER_STRIP_HEIGHT = 100;  // canvas units along the bottom
 inline constexpr float VIDEO_SECONDS = 5;          // a house video's length
 inline constexpr int PROMOTED_SKINS = 6;           // faces on an interstitial card
@@ -49,6 +49,8 @@ class CardLink {
   HouseCard* Card() const { return card_; }
   bool Shown() const;
   void Show(bool shown);
+  // Shows the card over everything else in its scene, a banner that came later included.
+  void ShowInFront();
 
  private:
   friend class HouseCard;
@@ -63,6 +65,8 @@ class HouseAdCard : public HouseCard {
   std::vector<engine::Text*> numbers;
 
   void Close();
+  // The back key closes the card as its × does.
+  void OnKey(engine::Key key);
   void Promote(engine::ResourceStore& resources, const std::vector<int>& skinIds);
 };
 
@@ -75,11 +79,14 @@ class HouseVideoCard : public HouseCard {
   engine::Text* number = nullptr;
   engine::Text* countdown = nullptr;
   engine::Image* progress = nullptr;
+  engine::Object* skip = nullptr;
 
   // `counts`: the video ends by itself after VIDEO_SECONDS; otherwise only skip or the caller
   // ends it.
   void Play(engine::ResourceStore& resources, int skinId, bool counts);
   void Skip();
+  // The back key does what Skip does, once Skip is offered.
+  void OnKey(engine::Key key);
   void Update() override;
 
  private:

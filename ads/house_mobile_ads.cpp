@@ -5,6 +5,7 @@
 
 #include "ads/house_cards.h"
 #include "engine/engine.h"
+#include "skin_model/skin_catalog.h"
 
 namespace ads {
 
@@ -35,9 +36,9 @@ class HouseAd {
   engine::Engine& Engine() const { return network_.engine_; }
   // One random draw, spread over the catalog so that the faces differ.
   std::vector<int> RandomSkins(int count) const {
-    const int first = Engine().GetServices().random->Range(0, CATALOG_SKINS);
+    const int first = Engine().GetServices().random->Range(0, skin_catalog::SKIN_COUNT);
     std::vector<int> ids;
-    for (int i = 0; i < count; ++i) ids.push_back((first + i * 337) % CATALOG_SKINS);
+    for (int i = 0; i < count; ++i) ids.push_back((first + i * 337) % skin_catalog::SKIN_COUNT);
     return ids;
   }
 
@@ -72,7 +73,7 @@ class HouseInterstitial : public engine::InterstitialAd, public HouseAd {
     }
     static_cast<HouseAdCard*>(card_.Card())
         ->Promote(Engine().Resources(), RandomSkins(PROMOTED_SKINS));
-    card_.Show(true);
+    card_.ShowInFront();
   }
   bool Close() override {
     if (!card_.Shown()) return false;

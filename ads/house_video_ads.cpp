@@ -1,6 +1,7 @@
 #include "ads/house_video_ads.h"
 
 #include "engine/engine.h"
+#include "skin_model/skin_catalog.h"
 
 namespace ads {
 
@@ -34,8 +35,8 @@ void HouseVideoAds::PlayCard(engine::Scene& scene) {
     card.onEnd = [this](engine::ShowResult result) { EndShown(result); };
     card_.Attach(card);
   }
-  const int skinId = engine_.GetServices().random->Range(0, CATALOG_SKINS);
-  card_.Show(true);
+  const int skinId = engine_.GetServices().random->Range(0, skin_catalog::SKIN_COUNT);
+  card_.ShowInFront();
   static_cast<HouseVideoCard*>(card_.Card())
       ->Play(engine_.Resources(), skinId, pacing_ == HousePacing::Timed);
 }

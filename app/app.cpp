@@ -5,6 +5,7 @@
 
 #include "render/renderer.h"
 #include "scenes/scenes.h"
+#include "skin_model/skin_catalog.h"
 
 namespace app {
 
@@ -12,6 +13,7 @@ App::App(std::string assetDir, const ServiceFactory& makeServices, engine::Setti
     : engine_(std::move(assetDir), std::move(settings)),
       services_(makeServices(
           ServiceContext{engine_.GetLog(), engine_.Time(), engine_.GetSettings(), engine_})) {
+  engine_.Resources().SetSkinRule(skin_catalog::IsSkinResource);
   engine_.UseServices(services_.View());
   scenes::RegisterScenes(engine_);
 }
@@ -43,7 +45,7 @@ void App::Render(int widthPx, int heightPx) {
 }
 
 std::string CheckAssetFolder(const std::string& assetDir) {
-  const std::string probe = assetDir + "/Skins/0.png";
+  const std::string probe = skin_catalog::FilePath(assetDir, 0);
   // An ifstream opens a folder without complaint; only a regular file is a catalog image.
   std::error_code error;
   const bool regular =
@@ -53,7 +55,8 @@ std::string CheckAssetFolder(const std::string& assetDir) {
                           : regular ? "it cannot be opened"
                                     : "it is not a regular file";
   return "no skin catalog in the asset folder " + assetDir + " (cannot read " + probe + ": " + why +
-         "); build it with ./pw build, or pass --assets DIR naming the folder that holds Skins/";
+         "); build it with ./pw build, or pass --assets DIR naming the folder that holds " +
+         std::string(skin_catalog::FOLDER) + "/";
 }
 
 }  // namespace app

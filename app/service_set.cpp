@@ -6,25 +6,18 @@ namespace app {
 
 ServiceSet ServiceSet::Unavailable() {
   ServiceSet s;
-  s.web = std::make_unique<UnavailableWeb>();
-  s.files = std::make_unique<UnavailableFiles>();
-  s.links = std::make_unique<UnavailableLinks>();
-  s.permissions = std::make_unique<GrantingPermissions>();
-  s.platform = std::make_unique<UnavailablePlatformClasses>();
-  s.gallery = std::make_unique<UnavailableGallery>();
-  s.share = std::make_unique<UnavailableShareSheet>();
-  s.mobileAds = std::make_unique<UnavailableMobileAds>();
-  s.videoAds = std::make_unique<UnavailableVideoAds>();
-  s.analytics = std::make_unique<UnavailableAnalytics>();
-  s.zip = std::make_unique<UnavailableZip>();
-  s.picker = std::make_unique<UnavailableFilePicker>();
+#define PW_SERVICE_UNAVAILABLE(Interface, name) s.name = MakeUnavailable<engine::Interface>();
+  PW_SERVICE_LIST(PW_SERVICE_UNAVAILABLE)
+#undef PW_SERVICE_UNAVAILABLE
   return s;
 }
 
 engine::Services ServiceSet::View() const {
-  return {prefs.get(),     audio.get(),       random.get(),    web.get(),     files.get(),
-          links.get(),     permissions.get(), platform.get(),  gallery.get(), share.get(),
-          mobileAds.get(), videoAds.get(),    analytics.get(), zip.get(),     picker.get()};
+  engine::Services view;
+#define PW_SERVICE_VIEW(Interface, name) view.name = name.get();
+  PW_SERVICE_LIST(PW_SERVICE_VIEW)
+#undef PW_SERVICE_VIEW
+  return view;
 }
 
 }  // namespace app

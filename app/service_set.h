@@ -17,21 +17,9 @@ class Engine;
 namespace app {
 
 struct ServiceSet {
-  std::unique_ptr<engine::PreferenceStore> prefs;
-  std::unique_ptr<engine::AudioOutput> audio;
-  std::unique_ptr<engine::Random> random;
-  std::unique_ptr<engine::WebRequests> web;
-  std::unique_ptr<engine::Files> files;
-  std::unique_ptr<engine::Links> links;
-  std::unique_ptr<engine::Permissions> permissions;
-  std::unique_ptr<engine::PlatformClasses> platform;
-  std::unique_ptr<engine::Gallery> gallery;
-  std::unique_ptr<engine::ShareSheet> share;
-  std::unique_ptr<engine::MobileAds> mobileAds;
-  std::unique_ptr<engine::VideoAds> videoAds;
-  std::unique_ptr<engine::Analytics> analytics;
-  std::unique_ptr<engine::Zip> zip;
-  std::unique_ptr<engine::FilePicker> picker;
+#define PW_SERVICE_OWNER(Interface, name) std::unique_ptr<engine::Interface> name;
+  PW_SERVICE_LIST(PW_SERVICE_OWNER)
+#undef PW_SERVICE_OWNER
 
   // Every service but the preference store, the audio and the random source (which every front
   // end has) as its "unavailable" form.

@@ -3,6 +3,9 @@
 // A front end starts from ServiceSet::Unavailable() and replaces what it really has.
 #pragma once
 
+#include <memory>
+#include <type_traits>
+
 #include "engine/services.h"
 
 namespace app {
@@ -82,5 +85,41 @@ class UnavailableAnalytics : public engine::Analytics {
  public:
   void LogEvent(const std::string&) override {}
 };
+
+// Which of the classes above stands in for each service (ServiceSet::Unavailable() makes one of
+// each); a service without an entry here does not compile. Every front end has its own preference
+// store, audio and random source, so those stand for none.
+template <class Interface>
+struct UnavailableFor;
+#define PW_UNAVAILABLE(Interface, Class)     \
+  template <>                                \
+  struct UnavailableFor<engine::Interface> { \
+    using type = Class;                      \
+  };
+PW_UNAVAILABLE(PreferenceStore, void)
+PW_UNAVAILABLE(AudioOutput, void)
+PW_UNAVAILABLE(Random, void)
+PW_UNAVAILABLE(WebRequests, UnavailableWeb)
+PW_UNAVAILABLE(Files, UnavailableFiles)
+PW_UNAVAILABLE(Links, UnavailableLinks)
+PW_UNAVAILABLE(Permissions, GrantingPermissions)
+PW_UNAVAILABLE(PlatformClasses, UnavailablePlatformClasses)
+PW_UNAVAILABLE(Gallery, UnavailableGallery)
+PW_UNAVAILABLE(ShareSheet, UnavailableShareSheet)
+PW_UNAVAILABLE(MobileAds, UnavailableMobileAds)
+PW_UNAVAILABLE(VideoAds, UnavailableVideoAds)
+PW_UNAVAILABLE(Analytics, UnavailableAnalytics)
+PW_UNAVAILABLE(Zip, UnavailableZip)
+PW_UNAVAILABLE(FilePicker, UnavailableFilePicker)
+#undef PW_UNAVAILABLE
+
+template <class Interface>
+std::unique_ptr<Interface> MakeUnavailable() {
+  using Class = typename UnavailableFor<Interface>::type;
+  if constexpr (std::is_void_v<Class>)
+    return nullptr;
+  else
+    return std::make_unique<Class>();
+}
 
 }  // namespace app

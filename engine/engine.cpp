@@ -90,7 +90,7 @@ void Engine::RunFrame(float dt, float idleBefore) {
     scene_->Routines().SetTime(clock_.frameClock, clock_.frameCount);
     StartPending();
     for (const InputEvent& e : input_.TakeQueued()) {
-      input_.Apply(e);
+      input_.Apply(e, events_.Withholds(e));
       events_.Dispatch(e);
     }
     ServiceStep();

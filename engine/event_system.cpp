@@ -9,13 +9,40 @@
 
 namespace engine {
 
+namespace {
+
+bool Within(const Object& o, const Object& root) {
+  for (const Object* at = &o; at; at = at->Parent())
+    if (at == &root) return true;
+  return false;
+}
+
+}  // namespace
+
+ModalScreen* EventSystem::FrontModal() const {
+  Scene* scene = engine_.CurrentScene();
+  if (!scene) return nullptr;
+  const std::vector<ModalScreen*>& modals = modals_.Of(*scene);
+  for (auto it = modals.rbegin(); it != modals.rend(); ++it)
+    if ((*it)->enabled) return *it;
+  return nullptr;
+}
+
+bool EventSystem::Withholds(const InputEvent& e) const {
+  if (e.type == InputEvent::Type::Key && e.key == Key::Quit) return false;
+  return FrontModal() != nullptr;
+}
+
 std::vector<Widget*> EventSystem::RaycastAll(Vec2 screenPx) const {
   std::vector<Widget*> hits;
   Scene* scene = engine_.CurrentScene();
   if (!scene) return hits;
   Vec2 p = engine_.GetCanvas().ScreenToCanvas(screenPx);
+  const ModalScreen* modal = FrontModal();
   for (Widget* w : widgets_.Of(*scene))
-    if (w->enabled && w->raycastTarget && w->CanvasRect().Contains(p)) hits.push_back(w);
+    if (w->enabled && w->raycastTarget && w->HitRect().Contains(p) &&
+        (!modal || Within(w->GetObject(), modal->GetObject())))
+      hits.push_back(w);
   std::vector<Widget*> frontToBack(hits.rbegin(), hits.rend());
   for (size_t i = 0; i < frontToBack.size(); ++i)
     if (frontToBack[i]->blocksRaycasts) {
@@ -69,14 +96,16 @@ void EventSystem::PointerDown(Vec2 px, PointerId id) {
   // first, so every down a hold button hears is paired with an up.
   EndHold(id);
   pressed_[id] = target;
-  TextInput* input = InAncestors<TextInput>(target);
-  if (focused_ && focused_ != input) focused_->SetFocused(false);
-  focused_ = input;
-  if (input) input->SetFocused(true);
   if (HoldButton* hold = InAncestors<HoldButton>(target)) {
     held_[id] = hold;
     if (hold->onDown) hold->onDown();
   }
+  // A modal screen's press reaches its own buttons alone: no focus moves, no figure hears it.
+  if (FrontModal()) return;
+  TextInput* input = InAncestors<TextInput>(target);
+  if (focused_ && focused_ != input) focused_->SetFocused(false);
+  focused_ = input;
+  if (input) input->SetFocused(true);
   // A figure hears every press on its pick volume; it decides itself whether UI was in front.
   if (Object* picked = PickObject(px))
     for (auto& c : picked->Components())
@@ -116,11 +145,15 @@ void EventSystem::Dispatch(const InputEvent& e) {
       if (mouse) mouseHovers_ = false;
       break;
     case InputEvent::Type::Key:
+      if (Withholds(e)) {
+        if (ModalScreen* modal = FrontModal(); modal->onKey) modal->onKey(e.key);
+        break;
+      }
       if (focused_) focused_->Edit(e.key);
       if (focused_ && !focused_->Focused()) focused_ = nullptr;
       break;
     case InputEvent::Type::Text:
-      if (focused_) focused_->Insert(e.text);
+      if (focused_ && !FrontModal()) focused_->Insert(e.text);
       break;
     case InputEvent::Type::KeyUp:
     case InputEvent::Type::Wheel:
@@ -136,7 +169,7 @@ Pressable* EventSystem::ButtonAt(Vec2 screenPx) const {
   const std::vector<Widget*>& widgets = widgets_.Of(*scene);
   for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
     Widget* w = *it;
-    if (w->enabled && w->raycastTarget && w->CanvasRect().Contains(p))
+    if (w->enabled && w->raycastTarget && w->HitRect().Contains(p))
       return InAncestors<Pressable>(&w->GetObject());
   }
   return nullptr;

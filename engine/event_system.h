@@ -10,6 +10,7 @@
 
 #include "engine/input.h"
 #include "engine/math.h"
+#include "engine/modal_screen.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
 
@@ -36,6 +37,11 @@ class EventSystem {
   // The pointer whose hold on `button` has not been released yet, if any (the lowest id when
   // several hold it).
   std::optional<PointerId> PointerHolding(const HoldButton& button) const;
+
+  // The modal screen in front of all others, if one shows (engine/modal_screen.h).
+  ModalScreen* FrontModal() const;
+  // Whether a modal screen takes this event from everything under it.
+  bool Withholds(const InputEvent& e) const;
 
   void Dispatch(const InputEvent& e);
   // At the end of a frame, with what it changed in place: every button shows the look the
@@ -69,6 +75,7 @@ class EventSystem {
   Looks wanted_;                  // the looks the next RefreshLooks gives
   mutable LiveList<Widget> widgets_;
   mutable LiveList<BoxCollider> colliders_;
+  mutable LiveList<ModalScreen> modals_;
   TextInput* focused_ = nullptr;
 };
 

@@ -14,7 +14,13 @@ void Input::Queue(InputEvent e) {
   queued_.push_back(std::move(e));
 }
 
-void Input::Apply(const InputEvent& e) {
+void Input::Apply(const InputEvent& e, bool withheld) {
+  const bool begins = e.type == InputEvent::Type::PointerDown || e.type == InputEvent::Type::Key ||
+                      e.type == InputEvent::Type::Wheel || e.type == InputEvent::Type::Text;
+  if (withheld && begins) {
+    if (e.type == InputEvent::Type::PointerDown) pointer_ = e.screen;
+    return;
+  }
   switch (e.type) {
     case InputEvent::Type::PointerMove:
       pointer_ = e.screen;

@@ -25,6 +25,8 @@ enum class Key {
   Home,
   End,
   Enter,
+  Space,
+  F1,
   PageUp,
   PageDown,
   Digit0,
@@ -112,7 +114,10 @@ class Input {
   bool HasQueued() const { return !queued_.empty(); }
   const std::vector<InputEvent>& Queued() const { return queued_; }
   std::vector<InputEvent> TakeQueued() { return std::exchange(queued_, {}); }
-  void Apply(const InputEvent& e);
+  // `withheld`: a screen over the app took the event (engine/modal_screen.h). Nothing it began
+  // shows here (no press, key or wheel of this frame, nothing held); a release still ends what
+  // began before, and the pointer's position follows.
+  void Apply(const InputEvent& e, bool withheld = false);
   void EndFrame();
 
  private:

@@ -35,9 +35,9 @@ std::string SizeText(PngSize size) {
   return std::to_string(size.width) + "×" + std::to_string(size.height);
 }
 
-// "" when an image of `size` may be decoded for `name`.
-std::string SizeRefusal(std::string_view name, PngSize size) {
-  if (ResourceStore::IsSkinName(name)) {
+// "" when an image of `size` may be decoded; `skin`: the image is a skin's.
+std::string SizeRefusal(bool skin, PngSize size) {
+  if (skin) {
     if (size.width == 64 && (size.height == 64 || size.height == 32)) return "";
     return "it is " + SizeText(size) + ", a skin is 64×64 or 64×32";
   }
@@ -47,10 +47,6 @@ std::string SizeRefusal(std::string_view name, PngSize size) {
 }
 
 }  // namespace
-
-bool ResourceStore::IsSkinName(std::string_view name) {
-  return name.starts_with("Skins/") || name == "EmptySkin";
-}
 
 std::string ResourceStore::ReadFile(std::string_view relativePath, std::string* error,
                                     size_t maxBytes) const {
@@ -93,7 +89,7 @@ ImageLookup ResourceStore::Load(std::string_view name) const {
   std::string why;
   if (!ReadPngSize(bytes, size, why)) {
     lookup.error = path + ": " + why;
-  } else if (std::string refusal = SizeRefusal(name, size); !refusal.empty()) {
+  } else if (std::string refusal = SizeRefusal(IsSkinName(name), size); !refusal.empty()) {
     lookup.error = path + ": " + refusal;
   } else if (!(lookup.image = DecodePng(bytes, why))) {
     lookup.error = path + ": not a readable PNG (" + why + ")";
@@ -103,9 +99,15 @@ ImageLookup ResourceStore::Load(std::string_view name) const {
   return lookup;
 }
 
-const ImageLookup& ResourceStore::Image(std::string_view name) {
+const ImageLookup& ResourceStore::Find(std::string_view name) {
   if (auto it = images_.find(name); it != images_.end()) return it->second;
   return images_.emplace(std::string(name), Load(name)).first->second;
+}
+
+const ImageLookup& ResourceStore::Image(std::string_view name) {
+  const ImageLookup& lookup = Find(name);
+  if (lookup.pending && !awaited_.contains(name)) awaited_.emplace(name);
+  return lookup;
 }
 
 void ResourceStore::KeepNear(std::span<const std::string> names) {
@@ -123,19 +125,29 @@ void ResourceStore::KeepNear(std::span<const std::string> names) {
   if (fetcher_) fetcher_->Prefer(names);
 }
 
-void ResourceStore::Arrived(std::string_view name) {
+bool ResourceStore::Arrived(std::string_view name) {
   if (auto it = images_.find(name); it != images_.end() && !it->second.image) images_.erase(it);
   // A near skin that arrives is decoded ahead like the others.
-  if (std::find(near_.begin(), near_.end(), name) != near_.end())
-    ahead_.insert(ahead_.begin(), std::string(name));
-  ++arrivals_;
+  const bool near = std::find(near_.begin(), near_.end(), name) != near_.end();
+  if (near) ahead_.insert(ahead_.begin(), std::string(name));
+  return Answered(name) || near;
 }
 
-void ResourceStore::NotArrived(std::string_view name, const std::string& why) {
+bool ResourceStore::NotArrived(std::string_view name, const std::string& why) {
   ImageLookup missing;
   missing.error = root_ + "/" + std::string(name) + ".png: " + why;
   images_.insert_or_assign(std::string(name), std::move(missing));
+  return Answered(name);
+}
+
+// Only an answer that something looked for counts: the rest of the catalog arriving in the
+// background draws no frame.
+bool ResourceStore::Answered(std::string_view name) {
+  auto it = awaited_.find(name);
+  if (it == awaited_.end()) return false;
+  awaited_.erase(it);
   ++arrivals_;
+  return true;
 }
 
 bool ResourceStore::DecodeAhead() {
@@ -146,7 +158,7 @@ bool ResourceStore::DecodeAhead() {
   skipDecoded();
   if (!ahead_.empty()) {
     // A name on its way takes its slice once it arrives (Arrived puts it back).
-    Image(ahead_.back());
+    Find(ahead_.back());
     ahead_.pop_back();
     skipDecoded();
   }
@@ -155,7 +167,7 @@ bool ResourceStore::DecodeAhead() {
 
 size_t ResourceStore::SkinEntries() const {
   return std::count_if(images_.begin(), images_.end(),
-                       [](const auto& entry) { return IsSkinName(entry.first); });
+                       [this](const auto& entry) { return IsSkinName(entry.first); });
 }
 
 }  // namespace engine

@@ -1,12 +1,13 @@
-// Image resources by name ("Skins/17" is <root>/Skins/17.png). Each is read and decoded once and
-// then served from memory; the store owns the images. Skin images are a bounded cache: the
+// Image resources by name ("pictures/17" is <root>/pictures/17.png). Each is read and decoded once
+// and then served from memory; the store owns the images. Which names are skins is the program's
+// rule, handed in at set-up (SetSkinRule). Skin images are a bounded cache: the
 // program names the skins it shows now and next (KeepNear), those not yet decoded are decoded
 // ahead one at a time in idle slices (DecodeAhead), and any other skin image that nothing else
 // holds is dropped, to be decoded again when asked for.
 //  - only regular files are read (a folder, FIFO, device or a link to one is refused), and at
 //    most MAX_FILE_BYTES of them
-//  - a PNG's size is read from its header before it is decoded: a skin (a name under "Skins/",
-//    and "EmptySkin") must be 64×64 or 64×32; any other image at most MAX_IMAGE_SIDE a side
+//  - a PNG's size is read from its header before it is decoded: a skin must be 64×64 or 64×32;
+//    any other image at most MAX_IMAGE_SIDE a side
 //  - a refused image is never decoded or kept; its lookup keeps only the reason
 //  - with a fetcher, a file not there yet may be on its way: its lookup is pending, not missing,
 //    and the near names are fetched first
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,7 +54,12 @@ class ResourceStore {
   // The canvas is 720×1280: a picture for it needs no more.
   static constexpr int MAX_IMAGE_SIDE = 2048;
 
-  explicit ResourceStore(std::string root) : root_(std::move(root)) {}
+  // Whether an image name is a skin's; until a rule is set, none is.
+  using SkinRule = bool (*)(std::string_view name);
+
+  explicit ResourceStore(std::string root, SkinRule isSkin = nullptr)
+      : root_(std::move(root)), isSkin_(isSkin) {}
+  void SetSkinRule(SkinRule isSkin) { isSkin_ = isSkin; }
   const std::string& Root() const { return root_; }
 
   // The reference lasts until the next KeepNear call; copy the image to keep it.
@@ -70,25 +77,30 @@ class ResourceStore {
   std::string ReadFile(std::string_view relativePath, std::string* error = nullptr,
                        size_t maxBytes = MAX_FILE_BYTES) const;
   // Whether `name` follows the skin size rule.
-  static bool IsSkinName(std::string_view name);
+  bool IsSkinName(std::string_view name) const { return isSkin_ && isSkin_(name); }
 
   // Files that arrive later (the fetcher outlives the store's use of it; null: none).
   void UseFetcher(ResourceFetcher* fetcher) { fetcher_ = fetcher; }
-  // The fetcher wrote the file of `name` below the root: the next lookup reads it.
-  void Arrived(std::string_view name);
+  // The fetcher wrote the file of `name` below the root: the next lookup reads it. True when
+  // something waits for it (a lookup found it on its way, or it is near and to be decoded).
+  bool Arrived(std::string_view name);
   // The fetcher gave up on `name` for now: it is missing, for `why`, until the store drops the
-  // entry (KeepNear), after which a lookup asks for it again.
-  void NotArrived(std::string_view name, const std::string& why);
-  // Counts the arrivals and give-ups, so that what shows an image on its way can tell when to
-  // look again.
+  // entry (KeepNear), after which a lookup asks for it again. True when a lookup waits for it.
+  bool NotArrived(std::string_view name, const std::string& why);
+  // Counts the answers to lookups that found their image on its way, so that what shows one
+  // can tell when to look again.
   uint64_t Arrivals() const { return arrivals_; }
 
  private:
   ImageLookup Load(std::string_view name) const;
+  const ImageLookup& Find(std::string_view name);
+  bool Answered(std::string_view name);
 
   std::string root_;
+  SkinRule isSkin_;
   ResourceFetcher* fetcher_ = nullptr;
   uint64_t arrivals_ = 0;
+  std::set<std::string, std::less<>> awaited_;  // looked up while on their way
   std::map<std::string, ImageLookup, std::less<>> images_;
   std::vector<std::string> near_;   // the names of the last KeepNear, most wanted first
   std::vector<std::string> ahead_;  // names to decode ahead, most wanted last

@@ -1,5 +1,7 @@
 #include "engine/scene.h"
 
+#include <algorithm>
+
 #include "engine/camera.h"
 
 namespace engine {
@@ -19,6 +21,14 @@ Object& Scene::CreateObject(std::string name) {
   roots_.push_back(std::make_unique<Object>(*this, std::move(name), nullptr));
   if (live_) roots_.back()->AwakeTree();
   return *roots_.back();
+}
+
+void Scene::BringToFront(Object& root) {
+  auto it =
+      std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &root; });
+  if (it == roots_.end() || it + 1 == roots_.end()) return;
+  std::rotate(it, it + 1, roots_.end());
+  NoteTreeChange();
 }
 
 static void Visit(Object& o, const std::function<void(Object&)>& fn) {

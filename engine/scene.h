@@ -43,6 +43,8 @@ class Scene {
   Scheduler& Routines() { return scheduler_; }
 
   Object& CreateObject(std::string name);
+  // Moves a root object after every other, so it is drawn over them and hit first.
+  void BringToFront(Object& root);
 
   // Depth first, in tree (draw) order.
   void ForEachObject(const std::function<void(Object&)>& fn) const;

@@ -240,44 +240,40 @@ class Analytics : public Service {
   virtual void LogEvent(const std::string& name) = 0;
 };
 
+// Every service, in one list: its interface and its field name. The engine's Services, the app's
+// ServiceSet and the walks over both are made from it, so adding a service is this one line, its
+// interface above, and an implementation in each front end.
+#define PW_SERVICE_LIST(X)     \
+  X(PreferenceStore, prefs)    \
+  X(AudioOutput, audio)        \
+  X(Random, random)            \
+  X(WebRequests, web)          \
+  X(Files, files)              \
+  X(Links, links)              \
+  X(Permissions, permissions)  \
+  X(PlatformClasses, platform) \
+  X(Gallery, gallery)          \
+  X(ShareSheet, share)         \
+  X(MobileAds, mobileAds)      \
+  X(VideoAds, videoAds)        \
+  X(Analytics, analytics)      \
+  X(Zip, zip)                  \
+  X(FilePicker, picker)
+
 // The set the engine runs with; the front end owns every service and keeps it alive for as long
 // as the engine.
 struct Services {
-  PreferenceStore* prefs = nullptr;
-  AudioOutput* audio = nullptr;
-  Random* random = nullptr;
-  WebRequests* web = nullptr;
-  Files* files = nullptr;
-  Links* links = nullptr;
-  Permissions* permissions = nullptr;
-  PlatformClasses* platform = nullptr;
-  Gallery* gallery = nullptr;
-  ShareSheet* share = nullptr;
-  MobileAds* mobileAds = nullptr;
-  VideoAds* videoAds = nullptr;
-  Analytics* analytics = nullptr;
-  Zip* zip = nullptr;
-  FilePicker* picker = nullptr;
+#define PW_SERVICE_FIELD(Interface, name) Interface* name = nullptr;
+  PW_SERVICE_LIST(PW_SERVICE_FIELD)
+#undef PW_SERVICE_FIELD
 
-  // Every service with its name, in the order above; a missing one is null. In place, not on the
-  // heap: the engine walks it every frame.
+  // Every service with its name, in the order of the list; a missing one is null. In place, not
+  // on the heap: the engine walks it every frame.
   auto Named() const {
     using Entry = std::pair<const char*, Service*>;
-    return std::to_array<Entry>({{"prefs", prefs},
-                                 {"audio", audio},
-                                 {"random", random},
-                                 {"web", web},
-                                 {"files", files},
-                                 {"links", links},
-                                 {"permissions", permissions},
-                                 {"platform", platform},
-                                 {"gallery", gallery},
-                                 {"share", share},
-                                 {"mobileAds", mobileAds},
-                                 {"videoAds", videoAds},
-                                 {"analytics", analytics},
-                                 {"zip", zip},
-                                 {"picker", picker}});
+#define PW_SERVICE_ENTRY(Interface, name) Entry{#name, name},
+    return std::to_array<Entry>({PW_SERVICE_LIST(PW_SERVICE_ENTRY)});
+#undef PW_SERVICE_ENTRY
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "favorites/favorite_manager.h"
+#include "skin_model/skin_catalog.h"
 
 void PanelFavorite::Show() {
   for (engine::Image* slot : skinImages) {
@@ -10,7 +11,7 @@ void PanelFavorite::Show() {
   }
   std::vector<int> ids = favoriteManager->FavoritedSkinIds();
   for (size_t i = 0; i < ids.size() && i < skinImages.size(); ++i) {
-    std::string name = "Skins/" + std::to_string(ids[i]);
+    std::string name = skin_catalog::ResourceName(ids[i]);
     SkinImage skin = SkinImage::LoadResource(GetEngine().Resources(), name);
     if (!skin) continue;
     SetThumbnail(*skinImages[i], skin, name);
@@ -23,6 +24,6 @@ void PanelFavorite::Hide() { GetObject().SetActive(false); }
 
 void PanelFavorite::SetThumbnail(engine::Image& image, const SkinImage& skin,
                                  const std::string& resourceName) {
-  int y = skin.Height() == 64 ? 48 : 16;
-  image.sprite = {skin.Texture(), resourceName, 8, y, 8, 8};
+  const skin_layout::Rect face = skin_catalog::HeadFront(skin.Height());
+  image.sprite = {skin.Texture(), resourceName, face.x, face.y, face.w, face.h};
 }

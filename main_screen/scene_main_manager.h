@@ -231,8 +231,8 @@ class SceneMainManager : public engine::Component {
   // The report routine, not yet started; it reads the skin and the reason in its first step.
   engine::Routine SendSkinReport();
 
-  static std::string SkinResourceName(int id) { return "Skins/" + std::to_string(id); }
-  static std::string SkinNumberText(int id) { return "# " + std::to_string(id + 1); }
+  static std::string SkinResourceName(int id) { return skin_catalog::ResourceName(id); }
+  static std::string SkinNumberText(int id) { return skin_catalog::NumberText(id); }
 
  private:
   void ShowSoundSetting();

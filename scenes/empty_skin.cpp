@@ -1,18 +1,21 @@
 #include "scenes/empty_skin.h"
 
+#include "skin_model/skin_catalog.h"
+
 namespace scenes {
 
 SkinImage LoadEmptySkin(engine::Engine& engine) {
   std::string error;
-  SkinImage image = SkinImage::LoadResource(engine.Resources(), EMPTY_SKIN, &error);
+  SkinImage image = SkinImage::LoadResource(engine.Resources(), skin_catalog::EMPTY_SKIN, &error);
   if (image && (image.Width() != 64 || image.Height() != 64)) {
     error = "it is " + std::to_string(image.Width()) + "×" + std::to_string(image.Height()) +
             ", the template is 64×64";
     image = {};
   }
   if (image) return image;
-  engine.GetLog().Write(std::string("Image resource \"") + EMPTY_SKIN + "\" cannot be used (" +
-                        error + "); legacy skins are widened over a transparent image");
+  engine.GetLog().Write("Image resource \"" + std::string(skin_catalog::EMPTY_SKIN) +
+                        "\" cannot be used (" + error +
+                        "); legacy skins are widened over a transparent image");
   return SkinImage::Create(64, 64);
 }
 

@@ -8,8 +8,6 @@
 
 namespace scenes {
 
-inline constexpr const char* EMPTY_SKIN = "EmptySkin";
-
 SkinImage LoadEmptySkin(engine::Engine& engine);
 
 }  // namespace scenes

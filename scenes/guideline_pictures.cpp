@@ -1,4 +1,5 @@
 #include "scenes/guideline_pictures.h"
+#include "skin_model/skin_catalog.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -152,7 +153,7 @@ engine::Sprite ImportSkin(const Skin& skin) {
 }  // namespace
 
 std::vector<engine::Sprite> DrawGuidelinePictures(engine::ResourceStore& resources, int skinId) {
-  const engine::ImageLookup& lookup = resources.Image("Skins/" + std::to_string(skinId));
+  const engine::ImageLookup& lookup = resources.Image(skin_catalog::ResourceName(skinId));
   const Skin skin{lookup.image.get()};
   return {SaveToGallery(skin), DressingRoom(skin), ImportSkin(skin)};
 }

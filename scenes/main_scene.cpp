@@ -32,9 +32,10 @@ void BuildMainScene(engine::Scene& scene) {
   BuildAboutPanel(canvas, manager);
   BuildGuidelinePanel(canvas, scene.GetEngine().Resources(), manager);
   BuildRatePanel(canvas, manager);
-  BuildExitPanel(canvas, manager);
   BuildWaitingPanel(canvas, manager);
   BuildAlertPanel(canvas, manager);
+  // The back key opens the exit prompt whatever shows, so it is drawn over every panel.
+  BuildExitPanel(canvas, manager);
   BuildPermissionDialog(scene, canvas);
   BuildBannerRoom(scene, manager);
   manager.fader = &BuildScreenFader(scene, 1);  // last, so that it covers everything

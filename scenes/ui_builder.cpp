@@ -33,6 +33,7 @@ static engine::Object& ButtonBase(engine::Object& parent, const std::string& nam
                                   const ButtonStyle& style) {
   engine::Image& face = AddPanel(parent, name, rect, style.fill, theme::RADIUS, false);
   face.raycastTarget = true;
+  face.minHitSize = {engine::FINGER, engine::FINGER};
   engine::Object& button = face.GetObject();
   AddText(button, style.labelName, {0, 0, rect.w, rect.h}, label, style.fontSize, style.ink,
           engine::TextAlign::Center, true);

@@ -16,7 +16,8 @@ void Body::Awake() {
 }
 
 void Body::LoadSkin(const SkinImage& skin) {
-  if (skin.Height() != 64) {
+  const bool legacy = skin.Height() != 64;
+  if (legacy) {
     if (!converted_) {
       converted_ = SkinImage::Create(64, 64);
       converted_.SetPointFiltering();
@@ -28,7 +29,14 @@ void Body::LoadSkin(const SkinImage& skin) {
     loadedSkin = skin;
     ShowSlimArms(IsSlimSkin(skin));
   }
-  for (BodyPart* part : parts) part->Load(loadedSkin);
+  for (BodyPart* part : parts) {
+    // The legacy layout has one arm and one leg: the game draws the left ones as their mirror
+    // images, so a watch or a pocket on the outer side shows outside on both.
+    if (legacy && (part == leftArm || part == leftLeg))
+      part->LoadMirrored(loadedSkin);
+    else
+      part->Load(loadedSkin);
+  }
 }
 
 // Activation changes only with the arm set: a change rebuilds the scene's live lists and the
@@ -55,7 +63,8 @@ SkinImage Body::ConvertLegacySkin(const SkinImage& legacy) const {
 void Body::ConvertLegacySkin(const SkinImage& legacy, SkinImage& into) const {
   CopyBlock(emptySkinTemplate, 0, 0, 64, 32, into, 0, 0);
   CopyBlock(legacy, 0, 0, 64, 32, into, 0, 32);
-  // The legacy leg and arm become the left leg and arm, copied as they are, not mirrored.
+  // The legacy leg and arm become the left leg and arm, copied as they are, not mirrored: this
+  // is the image that is saved and exported. The figure mirrors them as it loads its faces.
   CopyBlock(legacy, 0, 0, 16, 16, into, 16, 0);
   CopyBlock(legacy, 40, 0, 16, 16, into, 32, 0);
 }

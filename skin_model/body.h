@@ -1,7 +1,7 @@
 // The body of a player figure: twelve parts shown at once (both layers of head, body, arms and
 // legs), with a second set of the four arm parts, 3 pixels wide, shown in place of the classic
 // arms for a slim skin; and the skin loading, which widens a legacy 64×32 skin to the 64×64
-// layout first.
+// layout first and shows its left arm and leg as the mirror images of the legacy limbs.
 #pragma once
 
 #include <array>

@@ -16,4 +16,11 @@ class BodyPart : public engine::Component {
   void Load(const SkinImage& skin) {
     for (Surface* face : faces) face->Load(skin);
   }
+  // The part as the mirror image, left to right, of a part laid out like this one: each face
+  // shows its own rectangle flipped, but the sides exchange theirs, so the outer side shows
+  // the other part's outer side.
+  void LoadMirrored(const SkinImage& skin) {
+    for (Surface* face : faces)
+      face->LoadMirrored(skin, face == left ? *right : face == right ? *left : *face);
+  }
 };

@@ -17,14 +17,14 @@ constexpr std::array<skin_layout::Rect, 4> UNUSED_BY_SLIM_ARMS{{
 }};
 
 // Reads the pixels in place: every figure load asks, and a load allocates nothing.
-bool FullyTransparent(const SkinImage& skin, const skin_layout::Rect& r) {
+bool AnyNotOpaque(const SkinImage& skin, const skin_layout::Rect& r) {
   const std::vector<Color32>& pixels = skin.Texture()->Pixels();
   const int bottom = skin_layout::SKIN_HEIGHT - r.y - r.h;
   for (int y = bottom; y < bottom + r.h; ++y) {
     auto row = pixels.begin() + static_cast<ptrdiff_t>(y) * skin.Width() + r.x;
-    if (!std::all_of(row, row + r.w, [](Color32 c) { return c.a == 0; })) return false;
+    if (std::any_of(row, row + r.w, [](Color32 c) { return c.a != 255; })) return true;
   }
-  return true;
+  return false;
 }
 
 }  // namespace
@@ -32,6 +32,6 @@ bool FullyTransparent(const SkinImage& skin, const skin_layout::Rect& r) {
 bool IsSlimSkin(const SkinImage& skin) {
   if (!skin || skin.Width() != skin_layout::SKIN_WIDTH || skin.Height() != skin_layout::SKIN_HEIGHT)
     return false;
-  return std::all_of(UNUSED_BY_SLIM_ARMS.begin(), UNUSED_BY_SLIM_ARMS.end(),
-                     [&](const skin_layout::Rect& r) { return FullyTransparent(skin, r); });
+  return std::any_of(UNUSED_BY_SLIM_ARMS.begin(), UNUSED_BY_SLIM_ARMS.end(),
+                     [&](const skin_layout::Rect& r) { return AnyNotOpaque(skin, r); });
 }

@@ -1,5 +1,6 @@
 #include "skin_model/surface.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/expect.h"
@@ -18,6 +19,19 @@ void Surface::Awake() {
 void Surface::Load(const SkinImage& skin) {
   CopyBlock(skin, static_cast<int>(region[0]), static_cast<int>(region[1]),
             static_cast<int>(region[2]), static_cast<int>(region[3]), faceImage, 0, 0);
+  faceImage.Upload();
+}
+
+void Surface::LoadMirrored(const SkinImage& skin, const Surface& source) {
+  PW_EXPECT(source.width == width && source.height == height,
+            "Surface \"%s\" cannot mirror a %d×%d face into its %d×%d image",
+            GetObject().Path().c_str(), source.width, source.height, width, height);
+  const std::vector<Color32>& from = skin.Texture()->Pixels();
+  std::vector<Color32>& to = faceImage.Texture()->Pixels();
+  for (int row = 0; row < height; ++row) {
+    auto begin = from.begin() + static_cast<ptrdiff_t>(source.y + row) * skin.Width() + source.x;
+    std::reverse_copy(begin, begin + width, to.begin() + static_cast<ptrdiff_t>(row) * width);
+  }
   faceImage.Upload();
 }
 

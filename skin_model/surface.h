@@ -19,6 +19,9 @@ class Surface : public engine::Component {
 
   void Awake() override;
   void Load(const SkinImage& skin);
+  // Shows the rectangle of `source` (a face of the same size) flipped left to right: a face of
+  // a limb drawn as the mirror image of the other side's.
+  void LoadMirrored(const SkinImage& skin, const Surface& source);
 };
 
 // Copies the block (x, y, width, height) of `from` to (toX, toY) of `to`, a row at a time; no

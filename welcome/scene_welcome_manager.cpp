@@ -33,9 +33,20 @@ void SceneWelcomeManager::SetUpWelcomeInterstitial() {
   welcomeInterstitial->LoadAd(engine::AdRequest{});
 }
 
+// Enter and Space go on as the tap does, so a keyboard alone gets past the tap caption.
+bool SceneWelcomeManager::TappedThisFrame() const {
+  const engine::Input& input = GetEngine().GetInput();
+  return input.PointerDownThisFrame() || input.KeyDownThisFrame(engine::Key::Enter) ||
+         input.KeyDownThisFrame(engine::Key::Space);
+}
+
 void SceneWelcomeManager::Update() {
+  if (GetEngine().GetInput().KeyDownThisFrame(engine::Key::Quit)) {
+    GetEngine().GetServices().links->Quit();
+    return;
+  }
   if (!loadingDone) return;
-  if (!GetEngine().GetInput().PointerDownThisFrame()) return;
+  if (!TappedThisFrame()) return;
   if (welcomeInterstitialLoaded) {
     welcomeInterstitial->Show();
     return;

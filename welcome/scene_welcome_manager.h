@@ -39,6 +39,7 @@ class SceneWelcomeManager : public engine::Component {
   void OnWelcomeVideoResult(engine::ShowResult result);
 
  private:
+  bool TappedThisFrame() const;
   engine::Routine LoadingCount();
   engine::Routine FadeToMain();
 

@@ -13,6 +13,7 @@
 #include "bench/native/bench_options.h"
 #include "bench/native/stage.h"
 #include "engine/png.h"
+#include "skin_model/skin_catalog.h"
 
 namespace bench {
 namespace {
@@ -78,7 +79,7 @@ void PageDecodeCold(benchmark::State& state) {
   Stage& stage = SharedStage();
   std::vector<std::string> files;
   for (int i = 0; i < FIGURES; ++i) {
-    std::ifstream in(Options().assets + "/Skins/" + std::to_string(i) + ".png", std::ios::binary);
+    std::ifstream in(skin_catalog::FilePath(Options().assets, i), std::ios::binary);
     files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   std::vector<SkinImage> skins;  // the catalog holds legacy 64×32 skins too

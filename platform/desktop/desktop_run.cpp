@@ -10,6 +10,7 @@
 #include "platform/linux/linux_services.h"
 #include "platform/linux/skin_file.h"
 #include "platform/linux/spawn_links.h"
+#include "skin_model/skin_catalog.h"
 
 namespace desktop {
 
@@ -44,7 +45,7 @@ DesktopOutcome RunDesktop(const platform_linux::AppOptions& options,
   WindowOpening opening = DesktopWindow::Open(request, "Pebblewick");
   if (!opening.window) return {1, opening.noDisplay, opening.error};
   DesktopWindow& window = *opening.window;
-  window.SetIconFromSkin(options.assetsDir + "/Skins/0.png");
+  window.SetIconFromSkin(skin_catalog::FilePath(options.assetsDir, 0));
   app::App app(
       options.assetsDir,
       [&](const app::ServiceContext& context) { return DesktopServices(options, context, window); },

@@ -97,13 +97,14 @@ struct KeyName {
   engine::Key key;
 };
 
-constexpr std::array<KeyName, 23> KEYS = {
+constexpr std::array<KeyName, 25> KEYS = {
     {{"escape", engine::Key::Escape},     {"backspace", engine::Key::Backspace},
      {"delete", engine::Key::Delete},     {"left", engine::Key::Left},
      {"right", engine::Key::Right},       {"up", engine::Key::Up},
      {"down", engine::Key::Down},         {"pageup", engine::Key::PageUp},
      {"pagedown", engine::Key::PageDown}, {"home", engine::Key::Home},
      {"end", engine::Key::End},           {"enter", engine::Key::Enter},
+     {"space", engine::Key::Space},       {"f1", engine::Key::F1},
      {"0", engine::Key::Digit0},          {"1", engine::Key::Digit1},
      {"2", engine::Key::Digit2},          {"3", engine::Key::Digit3},
      {"4", engine::Key::Digit4},          {"5", engine::Key::Digit5},

@@ -66,6 +66,14 @@ std::function<std::string(AppOptions&, const std::string&)> Flag(bool AppOptions
   };
 }
 
+// The window's first size is the screen's business; only the headless framebuffer has a fixed one.
+std::string_view SizeHelp() {
+  static const std::string help =
+      "window size in pixels, not kept (default: fits the screen, then as last left; headless " +
+      std::to_string(AppOptions{}.width) + "x" + std::to_string(AppOptions{}.height) + ")";
+  return help;
+}
+
 const std::vector<OptionDef>& Table() {
   static const std::vector<OptionDef> table = {
       {"--headless", "", "no window: virtual clock, offscreen rendering (alone: demo screenshots)",
@@ -80,7 +88,7 @@ const std::vector<OptionDef>& Table() {
        Store(&AppOptions::dataDir)},
       {"--assets", "DIR", "the asset folder (default: assets beside the program)",
        Store(&AppOptions::assetsDir)},
-      {"--size", "WxH", "window / framebuffer size in pixels (default 450x800)", ApplySize},
+      {"--size", "WxH", SizeHelp(), ApplySize},
       {"--config", "FILE", "the settings file (default $XDG_CONFIG_HOME/pebblewick/settings.json)",
        Store(&AppOptions::configPath)},
       {"--open", "FILE", "show this skin file (a PNG) in the viewer once the main screen is up",

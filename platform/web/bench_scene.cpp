@@ -5,6 +5,7 @@
 #include "engine/camera.h"
 #include "scenes/figure_builder.h"
 #include "scenes/theme.h"
+#include "skin_model/skin_catalog.h"
 #include "skin_model/skin_image.h"
 
 namespace web {
@@ -22,7 +23,7 @@ class BenchSkins : public engine::Component {
   std::vector<Character*> figures;
   void Start() override {
     for (size_t i = 0; i < figures.size(); ++i)
-      figures[i]->LoadSkinResource("Skins/" + std::to_string(i));
+      figures[i]->LoadSkinResource(skin_catalog::ResourceName(i));
   }
 };
 

@@ -2,14 +2,18 @@
 """Serves the web build for local use, on loopback only.
 
 Static files from the site folder with the types browsers insist on (application/wasm for the
-module, or it is refused), no caching by the browser (the service worker keeps the offline copy),
-and the skin report path answered with 201, so the report flow can be tried without the real
-service. Prints "serving on URL" once it listens; --port 0 takes a free port.
+module, or it is refused), the build's brotli or gzip copy of a file to a browser that accepts
+it, no caching by the browser (the service worker keeps the offline copy), the page's security
+policy as HTTP headers (as nginx.conf sends them), and the skin report path answered with 201,
+so the report flow can be tried without the real service. Prints "serving on URL" once it
+listens; --port 0 takes a free port.
 """
 import argparse
 import functools
 import http.server
 import json
+import os
+import re
 import sys
 
 REPORT_PATH = "/api/apps/pebble_wick/v1/skin_reports"
@@ -26,14 +30,73 @@ TYPES = {
 }
 
 
+# The build's compressed copies, best first: (Accept-Encoding token, file suffix).
+COPIES = (("br", ".br"), ("gzip", ".gz"))
+
+
+def page_policy(root):
+    """The page's Content-Security-Policy (its meta tag in index.html), with frame-ancestors,
+    which only a header can carry; None when the page has none."""
+    try:
+        with open(os.path.join(root, "index.html"), encoding="utf-8") as f:
+            found = re.search(r'http-equiv="Content-Security-Policy" content="([^"]*)"', f.read())
+    except OSError:
+        return None
+    return found and found.group(1) + "; frame-ancestors 'none'"
+
+
+def accepted_encodings(header):
+    """The content codings an Accept-Encoding header accepts (those not given q=0)."""
+    accepted = set()
+    for part in (header or "").split(","):
+        token, _, params = part.strip().partition(";")
+        quality = re.search(r"q\s*=\s*([0-9.]+)", params)
+        if token and not (quality and float(quality.group(1)) == 0):
+            accepted.add(token.strip().lower())
+    return accepted
+
+
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
     quiet = False
+    policy = None
 
     def end_headers(self):
         self.send_header("Cache-Control", "no-cache")
         self.send_header("X-Content-Type-Options", "nosniff")
+        self.send_header("Vary", "Accept-Encoding")
+        if self.policy:
+            self.send_header("Content-Security-Policy", self.policy)
         super().end_headers()
+
+    def send_head(self):
+        copy = self.compressed_copy()
+        if not copy:
+            return super().send_head()
+        path, encoding, suffix = copy
+        f = open(path + suffix, "rb")
+        size = os.fstat(f.fileno()).st_size
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", encoding)
+        self.send_header("Content-Length", str(size))
+        self.send_header("Last-Modified", self.date_time_string(int(os.path.getmtime(path))))
+        self.end_headers()
+        return f
+
+    def compressed_copy(self):
+        """(file, coding, suffix) of the best compressed copy of the requested file that the
+        browser accepts, or None (then the file goes as it is)."""
+        path = self.translate_path(self.path)
+        if os.path.isdir(path) and self.path.split("?", 1)[0].endswith("/"):
+            path = os.path.join(path, "index.html")
+        if not os.path.isfile(path) or "Range" in self.headers:
+            return None
+        accepted = accepted_encodings(self.headers.get("Accept-Encoding"))
+        for encoding, suffix in COPIES:
+            if encoding in accepted and os.path.isfile(path + suffix):
+                return path, encoding, suffix
+        return None
 
     def do_POST(self):
         if self.path.split("?", 1)[0] != REPORT_PATH:
@@ -73,6 +136,7 @@ def main():
     parser.add_argument("--quiet", action="store_true", help="no line per request")
     args = parser.parse_args()
     Handler.quiet = args.quiet
+    Handler.policy = page_policy(args.root)
     handler = functools.partial(Handler, directory=args.root)
     try:
         server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), handler)

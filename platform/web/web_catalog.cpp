@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "skin_model/skin_catalog.h"
+
 namespace web {
 
 namespace {
@@ -24,23 +26,21 @@ WebCatalog::WebCatalog(engine::ResourceStore& store, int skinCount, std::functio
 }
 
 void WebCatalog::Fetched(int id, const uint8_t* bytes, size_t size, const std::string& error) {
-  const std::string name = "Skins/" + std::to_string(id);
+  const std::string name = skin_catalog::ResourceName(id);
   std::string why = error;
   if (why.empty()) {
     // The page's own memory: only a full heap fails here.
-    const std::filesystem::path file = store_.Root() + "/" + name + ".png";
+    const std::filesystem::path file = skin_catalog::FilePath(store_.Root(), id);
     std::error_code code;
     std::filesystem::create_directories(file.parent_path(), code);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
     if (!out.flush()) why = "cannot be kept in the page's memory";
   }
-  if (why.empty())
-    store_.Arrived(name);
-  else
-    store_.NotArrived(name, why);
+  const bool awaited = why.empty() ? store_.Arrived(name) : store_.NotArrived(name, why);
   fetch_.Ended(id, why.empty());
-  wake_();
+  // The background's arrivals wake nothing: a still page stays asleep.
+  if (awaited) wake_();
 }
 
 }  // namespace web

@@ -83,6 +83,12 @@ EMSCRIPTEN_KEEPALIVE const char* pw_state(web::WebProgram* program, const char* 
   return state.c_str();
 }
 
+EMSCRIPTEN_KEEPALIVE const char* pw_buttons(web::WebProgram* program) {
+  static std::string buttons;
+  buttons = program->ButtonsJson();
+  return buttons.c_str();
+}
+
 }  // extern "C"
 
 int main() {

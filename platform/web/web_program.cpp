@@ -24,6 +24,7 @@
 #include "platform/web/web_zip.h"
 #include "render/utf8.h"
 #include "scenes/scenes.h"
+#include "skin_model/skin_catalog.h"
 
 namespace web {
 
@@ -73,7 +74,7 @@ WebProgram::WebProgram(PageStart start, std::unique_ptr<WebCanvas> canvas)
           "/assets", [this](const app::ServiceContext& c) { return MakeServices(c); },
           start_.reading.settings),
       loop_(app_, *canvas_, 0),
-      catalog_(app_.GetEngine().Resources(), SceneMainManager::SKIN_COUNT, [this] { Wake(); }) {
+      catalog_(app_.GetEngine().Resources(), skin_catalog::SKIN_COUNT, [this] { Wake(); }) {
   app_.GetEngine().Resources().UseFetcher(&catalog_.Fetch());
   RegisterBenchScene(app_.GetEngine());
 }
@@ -176,6 +177,32 @@ std::string WebProgram::StateJson(const std::string& path) {
   return nlohmann::json{{"visible", object->ActiveInHierarchy()},
                         {"text", text ? nlohmann::json(text->text) : nlohmann::json()}}
       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// Widgets taking presses that a blocking widget hides are in its layer: only buttons of one
+// layer compete for a finger.
+std::string WebProgram::ButtonsJson() {
+  nlohmann::json buttons = nlohmann::json::array();
+  engine::Scene* scene = app_.GetEngine().CurrentScene();
+  if (!scene) return buttons.dump();
+  scene->ForEachObject([&](engine::Object& object) {
+    auto* widget = object.GetComponent<engine::Widget>();
+    if (!object.ActiveInHierarchy() || !widget || !widget->enabled || !widget->raycastTarget ||
+        !object.GetComponent<engine::Pressable>())
+      return;
+    std::string layer;
+    for (engine::Object* up = object.Parent(); up; up = up->Parent())
+      if (auto* cover = up->GetComponent<engine::Widget>(); cover && cover->blocksRaycasts) {
+        layer = up->Path();
+        break;
+      }
+    const engine::Rect hit = widget->HitRect(), drawn = widget->CanvasRect();
+    buttons.push_back({{"path", object.Path()},
+                       {"layer", layer},
+                       {"hit", {hit.x, hit.y, hit.w, hit.h}},
+                       {"drawn", {drawn.x, drawn.y, drawn.w, drawn.h}}});
+  });
+  return buttons.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void WebProgram::Back() {

@@ -52,6 +52,10 @@ class WebProgram {
   // protocol's), its text that of the first text at or below it; null when there is no such
   // object. For scripts and tests of the page.
   std::string StateJson(const std::string& path);
+  // [{"path", "layer", "hit", "drawn"}] of every button on show: where it takes presses and
+  // where it is drawn ([x, y, w, h] on the canvas), and the blocking panel it lies on ("" for
+  // none). For the page's tests of touch targets.
+  std::string ButtonsJson();
 
  private:
   app::ServiceSet MakeServices(const app::ServiceContext& context);

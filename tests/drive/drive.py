@@ -28,17 +28,26 @@ def program_and_assets():
     return program, assets
 
 
+def home_env(home):
+    """The environment with the user's folders inside `home`: a run that lost its --data-dir
+    writes there, inside a test's own folder, and never to the real user's."""
+    return dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
+                XDG_CACHE_HOME=os.path.join(home, "cache"),
+                XDG_CONFIG_HOME=os.path.join(home, "config"))
+
+
 class Drive:
     def __init__(self, program, assets, *extra, data_dir=None):
         """A session on a fresh data folder, or on `data_dir`, which the caller then owns."""
         self._data = None if data_dir else tempfile.TemporaryDirectory(prefix="pw-drive-")
         self.data_dir = data_dir or self._data.name
+        self._home = tempfile.TemporaryDirectory(prefix="pw-home-")
         self._stderr = tempfile.TemporaryFile(mode="w+")
         self.proc = subprocess.Popen(
             [program, "--headless", "--drive", "--data-dir", self.data_dir, "--assets", assets,
              *extra],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._stderr, text=True,
-            encoding="utf-8", errors="replace", bufsize=1)
+            encoding="utf-8", errors="replace", bufsize=1, env=home_env(self._home.name))
         self._lines = queue.Queue()
         self._reader = threading.Thread(target=self._read, daemon=True)
         self._reader.start()
@@ -109,6 +118,7 @@ class Drive:
             if not stream.closed:
                 stream.close()
         self._stderr.close()
+        self._home.cleanup()
         if self._data:
             self._data.cleanup()
 

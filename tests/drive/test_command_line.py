@@ -16,16 +16,18 @@ import drive  # noqa: E402
 PROGRAM = ASSETS = None
 
 
-def run(*args, env=None):
-    return subprocess.run([PROGRAM, *args], capture_output=True, text=True, env=env,
-                          timeout=drive.ANSWER_TIMEOUT, stdin=subprocess.DEVNULL)
-
-
 class CommandLine(unittest.TestCase):
     def setUp(self):
         folder = tempfile.TemporaryDirectory(prefix="pw-cli-")
         self.addCleanup(folder.cleanup)
         self.dir = folder.name
+        # Some runs here have no --data-dir.
+        self.env = drive.home_env(os.path.join(self.dir, "home"))
+
+    def launch(self, *args, env=None):
+        return subprocess.run([PROGRAM, *args], capture_output=True, text=True,
+                              env=env or self.env, timeout=drive.ANSWER_TIMEOUT,
+                              stdin=subprocess.DEVNULL)
 
     def write(self, name, text):
         path = os.path.join(self.dir, name)
@@ -34,24 +36,35 @@ class CommandLine(unittest.TestCase):
         return path
 
     def test_help_lists_the_options_and_exits_0(self):
-        result = run("--help")
+        result = self.launch("--help")
         self.assertEqual(result.returncode, 0)
         for option in ("--headless", "--drive", "--screenshot", "--script", "--data-dir",
                        "--assets", "--size", "--help"):
             self.assertIn(option, result.stdout)
 
+    def test_help_gives_the_true_default_sizes(self):
+        size_line = next(line for line in self.launch("--help").stdout.splitlines()
+                         if line.lstrip().startswith("--size"))
+        self.assertIn("fits the screen", size_line, "the window opens fitted, not at a fixed size")
+        shot = os.path.join(self.dir, "shot.png")
+        made = self.launch("--headless", "--screenshot", shot, "--data-dir", self.dir,
+                           "--assets", ASSETS)
+        self.assertEqual(made.returncode, 0, made.stderr)
+        width, height = drive.read_png(shot)[:2]
+        self.assertIn(f"headless {width}x{height})", size_line)
+
     def test_option_mistakes_exit_2_with_one_message_naming_the_option(self):
         for args, mentions in [(["--fly"], "--fly"), (["--size", "big"], "--size"),
                                (["--headless", "--data-dir"], "--data-dir")]:
             with self.subTest(args=args):
-                result = run(*args)
+                result = self.launch(*args)
                 self.assertEqual(result.returncode, 2)
                 self.assertIn(mentions, result.stderr)
                 self.assertEqual(len(result.stderr.strip().splitlines()), 1, result.stderr)
                 self.assertEqual(result.stdout, "")
 
     def test_a_folder_without_the_catalog_is_named_at_start(self):
-        result = run("--headless", "--drive", "--data-dir", self.dir, "--assets", self.dir)
+        result = self.launch("--headless", "--drive", "--data-dir", self.dir, "--assets", self.dir)
         self.assertNotEqual(result.returncode, 0)
         self.assertIn(os.path.join(self.dir, "Skins", "0.png"), result.stderr)
         self.assertIn("--assets", result.stderr)
@@ -61,7 +74,7 @@ class CommandLine(unittest.TestCase):
         result = subprocess.run(
             [PROGRAM, "--headless", "--drive", "--data-dir", data, "--assets", ASSETS],
             input="load Main\npress characters[0]\nquit\n", capture_output=True, text=True,
-            timeout=drive.ANSWER_TIMEOUT)
+            env=self.env, timeout=drive.ANSWER_TIMEOUT)
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual(sorted(os.listdir(data)), ["analytics.jsonl", "prefs.sqlite3"])
 
@@ -73,9 +86,9 @@ class CommandLine(unittest.TestCase):
         viewer = os.path.join(self.dir, "viewer.png")
         grid = os.path.join(self.dir, "grid.png")
         common = ["--data-dir", self.dir, "--assets", ASSETS, "--size", "300x500"]
-        with_script = run("--headless", "--screenshot", viewer, "--script", script, *common)
+        with_script = self.launch("--headless", "--screenshot", viewer, "--script", script, *common)
         self.assertEqual(with_script.returncode, 0, with_script.stderr)
-        on_grid = run("--headless", "--screenshot", grid, "--script", on_main, *common)
+        on_grid = self.launch("--headless", "--screenshot", grid, "--script", on_main, *common)
         self.assertEqual(on_grid.returncode, 0, on_grid.stderr)
         self.assertEqual(drive.read_png(viewer)[:2], (300, 500))
         self.assertNotEqual(drive.read_png(viewer)[2], drive.read_png(grid)[2],
@@ -84,8 +97,8 @@ class CommandLine(unittest.TestCase):
     def test_a_failing_script_line_is_named_and_nothing_is_written(self):
         script = self.write("bad.txt", "frames 1\npress nobody\nframes 1\n")
         shot = os.path.join(self.dir, "never.png")
-        result = run("--headless", "--screenshot", shot, "--script", script,
-                     "--data-dir", self.dir, "--assets", ASSETS)
+        result = self.launch("--headless", "--screenshot", shot, "--script", script,
+                             "--data-dir", self.dir, "--assets", ASSETS)
         self.assertEqual(result.returncode, 1)
         self.assertIn(f"{script}:2: press nobody", result.stderr)
         self.assertIn('unknown object "nobody"', result.stderr)
@@ -93,14 +106,14 @@ class CommandLine(unittest.TestCase):
 
     def test_an_unreadable_script_is_named(self):
         missing = os.path.join(self.dir, "missing.txt")
-        result = run("--headless", "--screenshot", os.path.join(self.dir, "x.png"), "--script",
-                     missing, "--data-dir", self.dir, "--assets", ASSETS)
+        result = self.launch("--headless", "--screenshot", os.path.join(self.dir, "x.png"),
+                             "--script", missing, "--data-dir", self.dir, "--assets", ASSETS)
         self.assertEqual(result.returncode, 1)
         self.assertIn(missing, result.stderr)
 
     def test_without_a_display_the_program_writes_demo_screenshots(self):
-        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
-        result = run("--data-dir", self.dir, "--assets", ASSETS, env=env)
+        env = {k: v for k, v in self.env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        result = self.launch("--data-dir", self.dir, "--assets", ASSETS, env=env)
         self.assertEqual(result.returncode, 0, result.stderr)
         notices = [l for l in result.stderr.splitlines() if l.startswith("pebblewick:")]
         self.assertEqual(len(notices), 1, result.stderr)

@@ -131,6 +131,18 @@ class BackKey(drive.MainScreenTestCase):
         self.drive.ok("press ButtonClosePanelExitPressed")
         self.assertFalse(self.visible("panelExit"))
 
+    def test_escape_over_an_alert_opens_the_exit_prompt_in_front_of_it(self):
+        d = self.drive
+        d.ok("press characters[0]")
+        d.ok("press ButtonAddFavoritePressed")
+        self.assertTrue(self.visible("panelAlert"))
+        d.ok("key escape")
+        self.assertTrue(self.visible("panelExit"))
+        self.assertEqual(d.ok("press ButtonClosePanelExitPressed")["hit"],
+                         "ButtonClosePanelExitPressed", "the prompt is in front, not under it")
+        self.assertFalse(self.visible("panelExit"))
+        self.assertTrue(self.visible("panelAlert"), "the alert waits for its OK as before")
+
     def test_exit_ends_the_process_with_status_0_and_keeps_the_count(self):
         self.drive.ok("key escape")
         self.assertEqual(self.drive.ok("press ButtonExitPressed")["hit"], "ButtonExitPressed")

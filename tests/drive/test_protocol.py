@@ -39,7 +39,7 @@ class ErrorAnswers(drive.MainScreenTestCase):
             ("down ButtonNextPressed", '"ButtonNextPressed" is not a hold button'),
             ("up", "up needs a hold button name"),
             ("key", "key needs a key name"),
-            ("key f1", 'unknown key "f1"'),
+            ("key f13", 'unknown key "f13"'),
             ("type ButtonNextPressed x", '"ButtonNextPressed" is not a text input'),
             ("scene now", "scene takes no arguments"),
             ("screenshot", "screenshot needs a file path"),

@@ -17,6 +17,7 @@ import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import drive  # noqa: E402
+from needed_tools import unavailable  # noqa: E402
 
 CLICK = {"clip": "click", "volume": 0.25}
 SUCCESS = {"clip": "success", "volume": 0.25}
@@ -186,7 +187,7 @@ class ReadOnlyGameFolder(unittest.TestCase):
         program, assets = drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS
         if os.geteuid() == 0:
             if not shutil.which("setpriv"):
-                self.skipTest("runs as root and has no setpriv to drop to nobody")
+                unavailable(self, "setpriv (util-linux), to run the program as nobody")
             # The checkout may lie in a folder only root can enter (mktemp -d): nobody runs a copy
             # of the program and its assets from the open test folder.
             shutil.copy(program, os.path.join(data, "pebblewick"))

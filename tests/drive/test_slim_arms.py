@@ -1,4 +1,4 @@
-"""Slim arms on the figure: a skin whose arms leave the slim layout's unused columns transparent
+"""Slim arms on the figure: a skin with any pixel of the slim layout's unused columns not opaque
 shows the 3-pixel arm set, in the grid (from an asset folder whose first skins are fixtures),
 in the viewer (`open FILE`) and from below; a classic skin keeps the 4-pixel arms.
 
@@ -24,9 +24,9 @@ UNUSED_BY_SLIM_ARMS = ((50, 16, 2, 4), (54, 20, 2, 12), (42, 48, 2, 4), (46, 52,
 ARM_PARTS = ("leftArm", "rightArm", "leftArm2", "rightArm2")
 
 
-def skin_png(arms, slim, stray=None):
-    """A 64 × 64 skin: grey head, body and legs, both arms in `arms`, no second layer; `stray`
-    (x, y) keeps one nearly transparent pixel there."""
+def skin_png(arms, slim, pixel=None):
+    """A 64 × 64 skin: grey head, body and legs, both arms in `arms`, no second layer; `pixel`
+    ((x, y), colour) paints one pixel last."""
     px = [[CLEAR] * 64 for _ in range(64)]
 
     def fill(x, y, w, h, colour):
@@ -39,8 +39,8 @@ def skin_png(arms, slim, stray=None):
     fill(32, 48, 16, 16, arms)
     for rect in UNUSED_BY_SLIM_ARMS if slim else ():
         fill(*rect, CLEAR)
-    if stray:
-        fill(*stray, 1, 1, (arms[0], arms[1], arms[2], 1))
+    if pixel:
+        fill(*pixel[0], 1, 1, pixel[1])
 
     def chunk(kind, data):
         return (struct.pack(">I", len(data)) + kind + data
@@ -114,11 +114,14 @@ class SlimArms(drive.MainScreenTestCase):
         self.assertGreater(below_classic, 300)
         self.assertTrue(0.6 < below_slim / below_classic < 0.93, (below_slim, below_classic))
 
-    def test_a_stray_pixel_in_an_unused_column_keeps_the_classic_arms(self):
+    def test_one_clear_pixel_in_an_unused_column_makes_the_arms_slim(self):
         d = self.drive
-        for name, png, shown in (("slim", skin_png(RED, True), "slim"),
-                                 ("stray", skin_png(RED, True, stray=(47, 60)), "classic"),
-                                 ("slim again", skin_png(RED, True), "slim")):
+        faint = RED[:3] + (1,)
+        for name, png, shown in (
+                ("classic", skin_png(RED, False), "classic"),
+                ("one clear pixel", skin_png(RED, False, ((47, 60), CLEAR)), "slim"),
+                ("black sleeves", skin_png((0, 0, 0, 255), False), "classic"),
+                ("one faint pixel", skin_png(RED, False, ((55, 31), faint)), "slim")):
             d.ok(f"open {self.write(name + '.png', png)}")
             d.ok("frames 2")
             self.assertEqual(self.arms_shown("characterShow"), shown, name)

@@ -161,6 +161,14 @@ export function ShareFiles(page) {
   });
 }
 
+// Waits until the offline copy keeps the whole catalog (fetched in the background after the
+// first frame).
+export const SKIN_COUNT = 2021;
+export function CatalogKept(page) {
+  return page.waitForFunction((count) => window.pebblewick.stats().skinsKept >= count, SKIN_COUNT,
+    { timeout: 120000, polling: 250 });
+}
+
 export function Shot(page) {
   return page.screenshot();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/resources.h"
+#include "skin_model/skin_catalog.h"
 #include "tests/unit/figure_fixture.h"
 #include "tests/unit/temp_folder.h"
 
@@ -12,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TempFolder folder;
   static FigureFixture figure(folder.Path().string());
   folder.Write("Skins/0.png", std::string_view(reinterpret_cast<const char*>(data), size));
-  engine::ResourceStore store(folder.Path().string());
+  engine::ResourceStore store(folder.Path().string(), skin_catalog::IsSkinResource);
   std::string error;
   SkinImage skin = SkinImage::LoadResource(store, "Skins/0", &error);
   if (skin) figure.figure->LoadSkin(skin);

@@ -6,10 +6,18 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 #include "platform/linux/png_file.h"
 #include "platform/linux/posix_files.h"
@@ -20,6 +28,37 @@ namespace {
 namespace fs = std::filesystem;
 using platform_linux::WriteFileAtomically;
 using testing::HasSubstr;
+
+// A unix socket bound at `path` for the length of a test.
+class UnixSocket {
+ public:
+  explicit UnixSocket(const fs::path& path) : fd_(socket(AF_UNIX, SOCK_STREAM, 0)) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    EXPECT_LT(path.string().size(), sizeof address.sun_path) << path;
+    path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    EXPECT_EQ(bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0)
+        << path << ": " << std::strerror(errno);
+  }
+  ~UnixSocket() { close(fd_); }
+  UnixSocket(const UnixSocket&) = delete;
+  UnixSocket& operator=(const UnixSocket&) = delete;
+
+ private:
+  int fd_;
+};
+
+// Without the right to make device nodes the device case cannot run: a failure under CI, where
+// the tests run as root, else a note.
+void NoDeviceNode(const fs::path& path, int error) {
+  const char* ci = std::getenv("CI");
+  const std::string why = "cannot make the device node " + path.string() + " (" +
+                          std::strerror(error) + "): the device case needs root";
+  if (ci && *ci && std::string(ci) != "false")
+    ADD_FAILURE() << why;
+  else
+    std::cout << "note: " << why << ", so it did not run\n";
+}
 
 class AtomicFileTest : public testing::Test {
  protected:
@@ -63,16 +102,28 @@ TEST_F(AtomicFileTest, ATargetThatIsNotARegularFileIsRefused) {
   fs::create_symlink(elsewhere, dir / "link.png");
   fs::create_symlink(dir / "missing", dir / "dangling.png");
   fs::create_directory(dir / "folder.png");
+  ASSERT_EQ(mkfifo((dir / "fifo.png").c_str(), 0600), 0) << std::strerror(errno);
+  UnixSocket socket(dir / "socket.png");
+  std::vector<std::string> made = {"dangling.png", "elsewhere", "fifo.png",
+                                   "folder.png",   "link.png",  "socket.png"};
   struct Case {
     std::string path;
     const char* kind;
-  } cases[] = {
-      {dir / "link.png", "a symbolic link"},
-      {dir / "dangling.png", "a symbolic link"},
-      {dir / "folder.png", "a folder"},
-      {"/dev/full", "a device"},
-      {"/dev/null", "a device"},
   };
+  std::vector<Case> cases = {
+      {dir / "link.png", "a symbolic link"}, {dir / "dangling.png", "a symbolic link"},
+      {dir / "folder.png", "a folder"},      {dir / "fifo.png", "a FIFO"},
+      {dir / "socket.png", "a socket"},
+  };
+  // A device node of the null device's numbers, made here: root may make one, others not.
+  const fs::path device = dir / "device.png";
+  if (mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0) {
+    cases.push_back({device, "a device"});
+    made.push_back("device.png");
+    std::sort(made.begin(), made.end());
+  } else {
+    NoDeviceNode(device, errno);
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     const std::string error = WriteFileAtomically(c.path, "data");
@@ -80,9 +131,12 @@ TEST_F(AtomicFileTest, ATargetThatIsNotARegularFileIsRefused) {
   }
   EXPECT_EQ(ReadFileBytes(elsewhere), "keep me");
   EXPECT_FALSE(fs::exists(dir / "missing"));
-  EXPECT_TRUE(fs::is_character_file("/dev/full"));
-  EXPECT_EQ(Names(),
-            (std::vector<std::string>{"dangling.png", "elsewhere", "folder.png", "link.png"}));
+  EXPECT_TRUE(fs::is_fifo(dir / "fifo.png"));
+  EXPECT_TRUE(fs::is_socket(dir / "socket.png"));
+  if (fs::exists(device)) {
+    EXPECT_TRUE(fs::is_character_file(device));
+  }
+  EXPECT_EQ(Names(), made);
 }
 
 TEST_F(AtomicFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemp) {
@@ -122,7 +176,10 @@ TEST_F(AtomicFileTest, TheFilesServiceWritesThroughItAndMakesItsCacheFolder) {
   const std::string shared = engine::Files::Join(files.TemporaryCachePath(), "skin.png");
   EXPECT_EQ(files.WriteAll(shared, {1, 2, 3}), "");
   EXPECT_EQ(ReadFileBytes(shared), "\x01\x02\x03");
-  EXPECT_THAT(files.WriteAll("/dev/full", {1}), HasSubstr("refusing"));
+  const fs::path fifo = dir / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
+  EXPECT_THAT(files.WriteAll(fifo, {1}), HasSubstr("refusing"));
+  EXPECT_TRUE(fs::is_fifo(fifo));
 
   platform_linux::PosixFiles blocked((dir / "cache/skin.png/sub").string(), log);
   EXPECT_EQ(blocked.TemporaryCachePath(), "");

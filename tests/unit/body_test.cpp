@@ -112,6 +112,8 @@ TEST(Body, ASlimSkinShowsTheSlimArmsInPlaceOfTheClassicOnesEachFaceCutFromItsRec
       EXPECT_EQ(body.parts[scenes::SLIM_REPLACES[a]], step.slim ? slim[a] : classic[a]);
     }
     for (int p = 0; p < scenes::PART_COUNT; ++p) {
+      const bool legacy = step.skin.Height() == 32;
+      if (legacy && (p == scenes::LEFT_ARM || p == scenes::LEFT_LEG)) continue;  // mirrored
       const auto arm = std::find(scenes::SLIM_REPLACES.begin(), scenes::SLIM_REPLACES.end(), p);
       const bool slimArm = step.slim && arm != scenes::SLIM_REPLACES.end();
       for (int face = 0; face < scenes::FACE_COUNT; ++face) {
@@ -185,6 +187,32 @@ TEST(Body, ALegacySkinIsWidenedPixelForPixel) {
     }
   EXPECT_TRUE(out.PointFiltering());
   EXPECT_EQ(out.Texture()->Revision(), 0u) << "the converted skin itself is never uploaded";
+}
+
+// The figure's faces, not the widened image: the left limbs are the legacy limbs mirrored.
+TEST(Body, ALegacySkinsLeftLimbsShowTheLegacyFacesFlippedWithTheSidesExchanged) {
+  FigureFixture f;
+  SkinImage legacy = DistinctSkin(64, 32, 9);
+  f.figure->LoadSkin(legacy);
+  // The legacy face of the same name (the 64×64 layout's upper half), each row reversed.
+  auto flipped = [&](int part, int face) {
+    const scenes::FaceRect& r = FACE_TABLE[part][face];
+    std::vector<Color32> px = legacy.ReadBlock(r.x, r.y - 32, r.width, r.height);
+    for (auto row = px.begin(); row != px.end(); row += r.width) std::reverse(row, row + r.width);
+    return px;
+  };
+  const int exchanged[scenes::FACE_COUNT] = {scenes::FRONT, scenes::BACK, scenes::RIGHT,
+                                             scenes::LEFT,  scenes::TOP,  scenes::BOTTOM};
+  for (auto [left, right] : {std::pair{scenes::LEFT_ARM, scenes::RIGHT_ARM},
+                             std::pair{scenes::LEFT_LEG, scenes::RIGHT_LEG}})
+    for (int face = 0; face < scenes::FACE_COUNT; ++face) {
+      const scenes::FaceRect& r = FACE_TABLE[right][face];
+      EXPECT_EQ(f.Face(right, face).faceImage.ReadAll(),
+                legacy.ReadBlock(r.x, r.y - 32, r.width, r.height))
+          << "right limb " << right << " face " << face << " as it is";
+      EXPECT_EQ(f.Face(left, face).faceImage.ReadAll(), flipped(right, exchanged[face]))
+          << "left limb " << left << " face " << face;
+    }
 }
 
 TEST(Body, ASecondLoadLeavesNoPixelOfTheFirst) {

@@ -8,6 +8,7 @@
 #include "figure_fixture.h"
 #include "scene_helpers.h"
 #include "skin_model/skin_catalog.h"
+#include "tests/unit/temp_folder.h"
 
 namespace {
 
@@ -102,7 +103,8 @@ TEST_F(CharacterTest, ResetDefaultRotationSetsTheYawAbsolutely) {
 
 TEST(CharacterBadResources, WrongSizesAndBrokenFilesGiveNoImageAndOneLine) {
   namespace fs = std::filesystem;
-  fs::path root = fs::path(::testing::TempDir()) / ("pw-bad-" + std::to_string(::getpid()));
+  TempFolder temp;
+  const fs::path root = temp.Path();
   fs::create_directories(root / "Skins");
   auto write = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
     std::ofstream(root / name, std::ios::binary)

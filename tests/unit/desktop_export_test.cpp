@@ -206,13 +206,17 @@ void ReapAll(ChildProcesses& children, std::vector<int>& failures) {
 TEST_F(TempTree, ArgumentsReachTheProgramAsTheyAreWithNoShellBetween) {
   ChildProcesses children;
   // A shell would split this at the blank and the semicolon and run the command in it.
+  // It runs in the test's folder, so a shell's touch would land there too.
   const std::string name = root + "/a b;$(touch shell-ran)|'x'&";
+  const fs::path startedIn = fs::current_path();
+  fs::current_path(root);
   EXPECT_EQ(children.Spawn({"touch", name}), "");
   EXPECT_EQ(children.Spawn({"false"}), "");
   std::vector<int> failures;
   ReapAll(children, failures);
+  fs::current_path(startedIn);
   EXPECT_TRUE(fs::exists(name));
-  EXPECT_FALSE(fs::exists("shell-ran"));
+  EXPECT_FALSE(fs::exists(root + "/shell-ran"));
   EXPECT_EQ(failures, std::vector<int>{1});
   EXPECT_NE(children.Spawn({"no-such-program-pebblewick"}), "");
 }

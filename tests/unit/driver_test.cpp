@@ -196,7 +196,7 @@ TEST_F(DriverTest, MistakesAreAnsweredWithTheProblemAndChangeNothing) {
       {"down panel/ok", "\"panel/ok\" is not a hold button"},
       {"up field", "\"field\" is not a hold button"},
       {"key", "key needs a key name"},
-      {"key space", "unknown key \"space\""},
+      {"key f13", "unknown key \"f13\""},
       {"key Escape", "unknown key \"Escape\""},
       {"type", "type needs a text input name"},
       {"type panel/ok hello", "\"panel/ok\" is not a text input"},
@@ -230,7 +230,7 @@ TEST_F(DriverTest, TheListsInErrorTextsAreExactlyWhatIsAccepted) {
   for (const std::string& word : commands)
     EXPECT_EQ(driver.Handle(word).value("error", "").find("unknown command"), std::string::npos)
         << word;
-  std::vector<std::string> keys = listed("key f1", "; keys:");
+  std::vector<std::string> keys = listed("key f13", "; keys:");
   EXPECT_GE(keys.size(), 8u);
   for (const std::string& key : keys) Ok("key " + key);
 }

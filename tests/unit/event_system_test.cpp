@@ -3,6 +3,7 @@
 
 #include "engine/camera.h"
 #include "engine/engine.h"
+#include "engine/modal_screen.h"
 #include "engine/widgets.h"
 #include "platform/test/test_services.h"
 #include "scene_helpers.h"
@@ -198,6 +199,77 @@ TEST_F(UiScene, TextInputTakesFocusOnPressAndEditsByCodePoint) {
   e.GetInput().TextEntered("x");
   te.Frames(1);
   EXPECT_EQ(input.GetText(), "");
+}
+
+// What a screen over the app takes, components under it never see: presses, keys, text, the
+// wheel, and figure picks. Its own buttons still click, a release still ends a hold begun
+// before, and the program's quit key passes.
+TEST_F(UiScene, AModalScreenTakesEveryPressAndKeyFromTheSceneUnderIt) {
+  engine::Image& under = Add("under", {0, 0, 720, 1280});
+  ButtonOn(under);
+  engine::Image& field = Add("field", {0, 0, 400, 80});
+  auto& input = field.GetObject().AddComponent<engine::TextInput>();
+  Tap({10, 10});
+  ASSERT_TRUE(input.Focused());
+  engine::Object& camera = root->AddChild("camera");
+  camera.AddComponent<engine::Camera>().GetTransform().localPosition = {0, 0, -10};
+  struct Figure : engine::Component {
+    int presses = 0;
+    std::function<void()> onUpdate;
+    void OnPointerDown() override { ++presses; }
+    void Update() override {
+      if (onUpdate) onUpdate();
+    }
+  };
+  engine::Object& figure = root->AddChild("figure");
+  figure.AddComponent<engine::BoxCollider>();
+  auto& presses = figure.AddComponent<Figure>();
+
+  engine::Image& cover = Add("cover", {0, 0, 720, 1280});
+  cover.blocksRaycasts = true;
+  auto& modal = cover.GetObject().AddComponent<engine::ModalScreen>();
+  std::vector<engine::Key> keys;
+  modal.onKey = [&](engine::Key k) { keys.push_back(k); };
+  engine::Image& close = Add("close", {600, 0, 120, 120}, &cover.GetObject());
+  ButtonOn(close);
+  te.Frames(1);
+  calls.clear();
+
+  engine::Input& in = e.GetInput();
+  in.KeyDown(engine::Key::Escape);
+  in.KeyDown(engine::Key::Right);
+  in.TextEntered("x");
+  in.Wheel(1, {360, 640});
+  in.PointerDown({360, 640});
+  in.KeyDown(engine::Key::Quit);
+  presses.onUpdate = [&] {
+    EXPECT_FALSE(in.EscapeDownThisFrame());
+    EXPECT_FALSE(in.KeyDownThisFrame(engine::Key::Right));
+    EXPECT_FALSE(in.KeyHeld(engine::Key::Right));
+    EXPECT_FALSE(in.PointerDownThisFrame());
+    EXPECT_FALSE(in.PointerHeld());
+    EXPECT_EQ(in.WheelThisFrame(), 0);
+    EXPECT_TRUE(in.KeyDownThisFrame(engine::Key::Quit)) << "the quit key is the program's";
+  };
+  te.Frames(1);
+  presses.onUpdate = nullptr;
+  in.PointerUp({360, 640});
+  Tap({660, 60});
+  EXPECT_EQ(keys, (std::vector<engine::Key>{engine::Key::Escape, engine::Key::Right}));
+  EXPECT_EQ(input.GetText(), "");
+  EXPECT_TRUE(input.Focused()) << "a press on the screen over the app moves no focus";
+  EXPECT_EQ(presses.presses, 0);
+  EXPECT_EQ(calls, std::vector<std::string>{"close"});
+
+  cover.GetObject().SetActive(false);
+  bool right = false;
+  presses.onUpdate = [&] { right = in.KeyDownThisFrame(engine::Key::Right); };
+  in.KeyDown(engine::Key::Right);
+  te.Frames(1);
+  EXPECT_TRUE(right) << "once the screen is gone, keys reach the scene again";
+  Tap({360, 640});
+  EXPECT_EQ(presses.presses, 1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"close", "under"}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/png.h"
 #include "engine/resources.h"
 #include "main_scene_fixture.h"
+#include "skin_model/skin_catalog.h"
 #include "temp_folder.h"
 
 namespace {
@@ -28,7 +29,7 @@ class NearSkins : public testing::Test {
   bool Decoded(const std::weak_ptr<engine::Texture>& image) const { return !image.expired(); }
 
   TempFolder temp;
-  engine::ResourceStore store{temp.Path().string()};
+  engine::ResourceStore store{temp.Path().string(), skin_catalog::IsSkinResource};
 };
 
 TEST_F(NearSkins, DecodesAheadOneImagePerSliceMostWantedFirstAndServesThatImage) {

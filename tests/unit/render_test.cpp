@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "scenes/face_table.h"
 #include "scenes/figure_builder.h"
 #include "skin_model/character.h"
+#include "skin_model/skin_catalog.h"
 
 namespace {
 
@@ -133,7 +135,12 @@ struct Frame {
       }
     return n;
   }
-  void Save(const std::string& path) const {
+  // A picture to look at by eye, into the folder PW_TEST_PICTURES names; none without it, so a
+  // run writes nothing outside its own folders.
+  void Keep(const std::string& name) const {
+    const char* folder = std::getenv("PW_TEST_PICTURES");
+    if (!folder || !*folder) return;
+    const std::string path = std::string(folder) + "/" + name;
     engine::Texture t(width, height);
     t.Pixels() = pixels;
     std::vector<uint8_t> png = engine::EncodePng(t);
@@ -202,7 +209,7 @@ class RenderTest : public testing::Test {
 
   static std::unique_ptr<headless::OffscreenGl> gl_;
   static std::string glError_;
-  engine::ResourceStore assets_{PW_ASSET_DIR};
+  engine::ResourceStore assets_{PW_ASSET_DIR, skin_catalog::IsSkinResource};
   std::unique_ptr<render::Renderer> renderer_;
   testing_services::TestEngine te_{PW_ASSET_DIR};
   engine::Engine& engine_ = te_.engine;
@@ -254,7 +261,7 @@ class FigureRenderTest : public RenderTest {
 
 TEST_F(FigureRenderTest, FacingTheCameraEachPartShowsItsFrontWithTheRightArmOnTheViewersLeft) {
   Frame f = Render();
-  f.Save("/tmp/pebblewick_figure_front.png");
+  f.Keep("pebblewick_figure_front.png");
   for (const char* part : PART_NAMES)
     EXPECT_EQ(Seen(f, std::string(part) + "/front"), std::string(part) + ".front") << part;
   EXPECT_LT(OnScreen("rightArm/front").x, WIDTH / 2.f);
@@ -284,7 +291,7 @@ TEST_F(FigureRenderTest, SecondLayerCoversOnlyWhereItIsOpaque) {
 TEST_F(FigureRenderTest, TurnedFigureShowsItsLeftSideOnTheViewersRight) {
   engine_.CurrentScene()->Find("viewer/body")->GetTransform().SetEulerAngles({0, 45, 0});
   Frame f = Render();
-  f.Save("/tmp/pebblewick_figure_turned.png");
+  f.Keep("pebblewick_figure_turned.png");
   EXPECT_EQ(Seen(f, "head/front"), "head.front");
   EXPECT_EQ(Seen(f, "head/left"), "head.left");
   EXPECT_EQ(Seen(f, "leftArm/left"), "leftArm.left");
@@ -438,7 +445,7 @@ TEST_F(FaceOrientationRenderTest, EveryFaceShowsItsRectangleTheWayTheGameLaysItO
       Frame f = Render();
       const std::string face = std::string(PART_NAMES[part % 6]) + "." + FACE_NAMES[view.face];
       if (part == scenes::LEFT_LEG && view.face == scenes::BOTTOM)
-        f.Save("/tmp/pebblewick_left_leg_from_below.png");
+        f.Keep("pebblewick_left_leg_from_below.png");
       SCOPED_TRACE(face + (part < 6 ? "" : " (second layer)"));
       if (part == scenes::BODY2 && view.face == scenes::TOP) {
         // Under the head but for rims within the head's second layer: never drawn.
@@ -492,6 +499,68 @@ TEST_F(FaceOrientationRenderTest, NoFaceShowsItsInnerSide) {
       const std::string face = std::string(PART_NAMES[part % 6]) + "." + FACE_NAMES[view.face];
       EXPECT_EQ(Classify(f.At(WIDTH / 2, HEIGHT / 2)), "sky")
           << face << (part < 6 ? "" : " (second layer)") << " from inside";
+    }
+  }
+}
+
+// --- Legacy skins -------------------------------------------------------------------------------
+
+// A 64×32 skin: every face of the upper half's parts in its own colour, the artist's left column
+// of each marked. The legacy layout has one arm and one leg, the player's right ones.
+SkinImage LegacyMarkedSkin() {
+  SkinImage skin = SkinImage::Create(64, 32);
+  for (int p : {scenes::HEAD, scenes::BODY, scenes::RIGHT_ARM, scenes::RIGHT_LEG})
+    for (int f = 0; f < 6; ++f) {
+      scenes::FaceRect r = scenes::FACE_TABLE[p][f];
+      r.y -= 32;  // the legacy image is the 64×64 layout's upper half
+      Fill(skin, r, FaceColour(p, f));
+      Fill(skin, {r.x, r.y, 1, r.height}, MARKER);
+    }
+  return skin;
+}
+
+TEST_F(FaceOrientationRenderTest, ALegacySkinsLeftLimbsAreTheMirrorImagesOfItsLimbs) {
+  character_->LoadSkin(LegacyMarkedSkin());
+  // Each face of a limb seen from outside: the legacy face it shows and where that face's left
+  // column (the marker) lies, in the part's half sizes (-x is the player's right, -z the
+  // front). The right limbs show the legacy limb as it is; the left ones its mirror image: x
+  // turned round, the outer and inner sides exchanged, so a marked outer edge is outside on both.
+  struct Shown {
+    int face;
+    engine::Vec3 marked;
+  };
+  const struct {
+    int face;
+    Shown right, left;
+  } LIMB_FACES[] = {
+      {scenes::FRONT, {scenes::FRONT, {-1, 0, 0}}, {scenes::FRONT, {1, 0, 0}}},
+      {scenes::BACK, {scenes::BACK, {1, 0, 0}}, {scenes::BACK, {-1, 0, 0}}},
+      {scenes::LEFT, {scenes::LEFT, {0, 0, -1}}, {scenes::RIGHT, {0, 0, 1}}},
+      {scenes::RIGHT, {scenes::RIGHT, {0, 0, 1}}, {scenes::LEFT, {0, 0, -1}}},
+      {scenes::TOP, {scenes::TOP, {-1, 0, 0}}, {scenes::TOP, {1, 0, 0}}},
+      {scenes::BOTTOM, {scenes::BOTTOM, {-1, 0, 0}}, {scenes::BOTTOM, {1, 0, 0}}},
+  };
+  const struct {
+    int part, legacyPart;
+  } LIMBS[] = {{scenes::RIGHT_ARM, scenes::RIGHT_ARM},
+               {scenes::RIGHT_LEG, scenes::RIGHT_LEG},
+               {scenes::LEFT_ARM, scenes::RIGHT_ARM},
+               {scenes::LEFT_LEG, scenes::RIGHT_LEG}};
+  for (const auto& limb : LIMBS) {
+    ShowOnly(limb.part);
+    for (const auto& row : LIMB_FACES) {
+      const Shown& shown = limb.part == limb.legacyPart ? row.right : row.left;
+      const std::string expected =
+          std::string(PART_NAMES[limb.legacyPart]) + "." + FACE_NAMES[shown.face];
+      SCOPED_TRACE(std::string(PART_NAMES[limb.part]) + "." + FACE_NAMES[row.face]);
+      const FaceView& view = FACE_VIEWS[row.face];
+      LookAt(limb.part, view);
+      Frame f = Render();
+      EXPECT_EQ(SeenAt(f, PartPoint(limb.part, view, {}, 0)), expected) << "the centre";
+      EXPECT_EQ(SeenAt(f, PartPoint(limb.part, view, shown.marked, 0.5f)), "marker")
+          << "the marked edge";
+      EXPECT_EQ(SeenAt(f, PartPoint(limb.part, view, shown.marked * -1.f, 0.5f)), expected)
+          << "the other edge";
     }
   }
 }

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "engine/png.h"
+#include "skin_model/skin_catalog.h"
 #include "tests/unit/temp_folder.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST_F(DamagedAssets, OnlyRegularFilesAreRead) {
   fs::create_directory(root / "Skins/0.png");
   Write("Skins/1.png", Png(64, 64));
   fs::create_symlink(root / "Skins/1.png", root / "Skins/2.png");
-  engine::ResourceStore store(root.string());
+  engine::ResourceStore store(root.string(), skin_catalog::IsSkinResource);
   EXPECT_NE(Refusal(store, "Skins/6").find("a FIFO, not a regular file"), std::string::npos);
   EXPECT_NE(Refusal(store, "Skins/7").find("a device, not a regular file"), std::string::npos);
   EXPECT_NE(Refusal(store, "Skins/0").find("a folder, not a regular file"), std::string::npos);
@@ -66,7 +67,7 @@ TEST_F(DamagedAssets, SizesAreCheckedFromTheHeaderAndRefusedImagesAreNotKept) {
       {"Pictures/banner", 720, 150, true}, {"Pictures/huge", 2049, 16, false},
   };
   for (const Case& c : cases) Write(std::string(c.name) + ".png", Png(c.w, c.h));
-  engine::ResourceStore store(root.string());
+  engine::ResourceStore store(root.string(), skin_catalog::IsSkinResource);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.shown) {
@@ -88,7 +89,7 @@ TEST_F(DamagedAssets, AGiantSkinIsRefusedWithoutDecodingIt) {
     png[at + 3] = 0x00;
   }
   Write("Skins/5.png", png);
-  engine::ResourceStore store(root.string());
+  engine::ResourceStore store(root.string(), skin_catalog::IsSkinResource);
   EXPECT_NE(Refusal(store, "Skins/5").find("it is 8192×8192, a skin is 64×64 or 64×32"),
             std::string::npos);
 }
@@ -99,7 +100,7 @@ TEST_F(DamagedAssets, DamagedFilesSayWhy) {
   png.resize(png.size() / 2);
   Write("Skins/1.png", png);
   Write("Skins/2.png", {});
-  engine::ResourceStore store(root.string());
+  engine::ResourceStore store(root.string(), skin_catalog::IsSkinResource);
   EXPECT_NE(Refusal(store, "Skins/0").find(": not a PNG"), std::string::npos);
   EXPECT_NE(Refusal(store, "Skins/1").find("truncated"), std::string::npos);
   EXPECT_NE(Refusal(store, "Skins/2").find(": not a PNG"), std::string::npos);
@@ -107,7 +108,7 @@ TEST_F(DamagedAssets, DamagedFilesSayWhy) {
 
 TEST_F(DamagedAssets, FilesAreReadUpToTheirLimit) {
   Write("big.bin", std::vector<uint8_t>((1 << 20) + 1, 'x'));
-  engine::ResourceStore store(root.string());
+  engine::ResourceStore store(root.string(), skin_catalog::IsSkinResource);
   std::string error;
   EXPECT_EQ(store.ReadFile("big.bin", &error).size(), (1u << 20) + 1);
   EXPECT_TRUE(error.empty()) << error;

@@ -7,7 +7,9 @@
 
 #include "engine/log.h"
 #include "engine/png.h"
+#include "skin_model/skin_catalog.h"
 #include "skin_model/skin_image.h"
+#include "tests/unit/temp_folder.h"
 
 namespace {
 
@@ -64,7 +66,6 @@ TEST(SkinImageDeathTest, ABlockOutsideTheImageStopsWithAMessage) {
 class ResourceStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = std::filesystem::path(::testing::TempDir()) / ("pw-res-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "Skins");
     SkinImage good = Numbered(64, 64);
     Write("Skins/1.png", good.EncodePng());
@@ -72,17 +73,17 @@ class ResourceStoreTest : public ::testing::Test {
     Write("Skins/2.png", std::vector<uint8_t>(junk.begin(), junk.end()));
     Write("Skins/3.png", {});
   }
-  void TearDown() override { std::filesystem::remove_all(root); }
   void Write(const std::string& name, const std::vector<uint8_t>& bytes) {
     std::ofstream(root / name, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
   }
-  std::filesystem::path root;
+  TempFolder temp;
+  const std::filesystem::path root = temp.Path();
 };
 
 TEST_F(ResourceStoreTest, DecodesOnceAndServesTheSameImage) {
-  engine::ResourceStore store(root.string());
+  engine::ResourceStore store(root.string(), skin_catalog::IsSkinResource);
   SkinImage first = SkinImage::LoadResource(store, "Skins/1");
   ASSERT_TRUE(first);
   EXPECT_TRUE(first.PointFiltering());
@@ -90,7 +91,7 @@ TEST_F(ResourceStoreTest, DecodesOnceAndServesTheSameImage) {
 }
 
 TEST_F(ResourceStoreTest, MissingAndUndecodableNamesGiveNoImageAndAReason) {
-  engine::ResourceStore store(root.string());
+  engine::ResourceStore store(root.string(), skin_catalog::IsSkinResource);
   for (const char* name : {"Skins/0", "Skins/2", "Skins/3"}) {
     std::string error;
     EXPECT_FALSE(SkinImage::LoadResource(store, name, &error)) << name;

@@ -20,47 +20,69 @@ namespace {
 
 using nlohmann::json;
 
-// Every pixel opaque: a classic skin, whose arms fill all four columns.
-SkinImage OpaqueSkin(int height = 64) {
+// Every pixel opaque in `colour`: a classic skin, whose arms fill all four columns.
+SkinImage OpaqueSkin(int height = 64, Color32 colour = {90, 60, 30, 255}) {
   SkinImage skin = SkinImage::Create(64, height);
-  skin.WriteAll(std::vector<Color32>(64 * height, Color32{90, 60, 30, 255}));
+  skin.WriteAll(std::vector<Color32>(64 * height, colour));
   return skin;
 }
 
-// Clears a block given with a top-left origin, as the game's layout is written.
-void Clear(SkinImage& skin, int x, int v, int w, int h) {
-  skin.WriteBlock(x, 64 - v - h, w, h, std::vector<Color32>(w * h));
+// Writes a block given with a top-left origin, as the game's layout is written.
+void Paint(SkinImage& skin, int x, int v, int w, int h, Color32 colour = {}) {
+  skin.WriteBlock(x, 64 - v - h, w, h, std::vector<Color32>(w * h, colour));
 }
+
+// Top-left origin: what a 3-pixel arm leaves unused, in the right arm (the first two) and in
+// the left arm.
+constexpr int UNUSED_BY_SLIM_ARMS[4][4] = {
+    {50, 16, 2, 4}, {54, 20, 2, 12}, {42, 48, 2, 4}, {46, 52, 2, 12}};
 
 SkinImage SlimSkin() {
   SkinImage skin = OpaqueSkin();
-  Clear(skin, 50, 16, 2, 4);
-  Clear(skin, 54, 20, 2, 12);
-  Clear(skin, 42, 48, 2, 4);
-  Clear(skin, 46, 52, 2, 12);
+  for (const auto& r : UNUSED_BY_SLIM_ARMS) Paint(skin, r[0], r[1], r[2], r[3]);
   return skin;
 }
 
-TEST(SlimArms, DecidedByTheColumnsASlimArmLeavesUnused) {
+// A classic skin but for one pixel of the unused columns, as a slim template left it.
+SkinImage OnePixel(Color32 colour, int x = 47, int v = 60) {
+  SkinImage skin = OpaqueSkin();
+  Paint(skin, x, v, 1, 1, colour);
+  return skin;
+}
+
+TEST(SlimArms, ASkinIsSlimWhenAnyPixelOfTheColumnsASlimArmLeavesUnusedIsNotOpaque) {
   SkinImage stray = SlimSkin();
-  stray.WriteBlock(47, 64 - 60 - 1, 1, 1, std::vector<Color32>{{1, 2, 3, 1}});
+  Paint(stray, 47, 60, 1, 1, {1, 2, 3, 1});
   SkinImage transparentArms = OpaqueSkin();
-  Clear(transparentArms, 40, 16, 16, 16);
-  Clear(transparentArms, 32, 48, 16, 16);
+  Paint(transparentArms, 40, 16, 16, 16);
+  Paint(transparentArms, 32, 48, 16, 16);
   SkinImage rightOnly = OpaqueSkin();
-  Clear(rightOnly, 50, 16, 2, 4);
-  Clear(rightOnly, 54, 20, 2, 12);
+  for (const auto& r : {UNUSED_BY_SLIM_ARMS[0], UNUSED_BY_SLIM_ARMS[1]})
+    Paint(rightOnly, r[0], r[1], r[2], r[3]);
+  SkinImage sidesClear = OpaqueSkin();  // front and back columns clear, top and bottom not
+  for (const auto& r : {UNUSED_BY_SLIM_ARMS[1], UNUSED_BY_SLIM_ARMS[3]})
+    Paint(sidesClear, r[0], r[1], r[2], r[3]);
+  SkinImage clearBesideTheStrips = OpaqueSkin();  // the arm's last used column, not the strip
+  Paint(clearBesideTheStrips, 53, 20, 1, 12);
+  Paint(clearBesideTheStrips, 45, 52, 1, 12);
   const struct {
     const char* name;
     SkinImage skin;
     bool slim;
   } cases[] = {
-      {"classic", OpaqueSkin(), false},
-      {"slim", SlimSkin(), true},
-      {"slim with one stray pixel (alpha 1)", stray, false},
-      {"legacy 64x32 with nothing there", SkinImage::Create(64, 32), false},
+      {"opaque", OpaqueSkin(), false},
+      {"black sleeves", OpaqueSkin(64, {0, 0, 0, 255}), false},
+      {"white sleeves", OpaqueSkin(64, {255, 255, 255, 255}), false},
+      {"fully clear", SlimSkin(), true},
+      {"fully clear but one pixel (alpha 1)", stray, true},
+      {"partly clear: front and back columns only", sidesClear, true},
+      {"partly clear: the right arm only", rightOnly, true},
+      {"one clear pixel", OnePixel({}), true},
+      {"one clear pixel in the right arm's top", OnePixel({}, 51, 19), true},
+      {"one pixel of alpha 254", OnePixel({90, 60, 30, 254}), true},
       {"fully transparent arms", transparentArms, true},
-      {"only the right arm slim", rightOnly, false},
+      {"clear next to the columns only", clearBesideTheStrips, false},
+      {"legacy 64x32 with nothing there", SkinImage::Create(64, 32), false},
       {"no image", SkinImage(), false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsSlimSkin(c.skin), c.slim) << c.name;
@@ -82,7 +104,7 @@ class SkinPackTest : public ::testing::Test {
   testing_services::MemoryPrefs prefs;
   platform_linux::SystemRandom random;
   std::vector<packs::PackSkin> skins{{"skin4", "Skin #5", OpaqueSkin()},
-                                     {"skin9", "Skin \"9\"\nwith a break", SlimSkin()}};
+                                     {"skin9", "Skin \"9\"\nwith a break", OnePixel({})}};
 
   std::map<std::string, std::string> Export() {
     packs::PackInfo info{"Pebblewick Favorites", "PebblewickFavorites",

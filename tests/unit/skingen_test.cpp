@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/unit/temp_folder.h"
 #include "tools/skingen/catalog.h"
 #include "tools/skingen/layout.h"
 #include "tools/skingen/png_out.h"
@@ -102,21 +102,21 @@ const std::vector<Image>& AllSkins() {
 class SkingenCatalogFiles : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = new std::filesystem::path(std::filesystem::temp_directory_path() /
-                                     ("skingen_test_" + std::to_string(::getpid())));
-    std::filesystem::remove_all(*dir_);
+    temp_ = new TempFolder;
+    dir_ = &temp_->Path();
     error_ = new std::string(WriteCatalog(*dir_));
   }
   static void TearDownTestSuite() {
-    std::filesystem::remove_all(*dir_);
-    delete dir_;
+    delete temp_;
     delete error_;
   }
-  static std::filesystem::path* dir_;
+  static TempFolder* temp_;
+  static const std::filesystem::path* dir_;
   static std::string* error_;
 };
 
-std::filesystem::path* SkingenCatalogFiles::dir_ = nullptr;
+TempFolder* SkingenCatalogFiles::temp_ = nullptr;
+const std::filesystem::path* SkingenCatalogFiles::dir_ = nullptr;
 std::string* SkingenCatalogFiles::error_ = nullptr;
 
 TEST_F(SkingenCatalogFiles, EverySkinFileDecodesToItsGeneratedPixelsAndAllDiffer) {
@@ -153,11 +153,9 @@ TEST_F(SkingenCatalogFiles, EmptySkinAndSheetAreWritten) {
 }
 
 TEST(SkingenCatalog, ReportsUnwritableOutputDirectory) {
-  const std::filesystem::path blocker =
-      std::filesystem::temp_directory_path() / ("skingen_blocker_" + std::to_string(::getpid()));
-  std::ofstream(blocker) << "a file where the output directory should go";
+  TempFolder temp;
+  const std::string blocker = temp.Write("blocker", "a file where the output directory should go");
   EXPECT_NE(WriteCatalog(blocker), "");
-  std::filesystem::remove(blocker);
 }
 
 bool SameRect(Rect a, Rect b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }

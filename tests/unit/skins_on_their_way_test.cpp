@@ -13,6 +13,7 @@
 #include "figure_fixture.h"
 #include "platform/web/core/catalog_fetch.h"
 #include "scene_helpers.h"
+#include "skin_model/skin_catalog.h"
 #include "temp_folder.h"
 
 namespace {
@@ -43,7 +44,7 @@ struct OnTheirWay : testing::Test {
   }
   TempFolder temp;
   TestFetcher fetcher;
-  engine::ResourceStore store{temp.Path().string()};
+  engine::ResourceStore store{temp.Path().string(), skin_catalog::IsSkinResource};
 };
 
 TEST_F(OnTheirWay, AFileNotThereIsPendingUntilItArrivesAndMissingOnlyWhenNoneWillCome) {
@@ -59,8 +60,11 @@ TEST_F(OnTheirWay, AFileNotThereIsPendingUntilItArrivesAndMissingOnlyWhenNoneWil
   EXPECT_NE(none.error.find("Pictures/none.png"), std::string::npos) << none.error;
 
   const uint64_t before = store.Arrivals();
+  temp.Write("Skins/9.png", SkinPng());
+  EXPECT_FALSE(store.Arrived("Skins/9")) << "fetched in the background: nothing waits for it";
+  EXPECT_EQ(store.Arrivals(), before);
   temp.Write("Skins/2.png", SkinPng());
-  store.Arrived("Skins/2");
+  EXPECT_TRUE(store.Arrived("Skins/2"));
   EXPECT_GT(store.Arrivals(), before);
   EXPECT_TRUE(store.Image("Skins/2").image);
 }
@@ -159,15 +163,20 @@ TEST_F(CatalogOrder, AskedThenPreferredThenTheRestInIdOrderAtMostSixAtATime) {
   EXPECT_EQ(fetch.Arrived(), 8);
 }
 
-TEST_F(CatalogOrder, AFailedSkinIsFetchedAgainOnlyWhenAskedFor) {
-  fetch.Fetch("Skins/4");
-  EndAll({4}, false);
+TEST_F(CatalogOrder, FailuresHoldTheRestUntilAnArrivalOrTheFrontEndAndAreFetchedAgainWhenAsked) {
   fetch.FetchRest();
-  EndAll({0, 1, 2, 3, 5, 6});
-  EXPECT_EQ(std::count(started.begin(), started.end(), 4), 1) << "the rest skips it";
-  EXPECT_TRUE(fetch.Fetch("Skins/4"));
-  EndAll({started.back()});
-  EXPECT_EQ(started.back(), 4) << "asked for again: next";
+  EndAll({0, 1, 2, 3, 4, 5}, false);
+  EXPECT_EQ(started.size(), 6u) << "the network failed: the rest waits";
+  fetch.FetchRest();
+  EXPECT_EQ(started, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}))
+      << "taken up again by the front end, the failed ones skipped";
+  EndAll({6, 7, 8, 9, 10, 11}, false);
+  EXPECT_TRUE(fetch.Fetch("Skins/3"));
+  EXPECT_EQ(started.back(), 3) << "asked for again: fetched while the rest waits";
+  EndAll({3});
+  EXPECT_EQ(std::vector<int>(started.end() - 6, started.end()),
+            (std::vector<int>{12, 13, 14, 15, 16, 17}))
+      << "an arrival takes the rest up again";
 }
 
 TEST(CatalogNames, OnlyPlainIdsOfTheCatalogAreFetched) {

@@ -1,21 +1,15 @@
 // The window icon: a skin's head front, enlarged eight times, top row first.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "engine/png.h"
 #include "platform/desktop/window_icon.h"
+#include "tests/unit/temp_folder.h"
 
 namespace {
 
-std::string WritePng(const std::string& name, const engine::Texture& image) {
-  auto path = (std::filesystem::temp_directory_path() / name).string();
-  std::vector<uint8_t> bytes = engine::EncodePng(image);
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  return path;
+std::string WritePng(const TempFolder& temp, const engine::Texture& image) {
+  const std::vector<uint8_t> bytes = engine::EncodePng(image);
+  return temp.Write("skin.png", {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 TEST(WindowIcon, TheHeadFrontEnlargedWithItsTopRowFirst) {
@@ -24,7 +18,8 @@ TEST(WindowIcon, TheHeadFrontEnlargedWithItsTopRowFirst) {
   skin.Pixels()[55 * 64 + 8] = {200, 10, 20, 255};
   skin.Pixels()[48 * 64 + 15] = {5, 6, 7, 0};     // its bottom-right, see-through in the skin
   skin.Pixels()[56 * 64 + 8] = {1, 255, 1, 255};  // the head's top face, not shown
-  std::vector<uint8_t> icon = desktop::HeadIcon(WritePng("pw-icon-skin.png", skin));
+  TempFolder temp;
+  std::vector<uint8_t> icon = desktop::HeadIcon(WritePng(temp, skin));
   ASSERT_EQ(icon.size(), 64u * 64 * 4);
   auto at = [&](int x, int y) {
     const uint8_t* p = &icon[(y * 64 + x) * 4];
@@ -38,7 +33,8 @@ TEST(WindowIcon, TheHeadFrontEnlargedWithItsTopRowFirst) {
 
 TEST(WindowIcon, NoIconFromWhatIsNoSkin) {
   EXPECT_TRUE(desktop::HeadIcon("/nonexistent/skin.png").empty());
-  EXPECT_TRUE(desktop::HeadIcon(WritePng("pw-icon-small.png", engine::Texture(16, 16))).empty());
+  TempFolder temp;
+  EXPECT_TRUE(desktop::HeadIcon(WritePng(temp, engine::Texture(16, 16))).empty());
 }
 
 }  // namespace

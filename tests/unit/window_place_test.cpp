@@ -1,10 +1,10 @@
 // The desktop window's first size on a work area, and its place kept between runs.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
 #include "platform/desktop/window_place.h"
+#include "tests/unit/temp_folder.h"
 
 namespace {
 
@@ -23,10 +23,8 @@ TEST(WindowPlace, TheFirstWindowFitsTheWorkAreaAtNineBySixteen) {
 }
 
 TEST(WindowPlace, KeptBetweenRunsAndBadFilesAreIgnored) {
-  auto dir = std::filesystem::temp_directory_path() / "pw-window-place-test";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  const std::string path = (dir / desktop::WINDOW_PLACE_FILE).string();
+  TempFolder temp;
+  const std::string path = (temp / desktop::WINDOW_PLACE_FILE).string();
   EXPECT_FALSE(desktop::LoadWindowPlace(path)) << "no file yet";
   ASSERT_EQ(desktop::SaveWindowPlace(path, {-20, 40, 366, 652}), "");
   EXPECT_EQ(desktop::LoadWindowPlace(path), (desktop::WindowPlace{-20, 40, 366, 652}));
@@ -34,7 +32,6 @@ TEST(WindowPlace, KeptBetweenRunsAndBadFilesAreIgnored) {
     std::ofstream(path) << text;
     EXPECT_FALSE(desktop::LoadWindowPlace(path)) << '"' << text << '"';
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "drive"))
 from drive import program_and_assets  # noqa: E402  (the drive tests' command line)
+from needed_tools import needs  # noqa: E402
 
 try:
     import xdnd  # noqa: E402  (needs python3-xlib)
@@ -38,7 +39,8 @@ def until(what, check):
     raise AssertionError(f"gave up waiting for {what} after {WAIT_LIMIT} s")
 
 
-@unittest.skipUnless(shutil.which("Xvfb") and shutil.which("xdotool"), "needs Xvfb and xdotool")
+# Xvfb and xauth (xvfb, xauth), xdotool, ImageMagick's import, Debian's python3-xlib for the drops.
+@needs(programs=("Xvfb", "xdotool", "import"), modules=("Xlib",))
 class Window(unittest.TestCase):
     def setUp(self):
         self.data = tempfile.TemporaryDirectory(prefix="pw-window-")
@@ -180,7 +182,6 @@ class Window(unittest.TestCase):
         until("the button at rest once the cursor left the window",
               lambda: self.pixels(sound) == rest)
 
-    @unittest.skipUnless(xdnd, "needs python3-xlib")
     def test_a_file_dropped_on_the_welcome_screen_opens_once_the_main_screen_is_up(self):
         good = os.path.join(self.data.name, "Moss Golem.png")
         shutil.copy(os.path.join(ASSETS, "Skins", "25.png"), good)

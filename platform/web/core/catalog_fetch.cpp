@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <charconv>
 
+#include "skin_model/skin_catalog.h"
+
 namespace web {
 
 std::optional<int> CatalogFetch::IdOf(std::string_view name) const {
-  constexpr std::string_view PREFIX = "Skins/";
-  if (!name.starts_with(PREFIX)) return std::nullopt;
-  const std::string_view digits = name.substr(PREFIX.size());
+  const std::string prefix = std::string(skin_catalog::FOLDER) + "/";
+  if (!name.starts_with(prefix)) return std::nullopt;
+  const std::string_view digits = name.substr(prefix.size());
   int id = -1;
   auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
   // Plain decimal only: "Skins/017" or "Skins/+1" name no file of the catalog.
@@ -34,6 +36,7 @@ void CatalogFetch::Prefer(std::span<const std::string> names) {
 
 void CatalogFetch::FetchRest() {
   rest_ = true;
+  restPaused_ = false;
   StartMore();
 }
 
@@ -42,6 +45,9 @@ void CatalogFetch::Ended(int id, bool arrived) {
   --inFlight_;
   states_[id] = arrived ? State::Here : State::Failed;
   if (arrived) ++arrived_;
+  // A failure stops the background (the network is likely gone: no burst of failures); the
+  // next skin that arrives takes it up again.
+  restPaused_ = !arrived;
   StartMore();
 }
 
@@ -60,7 +66,7 @@ void CatalogFetch::StartMore() {
     if (!queue_.empty()) {
       id = queue_.back();
       queue_.pop_back();
-    } else if (rest_) {
+    } else if (rest_ && !restPaused_) {
       while (nextOfRest_ < states_.size() && states_[nextOfRest_] != State::Absent) ++nextOfRest_;
       if (nextOfRest_ == states_.size()) return;
       id = static_cast<int>(nextOfRest_++);

@@ -27,10 +27,11 @@ class CatalogFetch : public engine::ResourceFetcher {
 
   bool Fetch(std::string_view name) override;
   void Prefer(std::span<const std::string> names) override;
-  // From now on every skin not yet here is fetched, after the wanted ones.
+  // From now on every skin not yet here is fetched, after the wanted ones; also takes the
+  // background up again after a failure held it.
   void FetchRest();
   // The transfer of `id` ended; `arrived`: its file is written. One that failed is fetched
-  // again only when asked for again.
+  // again only when asked for again, and the background waits for the next arrival.
   void Ended(int id, bool arrived);
   // Skins whose files are here.
   int Arrived() const { return arrived_; }
@@ -46,6 +47,7 @@ class CatalogFetch : public engine::ResourceFetcher {
   std::vector<State> states_;
   std::vector<int> queue_;  // wanted ids, the most wanted last
   bool rest_ = false;
+  bool restPaused_ = false;
   size_t nextOfRest_ = 0;
   int inFlight_ = 0;
   int arrived_ = 0;

@@ -65,6 +65,8 @@
       window.pebblewickFiles.attach(module, program);
       window.pebblewick.state = (path) =>
         JSON.parse(module.ccall('pw_state', 'string', ['number', 'string'], [program, path]));
+      window.pebblewick.buttons = () =>
+        JSON.parse(module.ccall('pw_buttons', 'string', ['number'], [program]));
     },
   };
 
@@ -77,6 +79,9 @@
     // state(path): {visible, text} of an object of the scene by its path of names
     // ('characterShow/label'), null when there is none; set once the app runs.
     state: () => null,
+    // buttons(): [{path, layer, hit, drawn}] of every button on show, in canvas units: where it
+    // takes presses and where it is drawn ([x, y, w, h]), and the blocking panel it lies on.
+    buttons: () => [],
   };
 
   async function readSettingsFile() {

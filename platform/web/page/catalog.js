@@ -9,7 +9,8 @@ window.pebblewickCatalog = (function () {
   let catalog = 0;
   let kept = 0;
   const early = [];  // ids fetched before the service worker kept them
-  let counting = null;
+  let counting = false, countAgain = false;
+  let restStarted = false, resumeTimer = 0;
 
   function controlled() {
     return 'serviceWorker' in navigator && !!navigator.serviceWorker.controller;
@@ -18,8 +19,13 @@ window.pebblewickCatalog = (function () {
   // The skins the offline copy keeps, counted in the worker's caches now and then (at most
   // twice a second), since every count reads the cache's whole list.
   function recount() {
-    if (counting || typeof caches === 'undefined') return;
-    counting = setTimeout(async () => {
+    if (typeof caches === 'undefined') return;
+    if (counting) {
+      countAgain = true;  // what arrives during a count is counted by the next
+      return;
+    }
+    counting = true;
+    setTimeout(async () => {
       let most = 0;
       try {
         for (const name of await caches.keys()) {
@@ -30,9 +36,26 @@ window.pebblewickCatalog = (function () {
       } catch (e) {
       }
       kept = most;
-      counting = null;
+      counting = false;
+      if (countAgain) {
+        countAgain = false;
+        recount();
+      }
     }, 500);
   }
+
+  // A failure holds the background (the network may be gone); it tries again a little later,
+  // or as soon as the browser is back online.
+  function resumeLater() {
+    if (!restStarted || resumeTimer) return;
+    resumeTimer = setTimeout(() => {
+      resumeTimer = 0;
+      window.Module._pw_catalog_fetch_rest(catalog);
+    }, 5000);
+  }
+  window.addEventListener('online', () => {
+    if (restStarted) window.Module._pw_catalog_fetch_rest(catalog);
+  });
 
   function deliver(id, bytes, error) {
     const M = window.Module;
@@ -62,9 +85,11 @@ window.pebblewickCatalog = (function () {
     if (bytes && !controlled()) early.push(id);
     deliver(id, bytes, error);
     if (bytes && controlled()) recount();
+    if (!bytes) resumeLater();
   }
 
   function fetchRest() {
+    restStarted = true;
     for (const id of early.splice(0)) fetch(BASE + id + '.png').catch(() => {});
     window.Module._pw_catalog_fetch_rest(catalog);
     recount();
