@@ -11,6 +11,6 @@
 #include "engine/clock.h"
 
 inline nlohmann::json AnalyticsEvent(const std::string& name, const engine::Clock& clock) {
-  const double time = std::round(static_cast<double>(clock.frameClock) * 1000) / 1000;
+  const double time = std::round(clock.frameClock * 1000) / 1000;
   return {{"name", name}, {"time", time}};
 }

@@ -7,6 +7,7 @@
 #include "engine/canvas.h"
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "engine/widget_factory.h"
 #include "skin_model/skin_catalog.h"
 
 namespace ads {
@@ -22,43 +23,23 @@ constexpr engine::Color WHITE{1, 1, 1, 1};
 constexpr engine::Color BLACK{0, 0, 0, 1};
 constexpr engine::Color TILE{0.86f, 0.83f, 0.76f, 1};
 
-engine::Image& AddImage(engine::Object& parent, const std::string& name, engine::Rect rect,
-                        engine::Color color, float radius = 0) {
-  auto& image = parent.AddChild(name).AddComponent<engine::Image>();
-  image.rect = rect;
-  image.color = color;
-  image.cornerRadius = radius;
-  return image;
-}
-
-engine::Text& AddText(engine::Object& parent, const std::string& name, engine::Rect rect,
-                      const std::string& text, float size, engine::Color color, bool bold = false,
-                      engine::TextAlign align = engine::TextAlign::Center) {
-  auto& label = parent.AddChild(name).AddComponent<engine::Text>();
-  label.rect = rect;
-  label.text = text;
-  label.fontSize = size;
-  label.color = color;
-  label.bold = bold;
-  label.align = align;
-  return label;
-}
+using engine::AddImage;
+using engine::AddText;
 
 engine::Object& AddButton(engine::Object& parent, const std::string& name, engine::Rect rect,
                           const std::string& label, engine::Color fill, engine::Color ink,
                           std::function<void()> onClick) {
-  engine::Image& face = AddImage(parent, name, rect, fill, std::min(rect.w, rect.h) / 2);
-  face.raycastTarget = true;
-  face.minHitSize = {engine::FINGER, engine::FINGER};
-  face.GetObject().AddComponent<engine::Button>().onClick = std::move(onClick);
-  AddText(face.GetObject(), "label", {0, 0, rect.w, rect.h}, label, rect.h * 0.5f, ink, true);
-  return face.GetObject();
+  engine::Object& button = engine::AddButtonFace(
+      parent, name, rect, label, {fill, ink, rect.h * 0.5f, std::min(rect.w, rect.h) / 2});
+  button.AddComponent<engine::Button>().onClick = std::move(onClick);
+  return button;
 }
 
 // "Ad", as every house card says of itself.
 void AddBadge(engine::Object& parent, engine::Rect rect) {
   engine::Image& badge = AddImage(parent, "badge", rect, BADGE, 8);
-  AddText(badge.GetObject(), "label", {0, 0, rect.w, rect.h}, "Ad", rect.h * 0.6f, INK, true);
+  AddText(badge.GetObject(), "label", {0, 0, rect.w, rect.h}, "Ad", rect.h * 0.6f, INK,
+          engine::TextAlign::Center, true);
 }
 
 // A full-screen card root: a screen of its own that takes every press and key while it shows,
@@ -159,14 +140,16 @@ HouseAdCard& BuildInterstitialCard(engine::Scene& scene) {
   AddBadge(paper, {28, 28, 70, 44});
   AddButton(paper, "HouseAdCard.Close", {area.w - 100, 16, 84, 84}, "×", INK, WHITE,
             [&card] { card.Close(); });
-  AddText(paper, "headline", {0, 120, area.w, 64}, "2021 skins to try on", 46, INK, true);
+  AddText(paper, "headline", {0, 120, area.w, 64}, "2021 skins to try on", 46, INK,
+          engine::TextAlign::Center, true);
   AddText(paper, "subline", {0, 190, area.w, 40}, "Free to save, share and wear", 28, SOFT_INK);
   const float tile = 170, gap = 22, left = (area.w - 3 * tile - 2 * gap) / 2;
   for (int i = 0; i < PROMOTED_SKINS; ++i) {
     const engine::Rect at{left + (i % 3) * (tile + gap), 270 + (i / 3) * (tile + 80), tile, tile};
     engine::Object& slot = AddImage(paper, "tile" + std::to_string(i), at, TILE, 18).GetObject();
     card.faces.push_back(&AddImage(slot, "face", {15, 15, tile - 30, tile - 30}, WHITE));
-    card.numbers.push_back(&AddText(slot, "number", {0, tile + 6, tile, 44}, "", 30, INK, true));
+    card.numbers.push_back(&AddText(slot, "number", {0, tile + 6, tile, 44}, "", 30, INK,
+                                    engine::TextAlign::Center, true));
   }
   AddText(paper, "footer", {0, 800, area.w, 40}, "All of them in Pebblewick", 30, SOFT_INK);
   return card;
@@ -196,7 +179,7 @@ void HouseVideoCard::ShowRemaining(float elapsed) {
 
 void HouseVideoCard::Update() {
   if (!counting_) return;
-  const float elapsed = GetEngine().Time().frameClock - startedAt_;
+  const auto elapsed = static_cast<float>(GetEngine().Time().frameClock - startedAt_);
   ShowRemaining(elapsed);
   if (elapsed >= VIDEO_SECONDS) {
     counting_ = false;
@@ -210,11 +193,12 @@ HouseVideoCard& BuildVideoCard(engine::Scene& scene) {
   auto& card = CardRoot<HouseVideoCard>(scene, "houseVideo", BLACK);
   engine::Object& root = card.GetObject();
   AddBadge(root, {32, 40, 70, 44});
-  card.countdown = &AddText(root, "countdown", {120, 36, 568, 52}, "", 30, WHITE, false,
-                            engine::TextAlign::Right);
+  card.countdown =
+      &AddText(root, "countdown", {120, 36, 568, 52}, "", 30, WHITE, engine::TextAlign::Right);
   engine::Object& stage = AddImage(root, "stage", {110, 300, 500, 500}, TILE, 36).GetObject();
   card.face = &AddImage(stage, "face", {40, 40, 420, 420}, WHITE);
-  card.number = &AddText(root, "number", {0, 830, 720, 64}, "", 48, WHITE, true);
+  card.number =
+      &AddText(root, "number", {0, 830, 720, 64}, "", 48, WHITE, engine::TextAlign::Center, true);
   AddText(root, "tagline", {0, 900, 720, 44}, "Turn it around in the viewer", 30,
           {0.8f, 0.8f, 0.84f, 1});
   AddImage(root, "track", {60, 1040, 600, 12}, {0.3f, 0.3f, 0.34f, 1}, 6);
@@ -236,9 +220,9 @@ HouseBannerStrip& BuildBannerStrip(engine::Scene& scene, engine::ResourceStore& 
   ShowSkinFace(resources, AddImage(tile.GetObject(), "face", {8, 8, h - 36, h - 36}, WHITE),
                skinId);
   AddText(root, "number", {h + 6, 12, 500, 40}, "Skin " + skin_catalog::NumberText(skinId), 32, INK,
-          true, engine::TextAlign::Left);
+          engine::TextAlign::Left, true);
   AddText(root, "tagline", {h + 6, 54, 500, 34}, "2021 skins, free in Pebblewick", 24, SOFT_INK,
-          false, engine::TextAlign::Left);
+          engine::TextAlign::Left);
   AddBadge(root, {engine::Canvas::WIDTH - 86, (h - 44) / 2, 70, 44});
   return root.AddComponent<HouseBannerStrip>();
 }

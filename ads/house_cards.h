@@ -92,7 +92,7 @@ class HouseVideoCard : public HouseCard {
  private:
   void ShowRemaining(float elapsed);
   bool counting_ = false;
-  float startedAt_ = 0;
+  double startedAt_ = 0;
 };
 
 // The banner strip: a catalog face, its number and a line about the catalog.

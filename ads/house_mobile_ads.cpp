@@ -22,7 +22,7 @@ class HouseAd {
 
   const std::string& UnitId() const { return unitId_; }
   bool Loading() const { return dueAt_.has_value(); }
-  bool Due(float now) const { return dueAt_ && *dueAt_ <= now; }
+  bool Due(double now) const { return dueAt_ && *dueAt_ <= now; }
   void FinishLoad(bool loaded) {
     dueAt_.reset();
     Loaded(loaded);
@@ -47,7 +47,7 @@ class HouseAd {
  private:
   HouseMobileAds& network_;
   std::string unitId_;
-  std::optional<float> dueAt_;
+  std::optional<double> dueAt_;
 };
 
 namespace {
@@ -128,7 +128,7 @@ std::unique_ptr<engine::InterstitialAd> HouseMobileAds::CreateInterstitial(
 
 void HouseMobileAds::Poll() {
   if (pacing_ != HousePacing::Timed) return;
-  const float now = engine_.Time().frameClock;
+  const double now = engine_.Time().frameClock;
   for (HouseAd* ad : std::vector<HouseAd*>(live_))
     if (ad->Due(now)) ad->FinishLoad(true);
 }

@@ -43,7 +43,7 @@ class HouseVideoAds : public engine::VideoAds {
   HousePacing pacing_;
   bool started_ = false;
   bool ready_ = false;
-  std::optional<float> readyAt_;
+  std::optional<double> readyAt_;
   CardLink card_;
   engine::Reply<engine::ShowResult> done_;
 };

@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "main_screen/scene_main_manager.h"
 #include "render/renderer.h"
 #include "scenes/scenes.h"
+#include "scenes/theme.h"
 #include "skin_model/skin_catalog.h"
 
 namespace app {
@@ -19,15 +21,39 @@ App::App(std::string assetDir, const ServiceFactory& makeServices, engine::Setti
 }
 
 App::~App() {
-  engine_.UnloadScene();  // the scene's components still use the services
+  ShutDown();
   renderer_.reset();
+}
+
+void App::ShutDown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  services_.prefs->Save();
+  engine_.UnloadScene();  // the scene's components still use the services
 }
 
 bool App::Start() { return Start(scenes::FIRST_SCENE); }
 
+const char* App::FirstScene() { return scenes::FIRST_SCENE; }
+
+engine::Color App::BarColor() { return scenes::theme::BAR; }
+
+int App::PageIndex() {
+  engine::Scene* scene = engine_.CurrentScene();
+  if (!scene) return -1;
+  // Revisions are unique across scenes, so a new scene never matches an old one's.
+  if (scene->TreeRevision() != managerTreeRevision_) {
+    engine::Object* controller = scene->Find("SceneMainManager");
+    manager_ = controller ? controller->GetComponent<SceneMainManager>() : nullptr;
+    managerTreeRevision_ = scene->TreeRevision();
+  }
+  return manager_ ? manager_->pageIndex : -1;
+}
+
 bool App::Start(const std::string& scene) { return engine_.LoadSceneNow(scene); }
 
 void App::RunFrame(float dt, float idleBefore) {
+  if (shutDown_) return;
   skinOpener_.Deliver(engine_);
   if (engine_.NeedsFrame(dt + idleBefore)) ++counters_.frames;
   engine_.RunFrame(dt, idleBefore);

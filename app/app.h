@@ -7,8 +7,9 @@
 //   app.Render(widthPx, heightPx);
 //
 // The desktop window, the headless driver, the browser page and the unit tests all make their
-// App this way, each with its own services, so the wiring cannot drift. Tear-down: the scene
-// goes first, then the services it used, then the engine.
+// App this way, each with its own services, so the wiring cannot drift. Shut-down (ShutDown(),
+// or the destructor for a front end that does not call it): what the preferences hold reaches
+// storage, then the scene goes; then the services it used, then the engine.
 #pragma once
 
 #include <memory>
@@ -17,6 +18,8 @@
 #include "app/open_skin.h"
 #include "app/service_set.h"
 #include "engine/engine.h"
+
+class SceneMainManager;
 
 namespace render {
 class Renderer;
@@ -44,11 +47,21 @@ class App {
   // Needs the GL context that Render() used to be current, if Render() was ever called.
   ~App();
 
+  // The end of the app's run: flushes the preferences, then takes the scene down (its
+  // components use the services). Once; later calls do nothing, and no frame runs after it.
+  // Between frames only: the scene's own handlers run inside one.
+  void ShutDown();
+  bool IsShutDown() const { return shutDown_; }
+
   engine::Engine& GetEngine() { return engine_; }
   ServiceSet& Services() { return services_; }
   // Loads the scene the program opens on; false when no such scene is registered.
   bool Start();
   bool Start(const std::string& scene);
+  static const char* FirstScene();
+  // The colour of the bars a front end draws where its drawable is wider or taller than the
+  // canvas: the screens' own bar colour, so the bars read as part of the app.
+  static engine::Color BarColor();
 
   // One frame of `dt` seconds (see engine::Engine::RunFrame); counts it as drawn when the
   // engine asked for it.
@@ -63,6 +76,8 @@ class App {
   // any GL context (unit tests, drive sessions without screenshots) works.
   void Render(int widthPx, int heightPx);
   const DrawCounters& Counters() const { return counters_; }
+  // The grid page the main screen shows, or -1 on any other screen (for a front end's stats).
+  int PageIndex();
 
  private:
   engine::Engine engine_;  // first: made before and gone after the services that use its log
@@ -70,6 +85,11 @@ class App {
   std::unique_ptr<render::Renderer> renderer_;
   DrawCounters counters_;
   SkinFileOpener skinOpener_;
+  bool shutDown_ = false;
+  // The main screen's manager as last found, valid while the scene tree keeps this revision:
+  // finding it walks the whole tree.
+  uint64_t managerTreeRevision_ = 0;
+  SceneMainManager* manager_ = nullptr;
 };
 
 // Empty when `assetDir` holds the catalog; else a message naming the folder and what to do.

@@ -1,7 +1,9 @@
 #include "app/front_end.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
+#include <utility>
 
 namespace app {
 
@@ -10,13 +12,16 @@ namespace {
 constexpr double RESUME_FRAME = 1.0 / 60;
 }  // namespace
 
-FrameLoop::FrameLoop(App& app, FrontEnd& frontEnd, double minInterval)
-    : app_(app), frontEnd_(frontEnd), minInterval_(minInterval) {}
+double FrameLoop::SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+FrameLoop::FrameLoop(App& app, FrontEnd& frontEnd, double minInterval, Clock now)
+    : app_(app), frontEnd_(frontEnd), minInterval_(minInterval), now_(std::move(now)) {}
 
 double FrameLoop::Turn() {
   if (frontEnd_.PollInput(app_.GetEngine().GetInput())) app_.GetEngine().RequestFrame();
-  const Clock::time_point now = Clock::now();
-  const double since = started_ ? std::chrono::duration<double>(now - lastFrame_).count() : 0;
+  const double since = started_ ? now_() - lastFrame_ : 0;
   if (started_ && since < minInterval_) return minInterval_ - since;
   if (!started_ || app_.NeedsFrame(static_cast<float>(since))) {
     Frame(since);
@@ -35,7 +40,7 @@ void FrameLoop::Frame(double sinceLast) {
   // Frame time is the previous frame's duration while frames follow each other; after a still
   // spell, the spell is idle time.
   const double dt = lastTurnDrew_ ? sinceLast : std::min(sinceLast, RESUME_FRAME);
-  lastFrame_ = Clock::now();
+  lastFrame_ = now_();
   started_ = true;
   app_.RunFrame(static_cast<float>(dt), static_cast<float>(sinceLast - dt));
   int w = 0, h = 0;

@@ -7,13 +7,15 @@
 //   2. poll input: hand pointer (with its id), key and text events to the engine's Input;
 //   3. one frame: App::RunFrame, only when App::NeedsFrame says the frame can differ;
 //   4. present: App::Render into the drawable, then show it (swap buffers);
-//   5. shut down: destroy the App while its GL context is still current.
+//   5. shut down: App::ShutDown() (the preferences flushed, then the scene taken down), which the
+//      App's destructor runs for a front end that does not; destroy the App while its GL
+//      context is still current.
 // A real-time front end implements FrontEnd and calls FrameLoop::Turn(): the desktop from its
 // own loop, the browser from its animation frame. The headless driver runs frames on a virtual
 // clock instead and calls the App directly.
 #pragma once
 
-#include <chrono>
+#include <functional>
 
 #include "app/app.h"
 
@@ -36,8 +38,13 @@ class FrontEnd {
 // still spell moves the clock on as idle time, so nothing jumps when motion starts again.
 class FrameLoop {
  public:
+  // Seconds on a clock that never goes back; the loop measures frame times with it.
+  using Clock = std::function<double()>;
+  static double SteadySeconds();
+
   // `minInterval`: the shortest time between two frames (a cap for displays without vsync).
-  FrameLoop(App& app, FrontEnd& frontEnd, double minInterval);
+  // `now`: the real clock but where a test holds time still.
+  FrameLoop(App& app, FrontEnd& frontEnd, double minInterval, Clock now = SteadySeconds);
 
   // Returns how long the caller may sleep (waiting for input) before the next turn: 0 when a
   // frame is due at once or a still turn ran a slice of idle work and more is left, +infinity
@@ -46,13 +53,13 @@ class FrameLoop {
   long FramesDrawn() const { return framesDrawn_; }
 
  private:
-  using Clock = std::chrono::steady_clock;
   void Frame(double sinceLast);
 
   App& app_;
   FrontEnd& frontEnd_;
   double minInterval_;
-  Clock::time_point lastFrame_;
+  Clock now_;
+  double lastFrame_ = 0;
   bool started_ = false;
   bool lastTurnDrew_ = false;
   long framesDrawn_ = 0;

@@ -8,8 +8,10 @@
 namespace engine {
 
 struct Clock {
-  float frameTime = 0;   // duration of the last frame, seconds
-  float frameClock = 0;  // seconds since the first frame began, as of the start of this frame
+  float frameTime = 0;  // duration of the last frame, seconds
+  // Seconds since the first frame began, as of the start of this frame. It accumulates, so it is
+  // double: a float clock stops moving under 1/60-s frames after about six days.
+  double frameClock = 0;
   uint64_t frameCount = 0;
 };
 

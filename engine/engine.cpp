@@ -115,8 +115,8 @@ bool Engine::NeedsFrame(float ahead) const {
   return scene_->HasUnstarted() || scene_->Routines().NextDue() <= clock_.frameClock + ahead;
 }
 
-float Engine::NextWakeTime() const {
-  return scene_ ? scene_->Routines().NextDue() : std::numeric_limits<float>::infinity();
+double Engine::NextWakeTime() const {
+  return scene_ ? scene_->Routines().NextDue() : std::numeric_limits<double>::infinity();
 }
 
 }  // namespace engine

@@ -65,7 +65,7 @@ class Engine {
   bool NeedsFrame(float ahead) const;
   // Engine time of the earliest timed wake-up (a routine's wait or a repeat timer); +infinity
   // when nothing waits on time.
-  float NextWakeTime() const;
+  double NextWakeTime() const;
   // A component that keeps changing what is shown (a spin, a fade) asks for the next frame.
   void RequestFrame() { frameRequested_ = true; }
   // Work kept for still moments (decoding the skins likely shown next): one small slice, which

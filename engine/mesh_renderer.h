@@ -21,6 +21,10 @@ struct Material {
   Color color;
   std::shared_ptr<Texture> mainTexture;
   bool cutout = false;  // transparent texels are not drawn
+  // World units by which the surface is drawn nearer the camera than it lies, along each line
+  // of sight: where two surfaces lie in one plane the lifted one shows, and which one does no
+  // longer depends on the angle. Its outline on screen stays where it is.
+  float depthLift = 0;
 };
 
 class MeshRenderer : public Component {

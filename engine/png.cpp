@@ -6,6 +6,10 @@
 //    it allocates on the first non-empty one, so an empty first IDAT hands memcpy a null
 //    pointer. Release builds shrug that off; the sanitizer build stops on it. Dropping them
 //    changes nothing else, since they carry no data.
+//  - a palette is padded to 256 entries of a colour it does not hold before stb sees it: stb
+//    looks indices up in a stack array it fills only as far as the palette goes, so a pixel
+//    whose index is past the palette would take whatever the stack held. A decoded pixel of the
+//    padding colour is such an index, and the image is refused as damaged.
 #include "engine/png.h"
 
 #include <cstring>
@@ -39,16 +43,53 @@ uint64_t MaxImageData(PngSize size) {
   return 2 * uint64_t{size.height} * (1 + 8 * uint64_t{size.width}) + 4096;
 }
 
-// The chunks up to IEND, as stb reads them; zero-length IDAT chunks are left out of `kept`
-// when any occur (kept stays empty otherwise).
+std::string BigEndian(uint32_t v) {
+  return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+          static_cast<char>(v)};
+}
+
+std::string Chunk(std::string_view type, std::string_view data) {
+  std::string body = std::string(type) + std::string(data);
+  const uint32_t crc =
+      stbiw__crc32(reinterpret_cast<unsigned char*>(body.data()), static_cast<int>(body.size()));
+  return BigEndian(static_cast<uint32_t>(data.size())) + body + BigEndian(crc);
+}
+
+constexpr char COLOUR_TYPE_PALETTE = 3;
+constexpr size_t PALETTE_ENTRIES = 256;
+
+// The first colour, as RGB bytes, that none of the palette's entries has.
+std::string ColourOutside(std::string_view palette) {
+  for (uint32_t colour = 0;; ++colour) {
+    const std::string rgb = BigEndian(colour).substr(1);
+    bool held = false;
+    for (size_t at = 0; at + 3 <= palette.size() && !held; at += 3)
+      held = palette.substr(at, 3) == rgb;
+    if (!held) return rgb;
+  }
+}
+
+// The chunks up to IEND, as stb is to read them: `kept` is the file with its zero-length IDAT
+// chunks left out and its palette padded (it stays empty when nothing changes).
 struct ChunkScan {
   std::string error;
   std::string kept;
+  std::string padding;  // the RGB of the palette's padding, when it has one
+  size_t paletteEntries = 0;
 };
+
+std::string PadPalette(std::string_view palette, ChunkScan& scan) {
+  scan.paletteEntries = palette.size() / 3;
+  scan.padding = ColourOutside(palette);
+  std::string padded(palette);
+  while (padded.size() < 3 * PALETTE_ENTRIES) padded += scan.padding;
+  return Chunk("PLTE", padded);
+}
 
 ChunkScan ScanChunks(std::string_view bytes, PngSize size) {
   ChunkScan scan;
-  bool emptyData = false;
+  const bool paletted = bytes[25] == COLOUR_TYPE_PALETTE;
+  bool emptyData = false, palette = false;
   uint64_t data = 0;
   size_t at = SIGNATURE.size();
   for (std::string_view type; type != "IEND"; at += CHUNK_OVERHEAD + ReadU32(bytes, at)) {
@@ -58,23 +99,51 @@ ChunkScan ScanChunks(std::string_view bytes, PngSize size) {
       return scan;
     }
     type = bytes.substr(at + 4, 4);
+    const uint32_t length = ReadU32(bytes, at);
+    if (paletted && type == "PLTE") {
+      // One palette of whole entries, as stb reads it; a second would be padded apart from the
+      // first, so it is refused as the standard says.
+      if (palette || length % 3 != 0 || length == 0 || length > 3 * PALETTE_ENTRIES) {
+        scan.error = "a damaged PNG palette";
+        return scan;
+      }
+      palette = true;
+      scan.paletteEntries = length / 3;
+    }
+    // Padding lengthens the palette, so a transparency table longer than the file's own, which
+    // stb refuses, is refused here.
+    if (paletted && type == "tRNS" && length > scan.paletteEntries) {
+      scan.error = "a damaged PNG palette";
+      return scan;
+    }
     if (type != "IDAT") continue;
-    data += ReadU32(bytes, at);
-    emptyData = emptyData || ReadU32(bytes, at) == 0;
+    data += length;
+    emptyData = emptyData || length == 0;
   }
   if (data > MaxImageData(size)) {
     scan.error = "its " + std::to_string(data) + " bytes of image data are more than a " +
                  std::to_string(size.width) + "×" + std::to_string(size.height) + " image needs";
     return scan;
   }
-  if (!emptyData) return scan;
+  if (!emptyData && !palette) return scan;
   scan.kept.assign(bytes.substr(0, SIGNATURE.size()));
   for (size_t chunk = SIGNATURE.size(); chunk < at;
        chunk += CHUNK_OVERHEAD + ReadU32(bytes, chunk)) {
-    if (ReadU32(bytes, chunk) != 0 || bytes.substr(chunk + 4, 4) != "IDAT")
-      scan.kept.append(bytes.substr(chunk, CHUNK_OVERHEAD + ReadU32(bytes, chunk)));
+    const uint32_t length = ReadU32(bytes, chunk);
+    const std::string_view type = bytes.substr(chunk + 4, 4);
+    if (palette && type == "PLTE")
+      scan.kept += PadPalette(bytes.substr(chunk + 8, length), scan);
+    else if (length != 0 || type != "IDAT")
+      scan.kept.append(bytes.substr(chunk, CHUNK_OVERHEAD + length));
   }
   return scan;
+}
+
+// Whether a decoded pixel took the palette's padding, that is an index past the file's palette.
+bool UsesPadding(const stbi_uc* rgba, size_t pixels, std::string_view padding) {
+  for (size_t i = 0; i < pixels; ++i)
+    if (std::string_view(reinterpret_cast<const char*>(rgba + 4 * i), 3) == padding) return true;
+  return false;
 }
 
 }  // namespace
@@ -115,6 +184,12 @@ std::shared_ptr<Texture> DecodePng(std::string_view bytes, std::string& error) {
                                         static_cast<int>(bytes.size()), &w, &h, &channels, 4);
   if (!data) {
     error = stbi_failure_reason() ? stbi_failure_reason() : "unknown decoder error";
+    return nullptr;
+  }
+  if (!scan.padding.empty() && UsesPadding(data, static_cast<size_t>(w) * h, scan.padding)) {
+    stbi_image_free(data);
+    error = "a pixel's palette index is past its " + std::to_string(scan.paletteEntries) +
+            "-colour palette";
     return nullptr;
   }
   auto image = std::make_shared<Texture>(w, h);

@@ -51,8 +51,8 @@ bool Scheduler::Due(const Entry& e) const {
   return false;
 }
 
-float Scheduler::NextDue() const {
-  float due = std::numeric_limits<float>::infinity();
+double Scheduler::NextDue() const {
+  double due = std::numeric_limits<double>::infinity();
   for (const Entry& e : waiting_) {
     if (e.kind == Kind::Seconds) due = std::min(due, e.since + e.seconds);
     if (e.kind == Kind::Frame || (e.kind == Kind::Routine && e.awaited->done)) return now_;

@@ -21,7 +21,7 @@ class Scheduler {
 
   RoutineHandle Start(Routine routine);
   // The engine time and frame that waits begun from now on are measured from.
-  void SetTime(float now, uint64_t frame) {
+  void SetTime(double now, uint64_t frame) {
     now_ = now;
     frame_ = frame;
   }
@@ -37,7 +37,7 @@ class Scheduler {
   // The engine time at which the next routine or timer becomes due: the current time for one
   // waiting for the next frame (or for a routine that has ended), +infinity when every routine
   // waits for something other than time and no timer runs.
-  float NextDue() const;
+  double NextDue() const;
 
   // Called by the awaiters while a routine suspends.
   void WaitSeconds(Routine::Handle h, float seconds);
@@ -49,16 +49,16 @@ class Scheduler {
   struct Entry {
     Routine::Handle handle;
     Kind kind;
-    float since;
-    float seconds;
+    double since;
+    double seconds;
     uint64_t frame;
     std::shared_ptr<RoutineState> awaited;
   };
   struct Timer {
     Component* owner;
     std::function<void()> fn;
-    float next;
-    float every;
+    double next;
+    double every;
   };
 
   bool Due(const Entry& e) const;
@@ -66,7 +66,7 @@ class Scheduler {
 
   std::vector<Entry> waiting_;
   std::vector<Timer> timers_;
-  float now_ = 0;
+  double now_ = 0;
   uint64_t frame_ = 0;
   Routine::Handle starting_;
 };

@@ -79,7 +79,8 @@ struct WebResponse {
   std::string body;            // the answer's body, whatever its size (empty if discarded)
   std::string transportError;  // why no answer came (refused, time-out, TLS); empty otherwise
   bool IsTransportFailure() const { return !transportError.empty(); }
-  bool IsErrorStatus() const { return status >= 400; }
+  // Only a 2xx answer did what was asked: a redirect is not followed, and 1xx is no answer.
+  bool IsSuccessStatus() const { return status >= 200 && status < 300; }
 };
 
 // HTTP requests, answered once each: a response, or a transport failure (also when the time-out,

@@ -11,9 +11,6 @@
 namespace {
 
 constexpr size_t MAX_SKIN_FILE_BYTES = 1 << 20;
-constexpr const char* CATALOG_ONLY_BUTTONS[] = {"panelShow/ButtonAddFavoritePressed",
-                                                "panelShow/ButtonReportSkinPressed",
-                                                "panelMore/ButtonSaveMCPCPressed"};
 
 // Why the bytes are no skin, or "" with `image` filled.
 std::string DecodeSkin(std::string_view bytes, SkinImage& image) {
@@ -62,8 +59,7 @@ void SceneMainManager::OpenOwnSkin(const std::string& fileName, std::string_view
 }
 
 void SceneMainManager::ShowCatalogButtons(bool shown) {
-  for (const char* path : CATALOG_ONLY_BUTTONS)
-    if (engine::Object* button = GetEngine().CurrentScene()->Find(path)) button->SetActive(shown);
+  for (engine::Object* button : catalogOnlyButtons) button->SetActive(shown);
 }
 
 void SceneMainManager::ButtonOpenSkinPressed() {
@@ -73,6 +69,5 @@ void SceneMainManager::ButtonOpenSkinPressed() {
 }
 
 void SceneMainManager::ShowOpenSkinButton() {
-  if (engine::Object* button = GetEngine().CurrentScene()->Find("panelMore/ButtonOpenSkinPressed"))
-    button->SetActive(GetEngine().GetServices().picker->Available());
+  if (openSkinButton) openSkinButton->SetActive(GetEngine().GetServices().picker->Available());
 }

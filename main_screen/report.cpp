@@ -40,7 +40,7 @@ engine::Routine SceneMainManager::SendSkinReport() {
   engine::Pending<engine::WebResponse> answer;
   GetEngine().GetServices().web->Send(std::move(request), GetEngine().ReplyTo(answer));
   const engine::WebResponse response = co_await answer;
-  if (response.IsTransportFailure() || response.IsErrorStatus()) {
+  if (response.IsTransportFailure() || !response.IsSuccessStatus()) {
     panelAlert->Show(false, "Report Failed!", "Please check connection.");
   } else {
     panelAlert->Show(true, "Report Sent!", "Thank you for your feedback.");

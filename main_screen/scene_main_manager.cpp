@@ -45,5 +45,7 @@ void SceneMainManager::Update() {
     showBodyTransform->Rotate({0, -step, 0});
   }
   if (right || left) GetEngine().RequestFrame();  // the spin goes on
+  // A tilted figure turned about its own axis rests on another corner.
+  if (viewerTilt != 0) StandViewerOnPedestal();
   BackKeyStep();
 }

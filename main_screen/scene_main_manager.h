@@ -78,7 +78,7 @@ class SceneMainManager : public engine::Component {
   std::string gameFolderPath = "games/com.mojang/minecraftpe";
   std::unique_ptr<engine::InterstitialAd> saveInterstitial;
   std::unique_ptr<engine::InterstitialAd> exitInterstitial;
-  float lastAdTime = 0;
+  double lastAdTime = 0;
 
   void Awake() override;
   void Start() override;
@@ -130,6 +130,9 @@ class SceneMainManager : public engine::Component {
   bool OpenSkinNumber(int number);
   void ViewerDragStep();
   void TiltViewer(float degrees);
+  // Sets the body down on the pedestal as its tilt and turn leave it (viewer_view.cpp).
+  void StandViewerOnPedestal();
+  static constexpr size_t BODY_LAYER_PARTS = 6;  // Body::parts begins with the first layer
   void ZoomViewer(float wheelSteps);
   // Multiplies the zoom (a field of view's scale: below 1 is closer), within the wheel's limits.
   void ScaleViewerZoom(float factor);
@@ -173,6 +176,9 @@ class SceneMainManager : public engine::Component {
   void OpenOwnSkin(const std::string& fileName, std::string_view bytes,
                    const std::string& readError);
   void ShowCatalogButtons(bool shown);
+  // The buttons that work on catalog ids only, and Open skin, as the scene's builders made them.
+  std::vector<engine::Object*> catalogOnlyButtons;
+  engine::Object* openSkinButton = nullptr;
   // Open skin (More panel) asks the front end's file picker; hidden where there is none.
   void ButtonOpenSkinPressed();
   void ShowOpenSkinButton();

@@ -2,7 +2,8 @@
 // TILT_LIMIT, so the top of the head and the soles come into view); the wheel and two fingers
 // pinching zoom the camera, within the same limits.
 // The tilt turns the body about its middle, across the view, so the turn buttons keep spinning
-// it about its own upright axis.
+// it about its own upright axis; the body then rests on the pedestal: its lowest point, however
+// it is turned, on the pedestal's top, where its feet stand untilted.
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -62,10 +63,35 @@ void SceneMainManager::TiltViewer(float degrees) {
   engine::Transform& body = *showBodyTransform;
   // Before the body's own rotation, so the axis stays across the view whatever the turn.
   body.localRotation = engine::Quat::FromEuler({applied, 0, 0}) * body.localRotation;
-  // The body stands on its feet; it tilts about its middle, which stays where it was.
-  const engine::Vec3 middle{0, 16 * body.localScale.y, 0};
-  body.localPosition = middle - engine::Quat::FromEuler({viewerTilt, 0, 0}).Rotate(middle);
+  StandViewerOnPedestal();
   GetEngine().RequestFrame();
+}
+
+void SceneMainManager::StandViewerOnPedestal() {
+  engine::Transform& body = *showBodyTransform;
+  // Over the pedestal as a tilt about the middle leaves it, and as low as its lowest corner of
+  // the first layer lets it (the second layer may dip into the top, as the soles' do upright).
+  const engine::Vec3 middle{0, 16 * body.localScale.y, 0};
+  engine::Vec3 at = middle - engine::Quat::FromEuler({viewerTilt, 0, 0}).Rotate(middle);
+  float lowest = 0;  // untilted, the soles: where the scene stood it
+  bool first = true;
+  for (size_t i = 0; i < BODY_LAYER_PARTS && viewerTilt != 0; ++i) {
+    const BodyPart& part = *characterShow->body->parts[i];
+    const engine::Vec3 c = part.GetTransform().localPosition;
+    const engine::Vec3 half{part.front->GetTransform().localScale.x / 2,
+                            part.front->GetTransform().localScale.y / 2,
+                            part.left->GetTransform().localScale.x / 2};
+    for (float sx : {-1.f, 1.f})
+      for (float sy : {-1.f, 1.f})
+        for (float sz : {-1.f, 1.f}) {
+          const engine::Vec3 corner{c.x + sx * half.x, c.y + sy * half.y, c.z + sz * half.z};
+          const float y = body.localRotation.Rotate(corner * body.localScale.y).y;
+          lowest = first ? y : std::min(lowest, y);
+          first = false;
+        }
+  }
+  at.y = -lowest;
+  if (!(at == body.localPosition)) body.localPosition = at;
 }
 
 void SceneMainManager::ZoomViewer(float wheelSteps) {

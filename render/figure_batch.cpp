@@ -24,7 +24,8 @@ bool FigureBatch::SameAsMade(const FigureFaces& faces) const {
   size_t i = 0;
   for (const auto* list : {&faces.opaque, &faces.cutout})
     for (const engine::MeshRenderer* r : *list) {
-      const Made now{r, r->GetTransform().WorldRevision(), r->material.color, r->mesh};
+      const Made now{r, r->GetTransform().WorldRevision(), r->material.color, r->material.depthLift,
+                     r->mesh};
       if (!(made_[i++] == now)) return false;
     }
   return true;
@@ -37,9 +38,10 @@ void FigureBatch::MakeTriangles(const FigureFaces& faces) {
   for (const auto* list : {&faces.opaque, &faces.cutout})
     for (const engine::MeshRenderer* r : *list) {
       const engine::Transform& t = r->GetTransform();
-      made_.push_back({r, t.WorldRevision(), r->material.color, r->mesh});
+      made_.push_back({r, t.WorldRevision(), r->material.color, r->material.depthLift, r->mesh});
       AppendMesh(list == &faces.opaque ? opaque_ : cutout_, r->mesh == engine::Mesh::Cube,
-                 t.LocalToWorld(), atlas_.Uv(made_.size() - 1), r->material.color);
+                 t.LocalToWorld(), atlas_.Uv(made_.size() - 1), r->material.color,
+                 r->material.depthLift);
     }
 }
 

@@ -37,6 +37,7 @@ class FigureBatch {
     const engine::MeshRenderer* renderer;
     uint64_t worldRevision;
     engine::Color color;
+    float lift;
     engine::Mesh mesh;
     bool operator==(const Made&) const = default;
   };

@@ -35,7 +35,7 @@ float FaceLight(engine::Vec3 n) {
 }
 
 void AppendQuad(std::vector<MeshVertex>& out, const engine::Mat4& world, const UvRect& uv,
-                engine::Color color) {
+                engine::Color color, float lift) {
   // The quad faces its local -z; a mirrored transform (a negative scale) turns that side round,
   // so the outward normal is the plane's normal on the side that -z goes to.
   engine::Vec3 outward = engine::Normalize(
@@ -44,10 +44,10 @@ void AppendQuad(std::vector<MeshVertex>& out, const engine::Mat4& world, const U
   float light = FaceLight(outward);
   uint8_t r = Channel(color.r * light), g = Channel(color.g * light), b = Channel(color.b * light);
   std::array<MeshVertex, 4> corners = {{
-      {-0.5f, -0.5f, 0, uv.u0, uv.v0, r, g, b, 255},
-      {0.5f, -0.5f, 0, uv.u1, uv.v0, r, g, b, 255},
-      {0.5f, 0.5f, 0, uv.u1, uv.v1, r, g, b, 255},
-      {-0.5f, 0.5f, 0, uv.u0, uv.v1, r, g, b, 255},
+      {-0.5f, -0.5f, 0, uv.u0, uv.v0, r, g, b, 255, lift},
+      {0.5f, -0.5f, 0, uv.u1, uv.v0, r, g, b, 255, lift},
+      {0.5f, 0.5f, 0, uv.u1, uv.v1, r, g, b, 255, lift},
+      {-0.5f, 0.5f, 0, uv.u0, uv.v1, r, g, b, 255, lift},
   }};
   std::array<engine::Vec3, 4> at;
   for (size_t i = 0; i < corners.size(); ++i) {
@@ -65,17 +65,17 @@ void AppendQuad(std::vector<MeshVertex>& out, const engine::Mat4& world, const U
 }
 
 void AppendCube(std::vector<MeshVertex>& out, const engine::Mat4& world, const UvRect& uv,
-                engine::Color color) {
+                engine::Color color, float lift) {
   static const std::array<engine::Mat4, 6> FACES = CubeFaces();
-  for (const engine::Mat4& face : FACES) AppendQuad(out, world * face, uv, color);
+  for (const engine::Mat4& face : FACES) AppendQuad(out, world * face, uv, color, lift);
 }
 
 void AppendMesh(std::vector<MeshVertex>& out, bool cube, const engine::Mat4& world,
-                const UvRect& uv, engine::Color color) {
+                const UvRect& uv, engine::Color color, float lift) {
   if (cube)
-    AppendCube(out, world, uv, color);
+    AppendCube(out, world, uv, color, lift);
   else
-    AppendQuad(out, world, uv, color);
+    AppendQuad(out, world, uv, color, lift);
 }
 
 }  // namespace render

@@ -15,6 +15,7 @@ struct MeshVertex {
   float x, y, z;
   float u, v;
   uint8_t r, g, b, a;
+  float lift;  // Material::depthLift
 };
 
 // How bright a face with this world normal is: ambient light plus a gentle key light from the
@@ -23,12 +24,12 @@ float FaceLight(engine::Vec3 worldNormal);
 
 // The unit quad (xy plane, facing -z) under `world`, texture `uv` from its (-0.5, -0.5) corner.
 void AppendQuad(std::vector<MeshVertex>& out, const engine::Mat4& world, const UvRect& uv,
-                engine::Color color);
+                engine::Color color, float lift = 0);
 // The unit cube under `world`, the same texture rectangle on every face.
 void AppendCube(std::vector<MeshVertex>& out, const engine::Mat4& world, const UvRect& uv,
-                engine::Color color);
+                engine::Color color, float lift = 0);
 // Whichever of the two `mesh` is.
 void AppendMesh(std::vector<MeshVertex>& out, bool cube, const engine::Mat4& world,
-                const UvRect& uv, engine::Color color);
+                const UvRect& uv, engine::Color color, float lift = 0);
 
 }  // namespace render

@@ -9,6 +9,8 @@
 //   inner sides would show only in the thin gap between the layers, as dashes at the edges
 //   (the neck, the shoulders) that flicker while the figure turns; through its transparent
 //   texels the first layer shows, as it lies inside
+// - a face's depth lift moves each vertex towards the eye along its line of sight, in the vertex
+//   shader: the depth changes, the place on screen does not
 #include "render/mesh_pass.h"
 
 #include <cstddef>
@@ -35,6 +37,7 @@ void VertexAttribute(GLuint index, GLint size, GLenum type, GLboolean normalized
 MeshPass::Shading::Shading(const char* fragmentSource, const char* name, engine::Log& log)
     : program(MESH_VERTEX_SHADER, fragmentSource, name, log) {
   viewProjection = program.Uniform("uViewProjection");
+  eye = program.Uniform("uEye");
   textureUnit = program.Uniform("uTexture");
 }
 
@@ -54,6 +57,7 @@ MeshPass::MeshPass(engine::Log& log)
   VertexAttribute(0, 3, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, x));
   VertexAttribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, u));
   VertexAttribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(MeshVertex, r));
+  VertexAttribute(3, 1, GL_FLOAT, GL_FALSE, offsetof(MeshVertex, lift));
   glBindVertexArray(0);
 }
 
@@ -71,7 +75,7 @@ void MeshPass::Draw(const engine::Scene& scene, const engine::Camera& camera,
   Collect(scene);
   BuildFigures(stats);
   BuildLoose(textures, white, stats);
-  Submit(camera.ViewProjection(), stats);
+  Submit(camera, stats);
   ForgetIdleFigures();
 }
 
@@ -121,8 +125,8 @@ void MeshPass::BuildLoose(TextureCache& textures, GLuint white, FrameStats& stat
       if (g.texture == texture && g.cutout == r->material.cutout && g.closed == cube) group = &g;
     if (!group)
       group = &looseGroups_.emplace_back(LooseGroup{texture, r->material.cutout, cube, {}});
-    AppendMesh(group->vertices, cube, r->GetTransform().LocalToWorld(), UvRect{},
-               r->material.color);
+    AppendMesh(group->vertices, cube, r->GetTransform().LocalToWorld(), UvRect{}, r->material.color,
+               r->material.depthLift);
   }
   for (const LooseGroup& g : looseGroups_)
     AddDraw({g.texture, g.cutout, false, g.closed, 0, 0}, g.vertices);
@@ -137,14 +141,17 @@ void MeshPass::AddDraw(const DrawCall& draw, const std::vector<MeshVertex>& vert
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
 }
 
-void MeshPass::Submit(const engine::Mat4& viewProjection, FrameStats& stats) {
+void MeshPass::Submit(const engine::Camera& camera, FrameStats& stats) {
   const auto shadings = {&opaqueShading_, &cutoutShading_, &plainShading_};
   if (draws_.empty()) return;
   for (const Shading* s : shadings)
     if (!s->program.Valid()) return;
+  const engine::Mat4 viewProjection = camera.ViewProjection();
+  const engine::Vec3 eye = camera.GetTransform().Position();
   for (const Shading* s : shadings) {
     s->program.Use();
     glUniformMatrix4fv(s->viewProjection, 1, GL_FALSE, viewProjection.m);
+    glUniform3f(s->eye, eye.x, eye.y, eye.z);
     glUniform1i(s->textureUnit, 0);
   }
   glActiveTexture(GL_TEXTURE0);

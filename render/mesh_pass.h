@@ -48,7 +48,7 @@ class MeshPass {
   void BuildFigures(FrameStats& stats);
   void BuildLoose(TextureCache& textures, GLuint white, FrameStats& stats);
   void AddDraw(const DrawCall& draw, const std::vector<MeshVertex>& vertices);
-  void Submit(const engine::Mat4& viewProjection, FrameStats& stats);
+  void Submit(const engine::Camera& camera, FrameStats& stats);
   // One draw, setting the program and culling only where they differ from `used`/`culling`.
   struct Shading;
   void SubmitDraw(const DrawCall& draw, const Shading*& used, std::optional<bool>& culling,
@@ -59,7 +59,7 @@ class MeshPass {
   struct Shading {
     Shading(const char* fragmentSource, const char* name, engine::Log& log);
     GlProgram program;
-    GLint viewProjection = -1, textureUnit = -1;
+    GLint viewProjection = -1, eye = -1, textureUnit = -1;
   };
   const Shading& ShadingOf(const DrawCall& draw) const;
 

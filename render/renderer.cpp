@@ -55,7 +55,7 @@ struct Renderer::Parts {
                      int w, int h);
   void DrawMeshes(const engine::Scene& scene, const engine::Camera& camera, const PixelBox& box,
                   FrameStats& stats);
-  void DrawUi(const engine::Scene& scene, const engine::Canvas& canvas, float time, int w, int h,
+  void DrawUi(const engine::Scene& scene, const engine::Canvas& canvas, double time, int w, int h,
               FrameStats& stats);
 
   GlTexture whiteTexture = WhiteTexture();  // before uiPass, which keeps its name
@@ -91,7 +91,7 @@ void Renderer::Parts::DrawMeshes(const engine::Scene& scene, const engine::Camer
   meshes.Draw(scene, camera, textures, whiteTexture.Name(), stats);
 }
 
-void Renderer::Parts::DrawUi(const engine::Scene& scene, const engine::Canvas& canvas, float time,
+void Renderer::Parts::DrawUi(const engine::Scene& scene, const engine::Canvas& canvas, double time,
                              int w, int h, FrameStats& stats) {
   glViewport(0, 0, w, h);
   glDisable(GL_DEPTH_TEST);

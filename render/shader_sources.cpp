@@ -8,13 +8,17 @@ const char* const MESH_VERTEX_SHADER = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;  // material colour times the face's light
+layout(location = 3) in float aLift;  // world units towards the eye, along the line of sight
 uniform mat4 uViewProjection;
+uniform vec3 uEye;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
   vUv = aUv;
   vColor = aColor;
-  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+  vec3 toEye = uEye - aPosition;
+  vec3 lifted = aPosition + toEye * (aLift / max(length(toEye), 1e-6));
+  gl_Position = uViewProjection * vec4(lifted, 1.0);
 }
 )";
 

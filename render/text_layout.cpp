@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "render/utf8.h"
+#include "engine/utf8.h"
 
 namespace render {
 
@@ -24,7 +24,7 @@ std::vector<Item> Decode(GlyphAtlas& atlas, std::string_view text) {
   std::vector<Item> items;
   for (size_t at = 0; at < text.size();) {
     size_t byte = at;
-    char32_t cp = NextCodePoint(text, at);
+    char32_t cp = engine::NextCodePoint(text, at);
     items.push_back({cp, byte, cp == '\n' ? nullptr : &atlas.Get(cp == '\t' ? ' ' : cp)});
   }
   return items;

@@ -40,7 +40,7 @@ PixelRect UiPass::ToPixels(const engine::Rect& r) const {
   return {viewport_.x + r.x * scale_, viewport_.y + r.y * scale_, r.w * scale_, r.h * scale_};
 }
 
-void UiPass::Build(const engine::Scene& scene, const engine::Canvas& canvas, float time,
+void UiPass::Build(const engine::Scene& scene, const engine::Canvas& canvas, double time,
                    UiBatch& out, FrameStats& stats) {
   ++frame_;
   viewport_ = canvas.Viewport();

@@ -25,7 +25,7 @@ class UiPass {
       : fonts_(fonts), textures_(textures), white_(white) {}
 
   // `time` is the frame clock, which sets the caret's blink.
-  void Build(const engine::Scene& scene, const engine::Canvas& canvas, float time, UiBatch& out,
+  void Build(const engine::Scene& scene, const engine::Canvas& canvas, double time, UiBatch& out,
              FrameStats& stats);
 
  private:
@@ -38,7 +38,8 @@ class UiPass {
   TextureCache& textures_;
   GLuint white_;
   engine::Rect viewport_;
-  float scale_ = 1, time_ = 0;
+  float scale_ = 1;
+  double time_ = 0;
   // One text's layout and what it was made from; dropped when the text was not drawn in a frame,
   // so its glyphs never outlive the atlas they point into.
   struct LaidOut {

@@ -13,7 +13,6 @@ namespace {
 
 constexpr engine::Rect CARD{60, 430, 600, 420};
 constexpr engine::Rect ICON{300, 466, 120, 120};
-constexpr engine::Color SOFT_INK{0.32f, 0.33f, 0.37f, 1};
 
 engine::Object& AddIcon(engine::Object& panel, const std::string& name,
                         std::shared_ptr<engine::Texture> picture) {
@@ -31,7 +30,7 @@ void BuildAlertPanel(engine::Object& canvas, SceneMainManager& m) {
   alert.failIcon = &AddIcon(panel, "failIcon", DrawFailIcon());
   alert.line1 = &AddText(panel, "line1", {80, 606, 560, 64}, "", 40, theme::INK,
                          engine::TextAlign::Center, true);
-  alert.line2 = &AddText(panel, "line2", {80, 672, 560, 50}, "", 30, SOFT_INK);
+  alert.line2 = &AddText(panel, "line2", {80, 672, 560, 50}, "", 30, theme::SOFT_INK);
   AddButton(panel, PW_COMPONENT_HANDLER(alert, PanelAlert, Hide), {235, 748, 250, 80}, "OK",
             {theme::BUTTON, theme::INK, 34});
   m.panelAlert = &alert;

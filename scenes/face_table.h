@@ -29,7 +29,16 @@ enum PartIndex {
   RIGHT_LEG2,
   PART_COUNT
 };
-enum FaceIndex { FRONT, BACK, LEFT, RIGHT, TOP, BOTTOM, FACE_COUNT };
+// The layout's faces as indices of a part's faces.
+enum FaceIndex {
+  FRONT = static_cast<int>(skin_layout::Face::FRONT),
+  BACK = static_cast<int>(skin_layout::Face::BACK),
+  LEFT = static_cast<int>(skin_layout::Face::LEFT),
+  RIGHT = static_cast<int>(skin_layout::Face::RIGHT),
+  TOP = static_cast<int>(skin_layout::Face::TOP),
+  BOTTOM = static_cast<int>(skin_layout::Face::BOTTOM),
+  FACE_COUNT = static_cast<int>(skin_layout::ALL_FACES.size())
+};
 
 inline constexpr int LAYER_PARTS = PART_COUNT / 2;  // parts of one layer
 
@@ -42,18 +51,13 @@ constexpr skin_layout::Cuboid PartCuboid(int part) {
   return part < LAYER_PARTS ? layout.base : layout.overlay;
 }
 
-// The layout's face for each face index.
-inline constexpr std::array<skin_layout::Face, FACE_COUNT> LAYOUT_FACES = {
-    skin_layout::Face::FRONT, skin_layout::Face::BACK, skin_layout::Face::LEFT,
-    skin_layout::Face::RIGHT, skin_layout::Face::TOP,  skin_layout::Face::BOTTOM};
-
 using PartFaces = std::array<FaceRect, FACE_COUNT>;
 using FaceTable = std::array<PartFaces, PART_COUNT>;
 
 constexpr PartFaces FacesOf(const skin_layout::Cuboid& cuboid) {
   PartFaces faces{};
   for (int f = 0; f < FACE_COUNT; ++f) {
-    skin_layout::Rect r = cuboid.FaceRect(LAYOUT_FACES[f]);
+    skin_layout::Rect r = cuboid.FaceRect(static_cast<skin_layout::Face>(f));
     faces[f] = {r.x, skin_layout::SKIN_HEIGHT - r.y - r.h, r.w, r.h};
   }
   return faces;
@@ -128,6 +132,29 @@ constexpr CuboidGeometry PartGeometry(int part) {
   // between the head and the head's second layer and show through that layer's clear texels.
   const float rise = part == BODY2 ? grow / 2 : 0;
   return {c.w + grow, c.h + grow - rise, c.d + grow, centre[0], centre[1] - rise / 2, centre[2]};
+}
+
+// The second layers of the torso, the arms and the legs overlap where their fronts and backs lie
+// in one plane, and the legs' bottoms too. There a limb's face is drawn over the torso's, an
+// arm's over a leg's and the right leg's over the left's: each rank is drawn this many skin
+// pixels nearer the camera. Only those faces are: a face lifted where it passes behind another
+// (an arm's inner side behind the torso's front) would show through it as a sliver, and a
+// fraction of the quarter pixel between the layers keeps that sliver below a screen pixel.
+inline constexpr float COPLANAR_LIFT = 0.015f;
+
+constexpr int CoplanarRank(int part, int face) {
+  const bool frontOrBack = face == FRONT || face == BACK;
+  switch (part) {
+    case LEFT_LEG2:
+      return frontOrBack || face == BOTTOM ? 1 : 0;
+    case RIGHT_LEG2:
+      return frontOrBack || face == BOTTOM ? 2 : 0;
+    case LEFT_ARM2:
+    case RIGHT_ARM2:
+      return frontOrBack ? 3 : 0;
+    default:
+      return 0;
+  }
 }
 
 // A slim arm keeps its inner side against the torso (x ±4) and its outer side moves in by a

@@ -50,12 +50,15 @@ constexpr std::array<FacePlacement, FACE_COUNT> PLACEMENTS = {{
     {{0, -1, 0}, {90, 0, 0}, -1},  // bottom
 }};
 
-// One part's cuboid: where it sits, its faces' rectangles in the skin, and its layer.
+// One part's cuboid: where it sits, its faces' rectangles in the skin, its layer, the part of
+// the face table it shows (a slim arm: the arm it replaces), and the world units of a skin pixel.
 struct PartSpec {
   const char* name;
   CuboidGeometry geometry;
   const PartFaces& faces;
   bool overlay;
+  int part;
+  float unit;
 };
 
 Surface& BuildFace(engine::Object& part, const PartSpec& spec, int faceIndex,
@@ -73,6 +76,7 @@ Surface& BuildFace(engine::Object& part, const PartSpec& spec, int faceIndex,
   auto& renderer = face.AddComponent<engine::MeshRenderer>();
   renderer.batch = &batch;
   renderer.material.cutout = spec.overlay;
+  renderer.material.depthLift = CoplanarRank(spec.part, faceIndex) * COPLANAR_LIFT * spec.unit;
   auto& surface = face.AddComponent<Surface>();
   const FaceRect& r = spec.faces[faceIndex];
   surface.x = r.x;
@@ -96,12 +100,14 @@ Body& BuildBody(engine::Object& figure, const SkinImage& emptySkin, float height
   bodyObject.GetTransform().localScale = engine::Vec3{1, 1, 1} * (height / 32.f);
   auto& body = bodyObject.AddComponent<Body>();
   body.emptySkinTemplate = emptySkin;
+  const float unit = height / 32.f;
   for (int i = 0; i < PART_COUNT; ++i)
-    body.*PART_FIELDS[i] =
-        &BuildPart(bodyObject, {PART_NAMES[i], PartGeometry(i), FACE_TABLE[i], i >= LAYER_PARTS});
+    body.*PART_FIELDS[i] = &BuildPart(
+        bodyObject, {PART_NAMES[i], PartGeometry(i), FACE_TABLE[i], i >= LAYER_PARTS, i, unit});
   for (int a = 0; a < SLIM_ARM_COUNT; ++a) {
-    BodyPart& arm = BuildPart(bodyObject, {SLIM_ARM_NAMES[a], SlimArmGeometry(a),
-                                           SLIM_FACE_TABLE[a], a >= SLIM_LEFT_ARM2});
+    BodyPart& arm =
+        BuildPart(bodyObject, {SLIM_ARM_NAMES[a], SlimArmGeometry(a), SLIM_FACE_TABLE[a],
+                               a >= SLIM_LEFT_ARM2, SLIM_REPLACES[a], unit});
     arm.GetObject().SetActive(false);  // the body shows it for a slim skin
     body.*SLIM_ARM_FIELDS[a] = &arm;
   }

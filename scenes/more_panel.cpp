@@ -23,12 +23,14 @@ void BuildMorePanel(engine::Object& canvas, SceneMainManager& m) {
   AddText(panel, "heading", {80, 280, 560, 80}, "More", 44, theme::INK, engine::TextAlign::Center,
           true);
   ButtonStyle style{theme::BUTTON, theme::INK, 32};
-  AddButton(panel, PW_HANDLER(m, ButtonSaveMCPCPressed), Row(0), "Wear it on Minecraft.net", style);
+  m.catalogOnlyButtons.push_back(&AddButton(panel, PW_HANDLER(m, ButtonSaveMCPCPressed), Row(0),
+                                            "Wear it on Minecraft.net", style));
   AddButton(panel, PW_HANDLER(m, ButtonRateUsClicked), Row(1), "Rate us", style);
   AddButton(panel, PW_HANDLER(m, ButtonPrivacyClicked), Row(2), "Privacy Policy", style);
   AddButton(panel, PW_HANDLER(m, ButtonAboutPressed), Row(3), "About", style);
   // Shown only where the front end has a file picker (the web page); the desktop takes a drop.
-  AddButton(panel, PW_HANDLER(m, ButtonOpenSkinPressed), Row(4), "Open skin", style);
+  m.openSkinButton =
+      &AddButton(panel, PW_HANDLER(m, ButtonOpenSkinPressed), Row(4), "Open skin", style);
   AddButton(panel, PW_HANDLER(m, ButtonClosePanelMorePressed), {210, 1000, 300, 90}, "Close",
             style);
   m.panelMore = &panel;

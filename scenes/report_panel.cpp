@@ -12,7 +12,6 @@ namespace {
 
 constexpr engine::Rect CARD{60, 330, 600, 620};
 constexpr engine::Rect FIELD{100, 500, 520, 220};
-constexpr engine::Color SOFT_INK{0.32f, 0.33f, 0.37f, 1};
 constexpr engine::Color FIELD_FILL{1, 1, 1, 1};
 
 engine::TextInput& AddReasonInput(engine::Object& panel) {
@@ -32,7 +31,8 @@ void BuildReportPanel(engine::Object& canvas, SceneMainManager& m) {
   engine::Object& panel = BuildOverlayPanel(canvas, "panelReportSkin", CARD);
   AddText(panel, "heading", {80, 350, 560, 70}, "Report Skin", 44, theme::INK,
           engine::TextAlign::Center, true);
-  AddText(panel, "hint", {80, 420, 560, 60}, "Something wrong with this skin?", 28, SOFT_INK);
+  AddText(panel, "hint", {80, 420, 560, 60}, "Something wrong with this skin?", 28,
+          theme::SOFT_INK);
   m.reportReasonsInput = &AddReasonInput(panel);
   AddButton(panel, PW_HANDLER(m, ButtonSubmitReportSkinPressed), {100, 750, 520, 92}, "Submit",
             {theme::BUTTON, theme::INK, 32});

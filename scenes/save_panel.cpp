@@ -9,7 +9,6 @@ namespace scenes {
 namespace {
 
 constexpr engine::Rect CARD{60, 360, 600, 600};
-constexpr engine::Color SOFT_INK{0.32f, 0.33f, 0.37f, 1};
 
 engine::Rect Row(int i) { return {100, 510 + static_cast<float>(i) * 112, 520, 92}; }
 
@@ -19,7 +18,7 @@ void BuildSavePanel(engine::Object& canvas, SceneMainManager& m) {
   engine::Object& panel = BuildOverlayPanel(canvas, "panelSaveAndroid", CARD);
   AddText(panel, "heading", {80, 380, 560, 70}, "Save Skin", 44, theme::INK,
           engine::TextAlign::Center, true);
-  AddText(panel, "hint", {80, 446, 560, 44}, "Where should the skin go?", 28, SOFT_INK);
+  AddText(panel, "hint", {80, 446, 560, 44}, "Where should the skin go?", 28, theme::SOFT_INK);
   ButtonStyle style{theme::BUTTON, theme::INK, 32};
   AddButton(panel, PW_HANDLER(m, ButtonSaveGalleryPressed), Row(0), "Save to Gallery", style);
   AddButton(panel, PW_HANDLER(m, ButtonSaveMCPEPressed), Row(1), "Use in Minecraft", style);

@@ -22,12 +22,14 @@ void BuildShowPanel(engine::Object& canvas, SceneMainManager& m) {
                 {502, y, 200, h}, "↻", style);
   // Placed on the canvas, not on the bar: offset by the bar's own top.
   const float top = engine::Canvas::HEIGHT - theme::BOTTOM_BAR_HEIGHT;
-  AddButton(panel, PW_HANDLER(m, ButtonAddFavoritePressed), {574, 132 - top, 128, 96}, "♥",
-            {FAVORITE_FILL, theme::WHITE, 48});
+  m.catalogOnlyButtons.push_back(&AddButton(panel, PW_HANDLER(m, ButtonAddFavoritePressed),
+                                            {574, 132 - top, 128, 96}, "♥",
+                                            {FAVORITE_FILL, theme::WHITE, 48}));
   AddButton(panel, PW_HANDLER(m, ButtonSavePressed), {18, 132 - top, 196, 96}, "⬇ Save",
             {theme::BUTTON, theme::INK, 34});
-  AddButton(panel, PW_HANDLER(m, ButtonReportSkinPressed), {18, 244 - top, 196, 72}, "⚑ Report",
-            {theme::BUTTON_QUIET, theme::WHITE, 28});
+  m.catalogOnlyButtons.push_back(&AddButton(panel, PW_HANDLER(m, ButtonReportSkinPressed),
+                                            {18, 244 - top, 196, 72}, "⚑ Report",
+                                            {theme::BUTTON_QUIET, theme::WHITE, 28}));
   AddButton(panel, PW_HANDLER(m, ButtonPackPressed), {18, 328 - top, 196, 72}, "Pack",
             {theme::BUTTON_QUIET, theme::WHITE, 28});
   panel.SetActive(false);

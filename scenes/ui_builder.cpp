@@ -6,38 +6,18 @@ namespace scenes {
 
 engine::Image& AddPanel(engine::Object& parent, const std::string& name, engine::Rect rect,
                         engine::Color color, float radius, bool blocks) {
-  auto& image = parent.AddChild(name).AddComponent<engine::Image>();
-  image.rect = rect;
-  image.color = color;
-  image.cornerRadius = radius;
+  engine::Image& image = engine::AddImage(parent, name, rect, color, radius);
   image.raycastTarget = blocks;
   image.blocksRaycasts = blocks;
   return image;
 }
 
-engine::Text& AddText(engine::Object& parent, const std::string& name, engine::Rect rect,
-                      const std::string& text, float size, engine::Color color,
-                      engine::TextAlign align, bool bold) {
-  auto& label = parent.AddChild(name).AddComponent<engine::Text>();
-  label.rect = rect;
-  label.text = text;
-  label.fontSize = size;
-  label.color = color;
-  label.align = align;
-  label.bold = bold;
-  return label;
-}
-
 static engine::Object& ButtonBase(engine::Object& parent, const std::string& name,
                                   engine::Rect rect, const std::string& label,
                                   const ButtonStyle& style) {
-  engine::Image& face = AddPanel(parent, name, rect, style.fill, theme::RADIUS, false);
-  face.raycastTarget = true;
-  face.minHitSize = {engine::FINGER, engine::FINGER};
-  engine::Object& button = face.GetObject();
-  AddText(button, style.labelName, {0, 0, rect.w, rect.h}, label, style.fontSize, style.ink,
-          engine::TextAlign::Center, true);
-  return button;
+  return engine::AddButtonFace(
+      parent, name, rect, label,
+      {style.fill, style.ink, style.fontSize, theme::RADIUS, style.labelName});
 }
 
 engine::Object& AddButton(engine::Object& parent, Handler handler, engine::Rect rect,

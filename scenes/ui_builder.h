@@ -1,4 +1,5 @@
-// Small helpers that build the recurring pieces of a screen's UI: bars, labels and buttons.
+// Small helpers that build the recurring pieces of a screen's UI: bars, labels and buttons, from
+// the engine's widget builders (engine/widget_factory.h) in the screens' own style.
 // A button object is named after the handler it calls and carries an Image (its raycast target),
 // the Button or HoldButton, and a child Text named "label" unless told otherwise.
 //
@@ -11,8 +12,10 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/object.h"
+#include "engine/widget_factory.h"
 #include "engine/widgets.h"
 
 namespace scenes {
@@ -32,9 +35,14 @@ struct HoldHandler {
   ::scenes::Handler {                           \
 #operation, [&owner] { owner.operation(); } \
   }
-#define PW_COMPONENT_HANDLER(component, Type, operation)          \
-  ::scenes::Handler {                                             \
-#Type "." #operation, [&component] { component.operation(); } \
+// The name says the component's type, so the type given must be the component's own.
+#define PW_COMPONENT_HANDLER(component, Type, operation)                                \
+  ::scenes::Handler {                                                                   \
+#Type "." #operation, [&component] {                                                  \
+      static_assert(std::is_same_v<std::remove_cvref_t<decltype(component)>, Type>,       \
+                    "PW_COMPONENT_HANDLER: " #component " is not a " #Type);              \
+      component.operation();                                                              \
+    } \
   }
 #define PW_SLOT_HANDLER(owner, operation, index)               \
   ::scenes::Handler {                                          \
@@ -55,9 +63,7 @@ struct ButtonStyle {
 
 engine::Image& AddPanel(engine::Object& parent, const std::string& name, engine::Rect rect,
                         engine::Color color, float radius = 0, bool blocks = true);
-engine::Text& AddText(engine::Object& parent, const std::string& name, engine::Rect rect,
-                      const std::string& text, float size, engine::Color color,
-                      engine::TextAlign align = engine::TextAlign::Center, bool bold = false);
+using engine::AddText;
 engine::Object& AddButton(engine::Object& parent, Handler handler, engine::Rect rect,
                           const std::string& label, const ButtonStyle& style);
 engine::Object& AddHoldButton(engine::Object& parent, HoldHandler handler, engine::Rect rect,

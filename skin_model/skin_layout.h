@@ -16,8 +16,10 @@ inline constexpr int SKIN_WIDTH = 64;
 inline constexpr int SKIN_HEIGHT = 64;
 inline constexpr int LEGACY_HEIGHT = 32;  // the older layout: no left limbs, no second layer
 
-enum class Face { TOP, BOTTOM, RIGHT, FRONT, LEFT, BACK };
+// In the order a figure's part keeps its faces (BodyPart's front, back, left, right, top, bottom).
+enum class Face { FRONT, BACK, LEFT, RIGHT, TOP, BOTTOM };
 
+// In the order of the layout's description above.
 inline constexpr std::array<Face, 6> ALL_FACES{Face::TOP,   Face::BOTTOM, Face::RIGHT,
                                                Face::FRONT, Face::LEFT,   Face::BACK};
 

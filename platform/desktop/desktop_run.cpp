@@ -60,7 +60,7 @@ DesktopOutcome RunDesktop(const platform_linux::AppOptions& options,
   });
   app::FrameLoop loop(app, window, window.RefreshInterval());
   while (!window.ShouldClose()) window.WaitEvents(loop.Turn());
-  app.Services().prefs->Save();
+  app.ShutDown();
   if (!options.sizeGiven) {
     std::string error = SaveWindowPlace(placeFile, window.Place());
     if (!error.empty())

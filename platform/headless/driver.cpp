@@ -2,6 +2,7 @@
 // scenes, read state and write screenshots. Pointer and keyboard commands: driver_input.cpp.
 #include "platform/headless/driver.h"
 
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <utility>
@@ -118,7 +119,10 @@ engine::Object& Driver::Named(const std::string& name) {
 
 json Driver::Clock() {
   const engine::Clock& c = GetEngine().Time();
-  return {{"ok", true}, {"time", Tidy(c.frameClock)}, {"frame", c.frameCount}};
+  // To the microsecond: the clock is a sum of single-precision frame times, whose last digits
+  // say nothing.
+  const double time = std::round(c.frameClock * 1e6) / 1e6;
+  return {{"ok", true}, {"time", time == 0 ? 0.0 : time}, {"frame", c.frameCount}};
 }
 
 json Driver::Frames(const CommandLine& cmd) {
@@ -139,9 +143,9 @@ json Driver::Wait(const CommandLine& cmd) {
   if (!ParseFloat(cmd.args[0], seconds) || seconds < 0 || seconds > MAX_WAIT)
     throw DriveError("wait needs seconds from 0 to " + std::to_string(static_cast<int>(MAX_WAIT)) +
                      ", not " + Quoted(cmd.args[0]));
-  // Same test, in the same single precision, as a routine's wait uses.
-  // The frame limit only matters once the clock is too coarse to move by a frame.
-  const float start = GetEngine().Time().frameClock;
+  // Same test, in the same double precision, as a routine's wait uses; the frame limit is a
+  // guard that a clock which stopped moving cannot hang the command.
+  const double start = GetEngine().Time().frameClock;
   const int limit = static_cast<int>(seconds / FRAME) + 60;
   for (int i = 0; i < limit && GetEngine().Time().frameClock - start < seconds; ++i)
     app_.RunFrame(FRAME);

@@ -17,11 +17,6 @@ HeadlessSession::HeadlessSession(const platform_linux::AppOptions& options,
   app_.GetEngine().GetCanvas().SetScreenSize(options_.width, options_.height);
 }
 
-HeadlessSession::~HeadlessSession() {
-  // The app's quit and the end of the session flush what the preferences still hold.
-  app_.Services().prefs->Save();
-}
-
 app::ServiceSet HeadlessSession::MakeServices(const app::ServiceContext& context) {
   // Before the first service can write to it.
   platform_linux::EchoLogToStderr(context.log, options_.verbose);

@@ -21,8 +21,8 @@ namespace headless {
 class HeadlessSession {
  public:
   // `options` has its folders resolved; the data folder exists.
+  // The session's end shuts the app down (its preferences flushed).
   HeadlessSession(const platform_linux::AppOptions& options, const engine::Settings& settings);
-  ~HeadlessSession();
 
   // Loads the first scene; "" or why it could not.
   std::string Start();

@@ -10,7 +10,7 @@ namespace platform_linux {
 struct CurlWebRequests::Flight {
   engine::WebRequest request;
   engine::Reply<engine::WebResponse> done;
-  float startedAt = 0;
+  double startedAt = 0;
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   std::string body;

@@ -36,10 +36,6 @@ constexpr const char* SELECT_ALL = "SELECT key, value FROM prefs";
 
 constexpr const char* MEMORY_ONLY = "preferences are kept in memory only and will not be saved";
 
-const char* TypeName(const engine::PreferenceStore::Value& value) {
-  return std::holds_alternative<int>(value) ? "an integer" : "a string";
-}
-
 bool Exists(const std::string& path) {
   struct stat info;
   return lstat(path.c_str(), &info) == 0;
@@ -100,7 +96,8 @@ bool MoveAside(const std::string& path, std::string* aside, std::string* error) 
 
 }  // namespace
 
-SqlitePrefs::SqlitePrefs(std::string path, engine::Log& log) : path_(std::move(path)), log_(log) {
+SqlitePrefs::SqlitePrefs(std::string path, engine::Log& log)
+    : path_(std::move(path)), log_(log), cache_(log, " in " + path_) {
   OpenOrStartOver();
 }
 
@@ -108,9 +105,10 @@ SqlitePrefs::~SqlitePrefs() {
   std::string error;
   // Changes never handed to Save() stay unsaved, as the store promises; only a failed save is
   // tried once more.
-  if (db_ && saveFailing_ && !pending_.empty() && !WritePending(&error)) {
-    Report("prefs: " + std::to_string(pending_.size()) + " changed preference(s) could not be " +
-           "saved to " + path_ + " before exit (" + error + ") and are lost");
+  if (db_ && saveFailing_ && !cache_.Pending().empty() && !WritePending(&error)) {
+    Report("prefs: " + std::to_string(cache_.Pending().size()) +
+           " changed preference(s) could not be " + "saved to " + path_ + " before exit (" + error +
+           ") and are lost");
   }
   CloseFile();
 }
@@ -135,7 +133,7 @@ void SqlitePrefs::OpenOrStartOver() {
       if (!existed) {
         Report("prefs: could not create " + path_ + why + MEMORY_ONLY +
                ". Check that its folder exists and is writable");
-      } else if (!values_.empty()) {
+      } else if (!cache_.Values().empty()) {
         Report("prefs: cannot write " + path_ + why + "its preferences are read, but changes are " +
                "kept in memory only and will not be saved; the file is left as it is");
       } else {
@@ -216,7 +214,7 @@ SqlitePrefs::Failure SqlitePrefs::OpenFile() {
   }
   if (failure.trouble == Trouble::NONE) return failure;
   CloseFile();
-  values_.clear();
+  cache_.ForgetLoaded();
   return failure;
 }
 
@@ -257,9 +255,9 @@ void SqlitePrefs::LoadRow(sqlite3_stmt* row) {
   const int type = sqlite3_column_type(row, 1);
   const sqlite3_int64 number = sqlite3_column_int64(row, 1);
   if (type == SQLITE_TEXT) {
-    values_[key] = ColumnText(row, 1);
+    cache_.Loaded(key, ColumnText(row, 1));
   } else if (type == SQLITE_INTEGER && number >= INT_MIN && number <= INT_MAX) {
-    values_[key] = static_cast<int>(number);
+    cache_.Loaded(key, static_cast<int>(number));
   } else {
     Report("prefs: key \"" + key + "\" in " + path_ +
            " holds a value this program never stores (not a string, not a 32-bit integer); "
@@ -274,47 +272,17 @@ void SqlitePrefs::CloseFile() {
   db_ = nullptr;
 }
 
-void SqlitePrefs::Set(const std::string& key, Value value) {
-  auto found = values_.find(key);
-  if (found != values_.end() && found->second == value) return;
-  values_[key] = std::move(value);
-  pending_.insert(key);
-  reportedMismatch_.erase(key);
-}
-
-template <typename T>
-const T* SqlitePrefs::Find(const std::string& key, const char* wanted) {
-  auto found = values_.find(key);
-  if (found == values_.end()) return nullptr;
-  const T* value = std::get_if<T>(&found->second);
-  if (!value && reportedMismatch_.insert(key).second) {
-    Report("prefs: key \"" + key + "\" in " + path_ + " holds " + TypeName(found->second) +
-           ", not " + wanted + "; using the default");
-  }
-  return value;
-}
-
-int SqlitePrefs::GetInt(const std::string& key, int defaultValue) {
-  const int* value = Find<int>(key, "an integer");
-  return value ? *value : defaultValue;
-}
-
-std::string SqlitePrefs::GetString(const std::string& key, const std::string& defaultValue) {
-  const std::string* value = Find<std::string>(key, "a string");
-  return value ? *value : defaultValue;
-}
-
 // A failed save is reported once until one succeeds again; its changes stay pending.
 void SqlitePrefs::Save() {
-  if (!db_ || pending_.empty()) return;
+  if (!db_ || cache_.Pending().empty()) return;
   std::string error;
   if (WritePending(&error)) {
-    pending_.clear();
+    cache_.AllFlushed();
     saveFailing_ = false;
     return;
   }
   if (!saveFailing_) {
-    Report("prefs: could not save " + std::to_string(pending_.size()) +
+    Report("prefs: could not save " + std::to_string(cache_.Pending().size()) +
            " changed preference(s) to " + path_ + " (" + error +
            "); they are kept and written by the next save");
   }
@@ -328,8 +296,8 @@ bool SqlitePrefs::WritePending(std::string* error) {
     return false;
   }
   bool ok = true;
-  for (auto key = pending_.begin(); ok && key != pending_.end(); ++key) {
-    ok = WriteOne(*key, values_.at(*key));
+  for (auto key = cache_.Pending().begin(); ok && key != cache_.Pending().end(); ++key) {
+    ok = WriteOne(*key, cache_.Values().at(*key));
   }
   ok = ok && Execute("COMMIT");
   if (ok) return true;

@@ -10,9 +10,9 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 
+#include "app/preference_cache.h"
 #include "engine/log.h"
 #include "engine/services.h"
 
@@ -29,13 +29,19 @@ class SqlitePrefs : public engine::PreferenceStore {
   SqlitePrefs(const SqlitePrefs&) = delete;
   SqlitePrefs& operator=(const SqlitePrefs&) = delete;
 
-  int GetInt(const std::string& key, int defaultValue) override;
-  std::string GetString(const std::string& key, const std::string& defaultValue) override;
-  void SetInt(const std::string& key, int value) override { Set(key, value); }
-  void SetString(const std::string& key, const std::string& value) override { Set(key, value); }
-  bool HasKey(const std::string& key) override { return values_.count(key) > 0; }
+  int GetInt(const std::string& key, int defaultValue) override {
+    return cache_.GetInt(key, defaultValue);
+  }
+  std::string GetString(const std::string& key, const std::string& defaultValue) override {
+    return cache_.GetString(key, defaultValue);
+  }
+  void SetInt(const std::string& key, int value) override { cache_.Set(key, value); }
+  void SetString(const std::string& key, const std::string& value) override {
+    cache_.Set(key, value);
+  }
+  bool HasKey(const std::string& key) override { return cache_.HasKey(key); }
   void Save() override;
-  std::map<std::string, Value> All() override { return values_; }
+  std::map<std::string, Value> All() override { return cache_.Values(); }
 
   // False when changes are kept in memory only, because the file could not be used.
   bool IsPersistent() const { return db_ != nullptr; }
@@ -57,10 +63,6 @@ class SqlitePrefs : public engine::PreferenceStore {
   bool Load();
   void LoadRow(sqlite3_stmt* row);
   void CloseFile();
-  void Set(const std::string& key, Value value);
-  // Reads `key` as type T, or null when it is missing or of the other type (which is logged).
-  template <typename T>
-  const T* Find(const std::string& key, const char* wanted);
   bool WritePending(std::string* error);
   bool WriteOne(const std::string& key, const Value& value);
   std::string LastError() const;
@@ -70,9 +72,7 @@ class SqlitePrefs : public engine::PreferenceStore {
   engine::Log& log_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
-  std::map<std::string, Value> values_;
-  std::set<std::string> pending_;
-  std::set<std::string> reportedMismatch_;
+  app::PreferenceCache cache_;
   bool saveFailing_ = false;  // the last save failed and was reported
 };
 

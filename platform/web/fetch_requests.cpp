@@ -13,7 +13,7 @@ namespace web {
 struct FetchRequests::Flight {
   FetchRequests* owner;  // null once the service is gone: the answer is then dropped
   std::string url;
-  float deadline;  // engine time
+  double deadline;  // engine time
   float timeout;
   engine::Reply<engine::WebResponse> done;
   bool answered = false;

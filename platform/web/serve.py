@@ -5,16 +5,20 @@ Static files from the site folder with the types browsers insist on (application
 module, or it is refused), the build's brotli or gzip copy of a file to a browser that accepts
 it, no caching by the browser (the service worker keeps the offline copy), the page's security
 policy as HTTP headers (as nginx.conf sends them), and the skin report path answered with 201,
-so the report flow can be tried without the real service. Prints "serving on URL" once it
-listens; --port 0 takes a free port.
+so the report flow can be tried without the real service. With --report-service URL the report
+path is forwarded to that report service instead (as the web server in front of it does in a
+deployment), and the page's settings.json names this server as the report service, so the page
+posts to its own origin. Prints "serving on URL" once it listens; --port 0 takes a free port.
 """
 import argparse
 import functools
+import http.client
 import http.server
 import json
 import os
 import re
 import sys
+import urllib.parse
 
 REPORT_PATH = "/api/apps/pebble_wick/v1/skin_reports"
 MAX_REPORT_BYTES = 64 * 1024
@@ -60,6 +64,53 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
     quiet = False
     policy = None
+    report_service = None  # (host, port) of the report service, or None for the 201 stub
+
+    def do_GET(self):
+        if self.report_service and self.path.split("?", 1)[0] == "/settings.json":
+            self.send_settings()
+        else:
+            super().do_GET()
+
+    def send_settings(self):
+        try:
+            with open(os.path.join(self.directory, "settings.json"), "rb") as f:
+                settings = json.loads(f.read() or b"{}")
+        except FileNotFoundError:
+            settings = {}
+        settings.setdefault("report_service_base", "http://" + self.headers.get("Host", ""))
+        body = json.dumps(settings).encode()
+        self.send_response(200)
+        self.send_header("Content-Type", "application/json")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def forward_report(self, body):
+        """Passes the report to the report service and its answer back, as a proxy does."""
+        headers = {"Content-Type": self.headers.get("Content-Type", ""),
+                   "X-Forwarded-For": self.client_address[0]}
+        if self.headers.get("Origin"):
+            headers["Origin"] = self.headers["Origin"]
+        connection = http.client.HTTPConnection(*self.report_service, timeout=30)
+        try:
+            connection.request("POST", REPORT_PATH, body, headers)
+            answer = connection.getresponse()
+            status, answer_body = answer.status, answer.read()
+            passed = {k: v for k, v in answer.getheaders()
+                      if k.lower() in ("content-type", "retry-after")}
+        except OSError as e:
+            self.send_error(502, f"the report service at {self.report_service[0]}:"
+                                 f"{self.report_service[1]} did not answer: {e}")
+            return
+        finally:
+            connection.close()
+        self.send_response(status)
+        for name, value in passed.items():
+            self.send_header(name, value)
+        self.send_header("Content-Length", str(len(answer_body)))
+        self.end_headers()
+        self.wfile.write(answer_body)
 
     def end_headers(self):
         self.send_header("Cache-Control", "no-cache")
@@ -111,6 +162,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_error(413, f"a report is at most {MAX_REPORT_BYTES} bytes")
             return
         body = self.rfile.read(length)
+        if self.report_service:
+            self.forward_report(body)
+            return
         try:
             report = json.loads(body)
         except ValueError:
@@ -134,9 +188,16 @@ def main():
     parser.add_argument("--root", required=True, help="the site folder (build-web/site)")
     parser.add_argument("--port", type=int, default=8080)
     parser.add_argument("--quiet", action="store_true", help="no line per request")
+    parser.add_argument("--report-service", metavar="URL",
+                        help="forward reports to this report service (http://127.0.0.1:PORT)")
     args = parser.parse_args()
     Handler.quiet = args.quiet
     Handler.policy = page_policy(args.root)
+    if args.report_service:
+        service = urllib.parse.urlsplit(args.report_service)
+        if service.scheme != "http" or not service.hostname or not service.port:
+            parser.error("--report-service needs http://HOST:PORT")
+        Handler.report_service = (service.hostname, service.port)
     handler = functools.partial(Handler, directory=args.root)
     try:
         server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), handler)

@@ -6,8 +6,8 @@
 
 #include <cmath>
 
+#include "app/app.h"
 #include "platform/web/core/page_geometry.h"
-#include "scenes/theme.h"
 
 namespace web {
 
@@ -68,7 +68,7 @@ engine::Vec2 WebCanvas::ToDrawable(double cssX, double cssY) const {
 
 // The renderer leaves the bars black; the page's are the colour of its own background.
 void WebCanvas::Present() {
-  const engine::Color bar = scenes::theme::BAR;
+  const engine::Color bar = app::App::BarColor();
   glEnable(GL_SCISSOR_TEST);
   glClearColor(bar.r, bar.g, bar.b, 1);
   for (const PixelBox& box : LetterboxBars(width_, height_)) {

@@ -11,9 +11,9 @@
 
 #include "ads/house_mobile_ads.h"
 #include "ads/house_video_ads.h"
-#include "main_screen/scene_main_manager.h"
-#include "platform/web/bench_scene.h"
+#include "engine/utf8.h"
 #include "platform/web/browser_files.h"
+#include "platform/web/extra_scenes.h"
 #include "platform/web/fetch_requests.h"
 #include "platform/web/no_storage_folder.h"
 #include "platform/web/page_picker.h"
@@ -22,8 +22,6 @@
 #include "platform/web/web_links.h"
 #include "platform/web/web_random.h"
 #include "platform/web/web_zip.h"
-#include "render/utf8.h"
-#include "scenes/scenes.h"
 #include "skin_model/skin_catalog.h"
 
 namespace web {
@@ -61,7 +59,7 @@ bool ToEngineKey(const std::string& name, engine::Key& key) {
 // A KeyboardEvent.key that types a character is that one character; named keys are longer.
 bool IsOneCharacter(const std::string& key) {
   size_t at = 0;
-  render::NextCodePoint(key, at);
+  engine::NextCodePoint(key, at);
   return !key.empty() && at == key.size();
 }
 
@@ -76,7 +74,7 @@ WebProgram::WebProgram(PageStart start, std::unique_ptr<WebCanvas> canvas)
       loop_(app_, *canvas_, 0),
       catalog_(app_.GetEngine().Resources(), skin_catalog::SKIN_COUNT, [this] { Wake(); }) {
   app_.GetEngine().Resources().UseFetcher(&catalog_.Fetch());
-  RegisterBenchScene(app_.GetEngine());
+  RegisterExtraScenes(app_.GetEngine());
 }
 
 app::ServiceSet WebProgram::MakeServices(const app::ServiceContext& context) {
@@ -109,7 +107,7 @@ app::ServiceSet WebProgram::MakeServices(const app::ServiceContext& context) {
 }
 
 std::string WebProgram::Begin() {
-  const std::string scene = start_.scene.empty() ? scenes::FIRST_SCENE : start_.scene;
+  const std::string scene = start_.scene.empty() ? app::App::FirstScene() : start_.scene;
   if (!app_.GetEngine().HasScene(scene))
     return "The page address asks for the scene \"" + scene +
            "\", which this app does not have; remove ?scene= from the address.";
@@ -257,11 +255,11 @@ void WebProgram::OnTimeout(void* self) {
 void WebProgram::Turn() {
   if (closed_) return;
   const double start = emscripten_get_now();
-  const int pageBefore = PageIndex();
+  const int pageBefore = app_.PageIndex();
   const long drawnBefore = loop_.FramesDrawn();
   const double wait = loop_.Turn();
   if (loop_.FramesDrawn() != drawnBefore) {
-    if (PageIndex() != pageBefore) {
+    if (app_.PageIndex() != pageBefore) {
       if (start_.stats) {
         unsigned char pixel[4];
         glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
@@ -275,22 +273,11 @@ void WebProgram::Turn() {
   }
   Schedule(wait);
   PublishAsleep();
+  if (closed_) app_.ShutDown();
 }
 
-int WebProgram::PageIndex() {
-  engine::Scene* scene = app_.GetEngine().CurrentScene();
-  if (!scene) return -1;
-  // Revisions are unique across scenes, so a new scene never matches an old one's.
-  if (scene->TreeRevision() != managerTreeRevision_) {
-    engine::Object* controller = scene->Find("SceneMainManager");
-    manager_ = controller ? controller->GetComponent<SceneMainManager>() : nullptr;
-    managerTreeRevision_ = scene->TreeRevision();
-  }
-  return manager_ ? manager_->pageIndex : -1;
-}
-
+// Called from a handler inside a frame: the app shuts down once the frame is over (Turn).
 void WebProgram::Quit() {
-  app_.Services().prefs->Save();
   closed_ = true;
   if (timeout_ != 0) emscripten_clear_timeout(timeout_);
   timeout_ = 0;

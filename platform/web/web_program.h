@@ -15,8 +15,6 @@
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_catalog.h"
 
-class SceneMainManager;
-
 namespace web {
 
 class WebAudio;
@@ -65,7 +63,6 @@ class WebProgram {
   static int OnAnimationFrame(double time, void* self);
   static void OnTimeout(void* self);
   void Turn();
-  int PageIndex();
   void Quit();
 
   PageStart start_;
@@ -80,10 +77,6 @@ class WebProgram {
   bool closed_ = false;
   bool asleep_ = false;
   double pageChangeMs_ = 0;
-  // The grid's manager as last found, valid while the scene tree keeps this revision: the
-  // search walks the whole tree, twice a frame.
-  uint64_t managerTreeRevision_ = 0;
-  SceneMainManager* manager_ = nullptr;
 };
 
 }  // namespace web

@@ -30,13 +30,9 @@ class GridKeys(drive.MainScreenTestCase):
     def indicator(self):
         return self.drive.ok("state pageIndicator")["text"]
 
-    def pages(self):
-        skins = len(os.listdir(os.path.join(self.ASSETS, "Skins")))
-        return skins // 6 + 1
-
     def test_keys_and_wheel_page_as_the_buttons_do(self):
         self.drive.ok("frames 2")
-        self.assertEqual(self.indicator(), f"1 / {self.pages()}")
+        self.assertEqual(self.indicator(), "1 / 337", "2021 skins, six a page")
         self.drive.ok("key left")
         self.drive.ok("wheel 1")
         self.assertEqual(self.drive.ok("sounds")["sounds"], [], "no page before the first")
@@ -47,7 +43,7 @@ class GridKeys(drive.MainScreenTestCase):
         self.drive.ok("wheel -1")
         self.drive.ok("wheel -2 360 300")
         self.assertEqual(self.label(0), "# 13", "one page a wheel event, towards the user: on")
-        self.assertEqual(self.indicator(), f"3 / {self.pages()}")
+        self.assertEqual(self.indicator(), "3 / 337")
         self.drive.ok("wheel 1")
         self.assertEqual(self.label(0), "# 7")
         self.drive.ok("key home")
@@ -75,7 +71,11 @@ class GridKeys(drive.MainScreenTestCase):
         self.drive.ok("key enter")
         self.assertFalse(self.drive.ok("state jumpEntry")["visible"])
         self.assertEqual(self.label(5), "# 42")
-        self.assertEqual(self.indicator(), f"7 / {self.pages()}")
+        self.assertEqual(self.indicator(), "7 / 337")
+        for key in ("2", "0", "2", "1", "enter"):
+            self.drive.ok(f"key {key}")
+        self.assertEqual(self.label(4), "# 2021", "the last skin")
+        self.assertEqual(self.indicator(), "337 / 337")
 
     def test_numbers_outside_the_catalog_and_the_entrys_escape(self):
         for key in ("9", "9", "9", "9", "9", "enter"):  # the fifth digit is not taken

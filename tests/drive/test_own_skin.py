@@ -29,6 +29,18 @@ def png(width, height):
             + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 
+def palette_png(colours, highest):
+    """A 64×64 PNG of palette indices 0 to `highest` over a palette of `colours` entries."""
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data)))
+    rows = b"".join(b"\0" + bytes((x + 64 * y) % (highest + 1) for x in range(64))
+                    for y in range(64))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 64, 64, 8, 3, 0, 0, 0))
+            + chunk(b"PLTE", b"\x50\x80\x30" * colours) + chunk(b"IDAT", zlib.compress(rows))
+            + chunk(b"IEND", b""))
+
+
 def alert(d):
     """(success, line 1, line 2) of the alert that shows, or None."""
     if not d.ok("state panelAlert")["visible"]:
@@ -96,6 +108,7 @@ class OwnSkin(drive.MainScreenTestCase):
             (self.write("text.png", b"not a picture at all"), "It is not a PNG image."),
             (self.write("wide.png", png(128, 64)), "It is 128×64, not 64×64 or 64×32."),
             (self.write("cut.png", huge[:40]), "The PNG image is damaged."),
+            (self.write("past.png", palette_png(1, 255)), "The PNG image is damaged."),
             (os.path.join(d.data_dir, "missing.png"), "The file cannot be read."),
         ]
         d.ok("press characters[2]")

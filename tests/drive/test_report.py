@@ -46,10 +46,13 @@ class ReportHandler(http.server.BaseHTTPRequestHandler):
             "body": self.rfile.read(length)})
         self.send_response(self.server.status)
         body = self.server.body
-        if self.server.status != 204:
+        bodiless = self.server.status in (204, 304)
+        if 300 <= self.server.status < 400:
+            self.send_header("Location", PATH)  # where a client that follows would post again
+        if not bodiless:
             self.send_header("Content-Length", str(len(body)))
         self.end_headers()
-        if body and self.server.status != 204:
+        if body and not bodiless:
             chunk = 1 << 20
             for start in range(0, len(body), chunk):
                 self.wfile.write(body[start:start + chunk])
@@ -116,7 +119,9 @@ class Report(unittest.TestCase):
     def test_each_answer_gives_its_alert(self):
         sent = (True, "Report Sent!", "Thank you for your feedback.", [SUCCESS])
         failed = (False, "Report Failed!", "Please check connection.", [])
-        for status, expected in ((201, sent), (204, sent), (404, failed), (500, failed)):
+        # Only 2xx is sent: a redirect is not followed (the server sees one request).
+        for status, expected in ((201, sent), (204, sent), (302, failed), (304, failed),
+                                 (307, failed), (404, failed), (500, failed)):
             with self.subTest(status=status):
                 server, base = self.server(status, b"not read")
                 d = self.start(base)

@@ -16,7 +16,7 @@ const FAVORITES = {
 // The page keeps each preference as JSON under its key with the app's prefix.
 const Stored = (page) => page.evaluate(() => localStorage.getItem('pebblewick.favorited_ids'));
 
-let server, phone, url;
+let server, url;
 
 // The favorites card alone: what lies dimmed around it differs between grid and viewer.
 async function CardShot(page) {
@@ -27,16 +27,25 @@ async function CardShot(page) {
 
 before(async () => {
   server = await StartServer();
-  phone = await OpenPhone();
   url = `${server.origin}/?ads=none`;
 });
 
 after(async () => {
-  await phone?.browser.close();
   await server?.stop();
 });
 
-test('a favorite survives a reload and opens from its slot', async () => {
+// Each test has a browser of its own: what one stores (favorites, the count of visits that
+// brings the rating prompt) never reaches another.
+async function WithPhone(run) {
+  const phone = await OpenPhone();
+  try {
+    await run(phone);
+  } finally {
+    await phone.browser.close();
+  }
+}
+
+test('a favorite survives a reload and opens from its slot', () => WithPhone(async (phone) => {
   const { page } = phone;
   await StartIntoGrid(page, url);
   assert.equal(await Stored(page), null);
@@ -58,14 +67,16 @@ test('a favorite survives a reload and opens from its slot', async () => {
   await Tap(page, FAVORITES.firstSlot);
   assert.ok((await Shot(page)).equals(viewer), 'the slot opens the favorite in the viewer');
   assert.deepEqual(phone.problems, []);
-});
+}));
 
-test('closing the panel leaves the viewer as it was', async () => {
+test('closing the panel leaves the viewer as it was', () => WithPhone(async (phone) => {
   const { page } = phone;
+  await StartIntoGrid(page, url);
+  await Tap(page, POINTS.firstFigure);
   const viewer = await Shot(page);
   await Tap(page, FAVORITES.open);
   assert.ok(!(await Shot(page)).equals(viewer));
   await Tap(page, FAVORITES.close);
   assert.ok((await Shot(page)).equals(viewer));
   assert.deepEqual(phone.problems, []);
-});
+}));

@@ -12,6 +12,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -48,13 +49,20 @@ class UnixSocket {
   int fd_;
 };
 
-// Without the right to make device nodes the device case cannot run: a failure under CI, where
-// the tests run as root, else a note.
-void NoDeviceNode(const fs::path& path, int error) {
+// Under CI and ./pw test every case must run; run by hand, one that cannot may be left out.
+bool EveryCaseMustRun() {
   const char* ci = std::getenv("CI");
+  const char* all = std::getenv("PW_ALL_TOOLS");
+  std::string value = ci ? ci : "";
+  for (char& c : value) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return value == "true" || value == "1" || (all && std::string(all) == "1");
+}
+
+// Without the right to make device nodes (root has it) the device case cannot run.
+void NoDeviceNode(const fs::path& path, int error) {
   const std::string why = "cannot make the device node " + path.string() + " (" +
                           std::strerror(error) + "): the device case needs root";
-  if (ci && *ci && std::string(ci) != "false")
+  if (EveryCaseMustRun())
     ADD_FAILURE() << why;
   else
     std::cout << "note: " << why << ", so it did not run\n";

@@ -1,8 +1,12 @@
 // The screen fader: its steps in single precision, the first inside the start call, one every
-// 0.02 s, the end one interval after the end value, and the one set of parameters that starts
-// overlapping in time share.
+// 0.02 s at the first frame at which the interval has passed (at 1/60-s and 1/128-s frames), the
+// end one interval after the end value, and the one set of parameters that starts overlapping in
+// time share.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/engine.h"
@@ -12,7 +16,7 @@
 
 namespace {
 
-// 1/64 s frames: 0.02 s is never a whole number of them, so every second frame (0.03125 s) is
+// 1/64 s frames for the tests of how fades share the fader: every second frame (0.03125 s) is
 // the first at which a wait of 0.02 s is over.
 constexpr float FRAME = 1.f / 64;
 
@@ -39,6 +43,11 @@ struct FaderScene : ::testing::Test {
   }
   // One fade interval: two frames.
   void Interval() { te.Frames(2, FRAME); }
+  // Runs one long frame, so that the next frame begins at least `seconds` of engine time in.
+  void SkipTo(double seconds) {
+    const double now = te.engine.Time().frameClock;
+    if (now < seconds) te.Frames(1, static_cast<float>(seconds - now));
+  }
 };
 
 struct FadeCase {
@@ -49,48 +58,90 @@ struct FadeCase {
   std::vector<float> alphas;  // right after the start call, then after each further step
 };
 
-class FadeTable : public FaderScene, public ::testing::WithParamInterface<FadeCase> {};
+// A frame length, and how many such frames a wait of 0.02 s takes: it ends at the first frame at
+// which 0.02 s have passed. 1/128 s is exact in binary, so a longer interval (0.031 s takes 4)
+// shows; 1/60 s is the common display's.
+struct FrameRate {
+  const char* name;
+  float frame;
+  int framesPerInterval;
+};
+constexpr FrameRate RATES[] = {{"At60Hz", 1.f / 60, 2}, {"At128Hz", 1.f / 128, 3}};
+void PrintTo(const FadeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FrameRate& r, std::ostream* os) { *os << r.name; }
 
-TEST_P(FadeTable, StepsEndValueAndEndOneIntervalLater) {
-  const FadeCase& c = GetParam();
-  image->color.a = c.from;
-  engine::RoutineHandle handle =
-      c.in ? fader->StartFadeIn(Count(), c.speed) : fader->StartFadeOut(Count(), c.speed);
-  ASSERT_NEAR(Alpha(), c.alphas[0], 1e-6f) << "the first step runs inside the start call";
-  for (size_t step = 1; step < c.alphas.size(); ++step) {
-    te.Frames(1, FRAME);
-    EXPECT_NEAR(Alpha(), c.alphas[step - 1], 1e-6f) << "no step before 0.02 s have passed";
-    te.Frames(1, FRAME);
-    EXPECT_NEAR(Alpha(), c.alphas[step], 1e-6f) << "step " << step;
+class FadeTable : public FaderScene,
+                  public ::testing::WithParamInterface<std::tuple<FadeCase, FrameRate>> {};
+
+// Each row at each frame length, both from the start and once the engine has run for 10^7 s
+// (about four months), where a single-precision clock would move in whole seconds.
+TEST_P(FadeTable, StepsOnEachSideOfEveryIntervalThenEndOneIntervalAfterTheEndValue) {
+  const auto& [c, rate] = GetParam();
+  const int before = rate.framesPerInterval - 1;  // the last frame before 0.02 s have passed
+  for (const double from : {0.0, 1e7}) {
+    SCOPED_TRACE(testing::Message() << "from " << from << " s");
+    SkipTo(from);
+    done = 0;
+    image->color.a = c.from;
+    engine::RoutineHandle handle =
+        c.in ? fader->StartFadeIn(Count(), c.speed) : fader->StartFadeOut(Count(), c.speed);
+    ASSERT_NEAR(Alpha(), c.alphas[0], 1e-6f) << "the first step runs inside the start call";
+    for (size_t step = 1; step < c.alphas.size(); ++step) {
+      te.Frames(before, rate.frame);
+      EXPECT_NEAR(Alpha(), c.alphas[step - 1], 1e-6f) << "no step before 0.02 s: step " << step;
+      te.Frames(1, rate.frame);
+      EXPECT_NEAR(Alpha(), c.alphas[step], 1e-6f) << "step " << step;
+    }
+    EXPECT_EQ(Alpha(), c.alphas.back()) << "the end value itself is written";
+    EXPECT_FALSE(handle.Done()) << "the step that writes the end value still waits";
+    te.Frames(before, rate.frame);
+    EXPECT_FALSE(handle.Done());
+    EXPECT_EQ(done, 0);
+    te.Frames(1, rate.frame);
+    EXPECT_TRUE(handle.Done());
+    EXPECT_EQ(done, 1);
+    te.Frames(rate.framesPerInterval, rate.frame);
+    EXPECT_EQ(done, 1) << "the callback runs once";
+    EXPECT_EQ(image->color.r, 0.2f);
+    EXPECT_EQ(image->color.g, 0.4f);
+    EXPECT_EQ(image->color.b, 0.6f);
   }
-  EXPECT_EQ(Alpha(), c.alphas.back()) << "the end value itself is written";
-  EXPECT_FALSE(handle.Done()) << "the step that writes the end value still waits";
-  EXPECT_EQ(done, 0);
-  te.Frames(1, FRAME);
-  EXPECT_FALSE(handle.Done());
-  te.Frames(1, FRAME);
-  EXPECT_TRUE(handle.Done());
-  EXPECT_EQ(done, 1);
-  Interval();
-  EXPECT_EQ(done, 1) << "the callback runs once";
-  EXPECT_EQ(image->color.r, 0.2f);
-  EXPECT_EQ(image->color.g, 0.4f);
-  EXPECT_EQ(image->color.b, 0.6f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fader, FadeTable,
-    ::testing::Values(
-        FadeCase{
-            "InAtSpeed2", 0, true, 2, {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1}},
-        FadeCase{"OutAtSpeed2_3",
-                 1,
-                 false,
-                 2.3f,
-                 {0.885f, 0.77f, 0.655f, 0.54f, 0.425f, 0.31f, 0.195f, 0.08f, 0}},
-        FadeCase{"InFromOpaque", 1, true, 2, {1}},
-        FadeCase{"OutFromTransparent", 0, false, 2, {0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(FadeCase{"InAtSpeed2",
+                                   0,
+                                   true,
+                                   2,
+                                   {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1}},
+                          FadeCase{"OutAtSpeed2_3",
+                                   1,
+                                   false,
+                                   2.3f,
+                                   {0.885f, 0.77f, 0.655f, 0.54f, 0.425f, 0.31f, 0.195f, 0.08f, 0}},
+                          FadeCase{"InFromOpaque", 1, true, 2, {1}},
+                          FadeCase{"OutFromTransparent", 0, false, 2, {0}}),
+        ::testing::ValuesIn(RATES)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    });
+
+// Frames of exactly the step's 0.02 s: the wait is over at every frame, so a fade steps once a
+// frame to its end (summed in single precision, the clock fell short of it from the fifth step).
+TEST_F(FaderScene, AtFramesOfOneIntervalItStepsEveryFrame) {
+  const std::vector<float> alphas = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1};
+  image->color.a = 0;
+  engine::RoutineHandle handle = fader->StartFadeIn(Count(), 2);
+  for (size_t step = 1; step < alphas.size(); ++step) {
+    te.Frames(1, 0.02f);
+    EXPECT_NEAR(Alpha(), alphas[step], 1e-6f) << "step " << step;
+  }
+  te.Frames(1, 0.02f);
+  EXPECT_TRUE(handle.Done());
+  EXPECT_EQ(done, 1);
+}
 
 TEST_F(FaderScene, SetOpaqueAndSetTransparentMoveAlphaAtOnceAndARunningFadeGoesOnFromThere) {
   fader->SetOpaque();

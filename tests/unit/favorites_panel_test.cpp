@@ -12,6 +12,8 @@ using testing_services::OneShot;
 
 const OneShot CLICK{"click", 0.25f};
 const OneShot SUCCESS{"success", 0.25f};
+constexpr engine::Color GRAY{0.5f, 0.5f, 0.5f, 1};
+constexpr engine::Color WHITE{1, 1, 1, 1};
 
 struct Favorites : MainSceneFixture {
   void SetUp() override { Open(); }
@@ -23,12 +25,12 @@ struct Favorites : MainSceneFixture {
     return Get<engine::Image>("panelFavorite/skinImages[" + std::to_string(i) + "]");
   }
   void ExpectEmpty(int i) {
-    EXPECT_EQ(Slot(i).color, PanelFavorite::EMPTY_COLOR) << "slot " << i;
+    EXPECT_EQ(Slot(i).color, GRAY) << "slot " << i;
     EXPECT_FALSE(Slot(i).sprite) << "slot " << i;
   }
   void ExpectFace(int i, int id, int row) {
     const engine::Sprite& s = Slot(i).sprite;
-    EXPECT_EQ(Slot(i).color, PanelFavorite::FILLED_COLOR) << "slot " << i;
+    EXPECT_EQ(Slot(i).color, WHITE) << "slot " << i;
     EXPECT_EQ(s.name, "Skins/" + std::to_string(id)) << "slot " << i;
     EXPECT_EQ(s.texture, e.Resources().Image(s.name).image) << "the catalog image itself";
     EXPECT_EQ((std::array{s.x, s.y, s.w, s.h}), (std::array{8, row, 8, 8})) << "slot " << i;

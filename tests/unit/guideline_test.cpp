@@ -1,8 +1,9 @@
 // The guideline slideshow through the real Main scene, opened from the About panel: the frame of
-// each slide change on the repeat timer's 2-second rhythm, the wrap, a second Show, a reset and a
-// showing after a Hide. Frames of 1/64 s, so the clock lands exactly on every 2 s.
+// each slide change on the repeat timer's 2-second rhythm (at 1/60-s and 1/128-s frames), the
+// wrap, a second Show, a reset and a showing after a Hide (frames of 1/64 s).
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ using SlideChanges = std::vector<std::pair<int, std::string>>;
 
 struct Guideline : MainSceneFixture {
   PanelGuidelineIOS* g = nullptr;
+  float frame = FRAME;
 
   void SetUp() override {
     Open();
@@ -26,7 +28,7 @@ struct Guideline : MainSceneFixture {
     ASSERT_TRUE(g);
     m->ButtonMorePressed();
     m->ButtonAboutPressed();
-    te.Frames(1, FRAME);
+    te.Frames(1, frame);
   }
   // The slide shown, by its picture's name, checked against its caption.
   std::string Slide() {
@@ -35,13 +37,13 @@ struct Guideline : MainSceneFixture {
     EXPECT_EQ(g->textGuideline->text, g->texts[i]) << name;
     return name;
   }
-  // A tap landing in the next frame (of FRAME seconds).
+  // A tap landing in the next frame.
   void Tap(const std::string& path) {
     const engine::Vec2 p =
         e.GetCanvas().CanvasToScreen(Get<engine::Widget>(path).CanvasRect().Center());
     e.GetInput().PointerDown(p);
     e.GetInput().PointerUp(p);
-    te.Frames(1, FRAME);
+    te.Frames(1, frame);
   }
   // The press runs the frame in which Show starts the timer.
   void ShowByItsButton() { Tap("PanelGuidelineIOS.Show"); }
@@ -50,22 +52,42 @@ struct Guideline : MainSceneFixture {
     SlideChanges seen;
     std::string last = Slide();
     for (int f = 1; f <= frames; ++f) {
-      te.Frames(1, FRAME);
+      te.Frames(1, frame);
       if (Slide() != last) seen.emplace_back(f, last = Slide());
     }
     return seen;
   }
 };
 
-TEST_F(Guideline, ThreeSlidesStepEveryTwoSecondsFromShowAndWrapToTheFirst) {
+// A frame length and the frames in 2 s: a step shows in the first frame at which 2 s have passed
+// since Show, never in the one before. 1/128 s is exact in binary, so 1.99 s or 2.01 s shows.
+struct FrameRate {
+  const char* name;
+  float frame;
+  int stepFrames;
+};
+void PrintTo(const FrameRate& r, std::ostream* os) { *os << r.name; }
+
+class GuidelineRhythm : public Guideline, public ::testing::WithParamInterface<FrameRate> {
+ protected:
+  GuidelineRhythm() { frame = GetParam().frame; }
+};
+
+TEST_P(GuidelineRhythm, ThreeSlidesStepEveryTwoSecondsFromShowAndWrapToTheFirst) {
+  const int s = GetParam().stepFrames;
   EXPECT_EQ(Slide(), "Guideline/0") << "the scene starts it on the first slide";
   ShowByItsButton();
   EXPECT_TRUE(Shown("panelGuidelineIOS"));
-  EXPECT_EQ(Changes(4 * STEP_FRAMES + 10), (SlideChanges{{STEP_FRAMES, "Guideline/1"},
-                                                         {2 * STEP_FRAMES, "Guideline/2"},
-                                                         {3 * STEP_FRAMES, "Guideline/0"},
-                                                         {4 * STEP_FRAMES, "Guideline/1"}}));
+  EXPECT_EQ(Changes(4 * s + 10), (SlideChanges{{s, "Guideline/1"},
+                                               {2 * s, "Guideline/2"},
+                                               {3 * s, "Guideline/0"},
+                                               {4 * s, "Guideline/1"}}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Guideline, GuidelineRhythm,
+                         ::testing::Values(FrameRate{"At60Hz", 1.f / 60, 120},
+                                           FrameRate{"At128Hz", 1.f / 128, 256}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Guideline, ASecondShowWithinASecondRestartsTheRhythmAndTheStep) {
   ShowByItsButton();

@@ -132,7 +132,8 @@ TEST_F(PagingThroughTheStore, TheFrameLoopRunsIdleSlicesWithoutFramesThenSleeps)
   const size_t before = e.Resources().SkinEntries();
 
   SilentFrontEnd frontEnd;
-  app::FrameLoop loop(te.app, frontEnd, 0);
+  // Time stands still, so however slowly this machine runs, no timed wake-up falls due.
+  app::FrameLoop loop(te.app, frontEnd, 0, [] { return 100.0; });
   loop.Turn();  // a loop's first turn always draws
   const long drawn = loop.FramesDrawn();
   const long engineFrames = te.app.Counters().frames;

@@ -36,6 +36,36 @@ std::string Chunk(std::string_view type, std::string_view data) {
   return BigEndian(static_cast<uint32_t>(data.size())) + body + BigEndian(Crc(body));
 }
 
+// A zlib stream of one stored (uncompressed) block.
+std::string Stored(std::string_view raw) {
+  uint32_t a = 1, b = 0;
+  for (unsigned char c : raw) {
+    a = (a + c) % 65521;
+    b = (b + a) % 65521;
+  }
+  const auto len = static_cast<uint16_t>(raw.size());
+  const uint16_t nlen = ~len;
+  return std::string("\x78\x01\x01", 3) + static_cast<char>(len & 0xFF) +
+         static_cast<char>(len >> 8) + static_cast<char>(nlen & 0xFF) +
+         static_cast<char>(nlen >> 8) + std::string(raw) + BigEndian(b << 16 | a);
+}
+
+// A 64×64 PNG of 8-bit palette indices: pixel (x, y) from the top takes index(x, y).
+template <typename Index>
+std::string PalettePng(std::string_view palette, std::string_view alphas, Index index) {
+  std::string rows;
+  for (int y = 0; y < 64; ++y) {
+    rows += '\0';
+    for (int x = 0; x < 64; ++x) rows += static_cast<char>(index(x, y));
+  }
+  std::string png =
+      std::string("\x89PNG\r\n\x1a\n", 8) +
+      Chunk("IHDR", BigEndian(64) + BigEndian(64) + std::string("\x08\x03\0\0\0", 5)) +
+      Chunk("PLTE", palette);
+  if (!alphas.empty()) png += Chunk("tRNS", alphas);
+  return png + Chunk("IDAT", Stored(rows)) + Chunk("IEND", "");
+}
+
 // Offset of the first chunk of `type` in a PNG.
 size_t FindChunk(const std::string& png, std::string_view type) {
   for (size_t at = 8; at + 12 <= png.size();) {
@@ -102,6 +132,37 @@ TEST(PngDecode, TruncatedFilesAndOversizedDataAreRefusedBeforeDecoding) {
   EXPECT_NE(error.find("more than a 64×64 image needs"), std::string::npos) << error;
   // Whatever follows IEND is not read.
   EXPECT_TRUE(engine::DecodePng(png + "trailing junk", error)) << error;
+}
+
+// A palette index past the palette would take its colour from whatever memory the decoder left
+// there: the image is refused, while every index inside it decodes to its entry.
+TEST(PngDecode, PaletteIndicesPastThePaletteAreRefused) {
+  const std::string twoColours("\x10\x20\x30\x00\x00\x00", 6);
+  std::string error;
+  auto image = engine::DecodePng(
+      PalettePng(twoColours, std::string("\x80", 1), [](int x, int) { return x % 2; }), error);
+  ASSERT_TRUE(image) << error;
+  EXPECT_EQ(image->Pixels()[0], (engine::Color32{0x10, 0x20, 0x30, 0x80}));
+  EXPECT_EQ(image->Pixels()[1], (engine::Color32{0, 0, 0, 255}));
+
+  struct Case {
+    std::string palette, alphas;
+    int highest;  // the largest index a pixel uses
+    const char* error;
+  } cases[] = {
+      {twoColours.substr(0, 3), "", 255, "a pixel's palette index is past its 1-colour palette"},
+      {twoColours, "", 2, "a pixel's palette index is past its 2-colour palette"},
+      {twoColours, std::string(3, '\xff'), 1, "a damaged PNG palette"},
+      {"", "", 0, "a damaged PNG palette"},
+      {std::string(4, '\0'), "", 0, "a damaged PNG palette"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    const std::string png = PalettePng(
+        c.palette, c.alphas, [&](int x, int y) { return (x + 64 * y) % (c.highest + 1); });
+    EXPECT_FALSE(engine::DecodePng(png, error));
+    EXPECT_EQ(error, c.error);
+  }
 }
 
 }  // namespace

@@ -16,12 +16,12 @@
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/png.h"
+#include "engine/utf8.h"
 #include "engine/widgets.h"
 #include "platform/headless/offscreen_gl.h"
 #include "render/atlas_packer.h"
 #include "render/face_atlas.h"
 #include "render/renderer.h"
-#include "render/utf8.h"
 #include "scenes/face_table.h"
 #include "scenes/figure_builder.h"
 #include "skin_model/character.h"
@@ -501,6 +501,93 @@ TEST_F(FaceOrientationRenderTest, NoFaceShowsItsInnerSide) {
           << face << (part < 6 ? "" : " (second layer)") << " from inside";
     }
   }
+}
+
+// --- Coplanar second layers ---------------------------------------------------------------------
+
+// The second layers of the torso, the arms and the legs overlap where their fronts and backs
+// lie in one plane (the torso's is 8.5 wide, an arm's begins 0.25 inside it). There the limb's
+// face is drawn, whatever the angle, and the leg's where both legs' meet.
+class CoplanarLayersRenderTest : public FaceOrientationRenderTest {
+ protected:
+  // Every face of both layers opaque: a second-layer face in its first-layer twin's colour.
+  static SkinImage OpaqueLayersSkin(bool slim) {
+    SkinImage skin = SkinImage::Create(64, 64);
+    for (int p = 0; p < scenes::PART_COUNT; ++p)
+      for (int f = 0; f < 6; ++f) Fill(skin, scenes::FACE_TABLE[p][f], FaceColour(p % 6, f));
+    if (!slim) return skin;
+    for (int a = 0; a < scenes::SLIM_ARM_COUNT; ++a)
+      for (int f = 0; f < 6; ++f)
+        Fill(skin, scenes::SLIM_FACE_TABLE[a][f], FaceColour(scenes::SLIM_REPLACES[a] % 6, f));
+    // The first layer's columns that a 3-pixel arm leaves unused, cleared: the skin is slim.
+    for (const scenes::FaceRect& r :
+         {scenes::FaceRect{50, 44, 2, 4}, scenes::FaceRect{54, 32, 2, 12},
+          scenes::FaceRect{42, 12, 2, 4}, scenes::FaceRect{46, 0, 2, 12}})
+      Fill(skin, r, {0, 0, 0, 0});
+    return skin;
+  }
+};
+
+TEST_F(CoplanarLayersRenderTest, WhereALimbsSecondLayerMeetsTheTorsosInOnePlaneTheLimbShows) {
+  // Points of the overlaps in the body's own units (skin pixels, feet at y 0, -x the player's
+  // right), on the front plane; the back plane holds the same at +z. Each with the part whose
+  // face must show there.
+  const struct {
+    engine::Vec2 at;
+    int part;
+  } OVERLAPS[] = {
+      {{4, 14}, scenes::LEFT_ARM},   {{4, 18}, scenes::LEFT_ARM},   {{4, 22}, scenes::LEFT_ARM},
+      {{-4, 14}, scenes::RIGHT_ARM}, {{-4, 18}, scenes::RIGHT_ARM}, {{-4, 22}, scenes::RIGHT_ARM},
+      {{1, 12}, scenes::LEFT_LEG},   {{3, 12}, scenes::LEFT_LEG},   {{-1, 12}, scenes::RIGHT_LEG},
+      {{-3, 12}, scenes::RIGHT_LEG}, {{4, 12}, scenes::LEFT_ARM},   {{-4, 12}, scenes::RIGHT_ARM},
+      {{0, 3}, scenes::RIGHT_LEG},   {{0, 7}, scenes::RIGHT_LEG},   {{0, 11}, scenes::RIGHT_LEG},
+  };
+  const float plane = scenes::PartGeometry(scenes::BODY2).depth / 2;
+  engine::Transform& body = engine_.CurrentScene()->Find("viewer/body")->GetTransform();
+  // Near, and as far as the grid's back row, where the depth buffer holds the least per unit;
+  // the field of view keeps the figure as large on screen.
+  const struct { float distance, fieldOfView; } CAMERAS[] = {{5, 40}, {17, 12}};
+  for (const auto& [distance, fieldOfView] : CAMERAS)
+    for (const bool slim : {false, true}) {
+      camera_->GetTransform().localPosition = {0, 1, -distance};
+      camera_->fieldOfView = fieldOfView;
+      character_->LoadSkin(OpaqueLayersSkin(slim));
+      ASSERT_EQ(character_->body->ShowsSlimArms(), slim);
+      for (int yaw = 0; yaw < 360; yaw += 45) {
+        body.SetEulerAngles({0, static_cast<float>(yaw), 0});
+        Frame first = Render(), second = Render();
+        SCOPED_TRACE((slim ? "slim, yaw " : "classic, yaw ") + std::to_string(yaw) + ", " +
+                     std::to_string(int(distance)) + " away");
+        EXPECT_EQ(first.pixels, second.pixels) << "two frames of a still figure";
+        const engine::Vec3 eye = camera_->GetTransform().Position();
+        for (const float side : {-1.f, 1.f}) {  // the front plane, then the back
+          for (const auto& o : OVERLAPS) {
+            const engine::Vec3 world =
+                body.LocalToWorld().TransformPoint({o.at.x, o.at.y, side * plane});
+            const engine::Vec3 outward = body.LocalToWorld().TransformDirection({0, 0, side});
+            if (engine::Dot(engine::Normalize(outward), engine::Normalize(eye - world)) < 0.3f)
+              continue;  // seen edge on or from behind
+            const std::string face = std::string(PART_NAMES[o.part]) + "." +
+                                     FACE_NAMES[side < 0 ? scenes::FRONT : scenes::BACK];
+            EXPECT_EQ(SeenAt(first, world), face)
+                << o.at.x << ", " << o.at.y << " on the " << (side < 0 ? "front" : "back");
+          }
+        }
+      }
+    }
+  // The legs' soles meet in one plane too: seen from below, the right leg's shows there.
+  body.SetEulerAngles({0, 0, 0});
+  const float sole = scenes::PartGeometry(scenes::RIGHT_LEG2).y -
+                     scenes::PartGeometry(scenes::RIGHT_LEG2).height / 2;
+  camera_->fieldOfView = 40;
+  auto& t = camera_->GetObject().GetTransform();
+  t.localPosition = body.LocalToWorld().TransformPoint({0, sole, 0}) + engine::Vec3{0, -3, 0};
+  t.SetLocalEulerAngles({-90, 0, 0});
+  character_->LoadSkin(OpaqueLayersSkin(false));
+  Frame below = Render();
+  for (float z : {-1.5f, 0.f, 1.5f})
+    EXPECT_EQ(SeenAt(below, body.LocalToWorld().TransformPoint({0, sole, z})), "rightLeg.bottom")
+        << z;
 }
 
 // --- Legacy skins -------------------------------------------------------------------------------
@@ -1022,7 +1109,7 @@ TEST(Utf8Test, DecodesCodePointsAndReplacesMalformedBytes) {
     std::string bytes;
     std::u32string expected;
   };
-  const char32_t R = render::REPLACEMENT_CHARACTER;
+  const char32_t R = engine::REPLACEMENT_CHARACTER;
   const std::vector<Case> cases = {
       {"Ab", U"Ab"},
       {"\xC3\xA9", U"\u00E9"},
@@ -1037,7 +1124,7 @@ TEST(Utf8Test, DecodesCodePointsAndReplacesMalformedBytes) {
   };
   for (const Case& c : cases) {
     std::u32string decoded;
-    for (size_t at = 0; at < c.bytes.size();) decoded += render::NextCodePoint(c.bytes, at);
+    for (size_t at = 0; at < c.bytes.size();) decoded += engine::NextCodePoint(c.bytes, at);
     EXPECT_EQ(decoded, c.expected) << testing::PrintToString(c.bytes);
   }
 }

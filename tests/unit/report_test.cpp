@@ -85,6 +85,23 @@ TEST_F(Report, SubmitShowsTheWaitingLineAndPostsTheReportOneSecondLater) {
   EXPECT_TRUE(Shown("panelWaiting")) << "until the answer comes";
 }
 
+// After 10^7 s (about four months) of engine time the report runs as it does at the start: a
+// single-precision clock there moves in whole seconds, and stopped altogether under 1/60-s frames
+// from about six days on, so the waiting line stayed for ever.
+TEST_F(Report, AfterMonthsOfRunningTheReportWaitsItsSecondAndEnds) {
+  te.Frames(1, 1e7f);
+  Submit("why");
+  const double submitted = e.Time().frameClock;
+  for (int frame = 0; frame < 120 && web.requests.empty(); ++frame) te.Frames(1);
+  ASSERT_EQ(web.requests.size(), 1u);
+  EXPECT_GE(e.Time().frameClock - submitted, 1.0);
+  EXPECT_LT(e.Time().frameClock - submitted, 1.0 + 1.5 / 60);
+  web.Answer(0, {201, "", ""});
+  te.Frames(1);
+  EXPECT_FALSE(Shown("panelWaiting"));
+  EXPECT_EQ(Line(1), "Report Sent!");
+}
+
 TEST_F(Report, TheAnswerDecidesTheAlertAndEitherWayTheLineGoesAndTheReasonIsCleared) {
   struct Case {
     long status;
@@ -94,7 +111,11 @@ TEST_F(Report, TheAnswerDecidesTheAlertAndEitherWayTheLineGoesAndTheReasonIsClea
   const Case cases[] = {{201, "", true},
                         {204, "", true},
                         {200, "", true},
-                        {399, "", true},
+                        {299, "", true},
+                        {199, "", false},
+                        {301, "", false},
+                        {304, "", false},
+                        {399, "", false},
                         {400, "", false},
                         {404, "", false},
                         {500, "", false},

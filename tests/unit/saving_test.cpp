@@ -181,24 +181,29 @@ TEST_F(Saving, TheSaveButtonShowsAnAdOnlyWhenOneIsThereAndMoreThan120SecondsHave
       {"interstitial loaded but too soon", true, true, 60, Outcome::Panel},
   };
   te.Frames(600, 0.5f);
-  const float now = e.Time().frameClock;
-  ASSERT_EQ(now, 300.f);
-  for (const GateCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    m->panelSave->SetActive(false);
-    interstitial->loaded = c.loaded;
-    interstitial->shows = 0;
-    video.ready = c.ready;
-    video.shown.clear();
-    m->lastAdTime = c.sinceLastAd < 0 ? -9999 : now - c.sinceLastAd;
-    const float before = m->lastAdTime;
+  ASSERT_EQ(e.Time().frameClock, 300.0);
+  // The same spacing holds once the app has run for 10^7 s (about four months), where a
+  // single-precision clock moves in whole seconds.
+  for (const bool months : {false, true}) {
+    if (months) te.Frames(1, 1e7f);
+    const double now = e.Time().frameClock;
+    for (const GateCase& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (months ? " after 10^7 s" : ""));
+      m->panelSave->SetActive(false);
+      interstitial->loaded = c.loaded;
+      interstitial->shows = 0;
+      video.ready = c.ready;
+      video.shown.clear();
+      m->lastAdTime = c.sinceLastAd < 0 ? -9999 : now - c.sinceLastAd;
+      const double before = m->lastAdTime;
 
-    m->ButtonSavePressed();
-    EXPECT_EQ(TakeSounds(), std::vector<OneShot>{CLICK}) << "the click comes first, always";
-    EXPECT_EQ(interstitial->shows, c.outcome == Outcome::Interstitial ? 1 : 0);
-    EXPECT_EQ(video.shown.size(), c.outcome == Outcome::Video ? 1u : 0u);
-    EXPECT_EQ(m->panelSave->ActiveSelf(), c.outcome == Outcome::Panel);
-    EXPECT_EQ(m->lastAdTime, c.outcome == Outcome::Panel ? before : now);
+      m->ButtonSavePressed();
+      EXPECT_EQ(TakeSounds(), std::vector<OneShot>{CLICK}) << "the click comes first, always";
+      EXPECT_EQ(interstitial->shows, c.outcome == Outcome::Interstitial ? 1 : 0);
+      EXPECT_EQ(video.shown.size(), c.outcome == Outcome::Video ? 1u : 0u);
+      EXPECT_EQ(m->panelSave->ActiveSelf(), c.outcome == Outcome::Panel);
+      EXPECT_EQ(m->lastAdTime, c.outcome == Outcome::Panel ? before : now);
+    }
   }
 }
 

@@ -50,6 +50,46 @@ TEST_F(ViewerByHand, OneFingerTurnsSidewaysAndTiltsWithinTheLimit) {
   EXPECT_EQ(m->viewerZoom, 1) << "one finger never zooms";
 }
 
+// However far the figure is tilted and turned, it rests on its pedestal: its lowest corner (of
+// the first layer) on the pedestal's top, and its middle above the top's middle.
+TEST_F(ViewerByHand, ATiltedFigureRestsOnItsPedestal) {
+  OpenViewer();
+  engine::Scene& scene = *e.CurrentScene();
+  const engine::Object& top = *scene.Find("characterShow/pedestalTop");
+  const engine::Vec3 topCentre = top.GetTransform().Position();
+  const float topY = topCentre.y + top.GetTransform().localScale.y / 2;
+  const float halfTop = top.GetTransform().localScale.x / 2;
+  auto lowestAndMiddle = [&] {
+    float lowest = 1e9f;
+    for (int p = 0; p < 6; ++p) {
+      const BodyPart& part = *m->characterShow->body->parts[p];
+      const engine::Vec3 size{part.front->GetTransform().localScale.x,
+                              part.front->GetTransform().localScale.y,
+                              part.left->GetTransform().localScale.x};
+      for (float sx : {-0.5f, 0.5f})
+        for (float sy : {-0.5f, 0.5f})
+          for (float sz : {-0.5f, 0.5f}) {
+            const engine::Vec3 corner{sx * size.x, sy * size.y, sz * size.z};
+            lowest = std::min(lowest, part.GetTransform().LocalToWorld().TransformPoint(corner).y);
+          }
+    }
+    const engine::Vec3 middle = m->showBodyTransform->LocalToWorld().TransformPoint({0, 16, 0});
+    return std::pair{lowest, middle};
+  };
+  const auto [standing, upright] = lowestAndMiddle();
+  EXPECT_NEAR(standing, topY, 1e-4) << "untilted, the soles stand on the top";
+  for (float tilt : {-80.f, -35.f, -10.f, 10.f, 35.f, 80.f})
+    for (float turn : {0.f, 30.f, 90.f}) {
+      m->TiltViewer(tilt - m->viewerTilt);
+      m->showBodyTransform->Rotate({0, turn, 0});
+      te.Frames(1);
+      const auto [lowest, middle] = lowestAndMiddle();
+      EXPECT_NEAR(lowest, topY, 1e-4) << "tilt " << tilt << ", turned " << turn;
+      EXPECT_LT(std::abs(middle.x - topCentre.x), 1e-4) << tilt;
+      EXPECT_LT(std::abs(middle.z - topCentre.z), halfTop) << tilt;
+    }
+}
+
 TEST_F(ViewerByHand, TwoFingersPinchTheZoomWithinTheWheelsLimits) {
   OpenViewer();
   Down(1, {300, 600});

@@ -7,6 +7,7 @@ button shows is read back from the X server's pixels of the window.
 """
 
 import os
+import platform
 import shutil
 import sqlite3
 import subprocess
@@ -24,9 +25,18 @@ try:
 except ImportError:
     xdnd = None
 
-WAIT_LIMIT = 30  # seconds; a safety net for a hung program, never a measurement
+WAIT_LIMIT = 60  # seconds; a safety net for a hung program, never a measurement
 CANVAS_W, CANVAS_H = 720, 1280
 PROGRAM, ASSETS = program_and_assets()
+
+
+# The system calls in which GLFW waits for events, by machine: (call number, the argument that
+# holds the time limit, its value when there is none). poll takes an int of milliseconds (-1:
+# none), ppoll a pointer to a timespec (NULL: none).
+ENDLESS_WAITS = {
+    "x86_64": {"7": (2, 0xffffffff), "271": (2, 0)},
+    "aarch64": {"73": (2, 0)},
+}
 
 
 def until(what, check):
@@ -39,20 +49,32 @@ def until(what, check):
     raise AssertionError(f"gave up waiting for {what} after {WAIT_LIMIT} s")
 
 
+def stop(proc):
+    proc.kill()
+    proc.wait()
+
+
 # Xvfb and xauth (xvfb, xauth), xdotool, ImageMagick's import, Debian's python3-xlib for the drops.
 @needs(programs=("Xvfb", "xdotool", "import"), modules=("Xlib",))
 class Window(unittest.TestCase):
     def setUp(self):
+        # Each step's undoing is registered as it is taken, so a set-up that fails half-way (no
+        # window within the limit) still stops the X server and the program: a server left
+        # running would hold the test runner's output open and hang it.
         self.data = tempfile.TemporaryDirectory(prefix="pw-window-")
+        self.addCleanup(self.data.cleanup)
         read, write = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write), "-screen", "0", "1366x768x24", "-nolisten", "tcp"],
-            pass_fds=[write], stderr=subprocess.DEVNULL)
+            pass_fds=[write], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        self.addCleanup(stop, self.xvfb)
         os.close(write)
         with os.fdopen(read) as display:
             self.env = dict(os.environ, DISPLAY=":" + display.readline().strip(),
                             ALSOFT_DRIVERS="null")
         self.log = tempfile.TemporaryFile(mode="w+")
+        self.addCleanup(self.log.close)
         # No ads: the first tap after the welcome count goes straight on to the main screen.
         config = os.path.join(self.data.name, "settings.json")
         with open(config, "w") as f:
@@ -60,14 +82,9 @@ class Window(unittest.TestCase):
         self.app = subprocess.Popen(
             [PROGRAM, "--data-dir", self.data.name, "--assets", ASSETS, "--size", "450x800",
              "--config", config, "--verbose"],
-            env=self.env, stdout=self.log, stderr=self.log)
+            env=self.env, stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log)
+        self.addCleanup(stop, self.app)
         self.window = until("the window", self.find_window)
-
-    def tearDown(self):
-        for proc in (self.app, self.xvfb):
-            proc.kill()
-            proc.wait()
-        self.data.cleanup()
 
     def xdotool(self, *args):
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True,
@@ -89,7 +106,7 @@ class Window(unittest.TestCase):
         wx = int(geometry["X"]) + round(x * int(geometry["WIDTH"]) / CANVAS_W)
         wy = int(geometry["Y"]) + round(y * int(geometry["HEIGHT"]) / CANVAS_H)
         self.xdotool("mousemove", str(wx), str(wy))
-        time.sleep(0.2)  # the window sleeps in its event wait between the events, as with a hand
+        self.until_still()  # asleep in its event wait between the events, as with a hand
         self.xdotool("click", "1")
 
     def geometry(self):
@@ -115,6 +132,30 @@ class Window(unittest.TestCase):
                               env=self.env, capture_output=True, timeout=WAIT_LIMIT,
                               check=True).stdout
 
+    def asleep(self):
+        """Whether the program waits for input alone, as a still window does: its main thread is
+        blocked in a wait for events with no time limit (/proc/PID/syscall: the call, then its
+        arguments)."""
+        waits = ENDLESS_WAITS.get(platform.machine())
+        self.assertIsNotNone(waits, f"no wait calls known for {platform.machine()}")
+        with open(f"/proc/{self.app.pid}/syscall") as f:
+            call = f.read().split()
+        if call[0] not in waits:
+            return False
+        arg, endless = waits[call[0]]
+        return int(call[1 + arg], 16) & 0xffffffff == endless
+
+    def until_still(self):
+        """Until the window has fallen still: the program asleep at two looks a moment apart,
+        with no CPU time spent between them (a wait on the X server inside a frame is short)."""
+        def still():
+            if not self.asleep():
+                return False
+            spent = self.cpu_seconds()
+            time.sleep(0.05)
+            return self.asleep() and self.cpu_seconds() == spent
+        until("the window to fall still", still)
+
     def cpu_seconds(self):
         with open(f"/proc/{self.app.pid}/stat") as f:
             fields = f.read().rsplit(")", 1)[1].split()
@@ -133,16 +174,19 @@ class Window(unittest.TestCase):
 
     def logged(self, event):
         path = os.path.join(self.data.name, "analytics.jsonl")
-        return os.path.exists(path) and f'"name":"{event}"' in open(path).read()
+        if not os.path.exists(path):
+            return False
+        with open(path) as f:
+            return f'"name":"{event}"' in f.read()
 
     def test_clicks_on_a_still_window_reach_the_buttons(self):
         # Clicks on the welcome screen until one after its count leads to the main screen, which
         # logs its start; the point lies on the main screen's title bar, where a click does nothing.
         until("the main screen", lambda: self.click_canvas(100, 56) or self.logged("login"))
-        time.sleep(1)  # long enough for the window to fall still and sleep
+        self.until_still()
         self.click_canvas(583, 56)  # the sound button in the title bar
         until("the sound setting stored as off", lambda: self.stored("sound_is_on") == "-1")
-        time.sleep(1)
+        self.until_still()
         self.click_canvas(583, 56)
         until("the sound setting stored as on", lambda: self.stored("sound_is_on") == "1")
 
@@ -151,17 +195,17 @@ class Window(unittest.TestCase):
         until("the main screen", lambda: self.click_canvas(100, 56) or self.logged("login"))
         sound = (508, 24, 188, 64)  # the sound button in the title bar
         self.move_to(100, 56)  # the title: no button
-        time.sleep(1)
+        self.until_still()
         rest = self.pixels(sound)
         self.move_to(560, 56)
         hovered = until("the hover", lambda: (p := self.pixels(sound)) != rest and p)
         # The hover is drawn once and the window falls still again, the cursor resting on the
         # button or moving over it (a frame at every refresh would take a good part of a core
         # of llvmpipe; that a move which changes no look draws nothing is a unit test's).
+        self.until_still()
         before = self.cpu_seconds()
-        time.sleep(1)
         self.move_to(600, 60)
-        time.sleep(1)
+        self.until_still()
         self.assertLess(self.cpu_seconds() - before, 0.1, "frames drawn while nothing changed")
         self.assertEqual(self.pixels(sound), hovered)
 

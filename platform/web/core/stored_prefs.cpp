@@ -5,14 +5,6 @@
 
 namespace web {
 
-namespace {
-
-const char* TypeName(const engine::PreferenceStore::Value& value) {
-  return std::holds_alternative<int>(value) ? "a number" : "a text";
-}
-
-}  // namespace
-
 std::string EncodeStoredValue(const engine::PreferenceStore::Value& value) {
   return std::visit([](const auto& v) { return nlohmann::json(v).dump(); }, value);
 }
@@ -36,7 +28,7 @@ std::optional<engine::PreferenceStore::Value> DecodeStoredValue(std::string_view
 }
 
 StoredPrefs::StoredPrefs(KeyValueStorage& storage, engine::Log& log)
-    : storage_(storage), log_(log) {
+    : storage_(storage), log_(log), cache_(log, "") {
   Load();
 }
 
@@ -52,51 +44,27 @@ void StoredPrefs::Load() {
     if (storageKey.compare(0, KEY_PREFIX.size(), KEY_PREFIX) != 0) continue;
     const std::string key = storageKey.substr(KEY_PREFIX.size());
     if (std::optional<Value> value = DecodeStoredValue(stored))
-      values_[key] = *value;
+      cache_.Loaded(key, *value);
     else
       log_.Write("prefs: local storage key \"" + storageKey +
                  "\" holds neither a number nor a text; it is ignored");
   }
 }
 
-template <typename T>
-const T* StoredPrefs::Find(const std::string& key, const char* wanted) {
-  auto found = values_.find(key);
-  if (found == values_.end()) return nullptr;
-  if (const T* value = std::get_if<T>(&found->second)) return value;
-  if (reportedMismatch_.insert(key).second)
-    log_.Write("prefs: key \"" + key + "\" holds " + TypeName(found->second) + ", not " + wanted +
-               "; the default is used");
-  return nullptr;
-}
-
-int StoredPrefs::GetInt(const std::string& key, int defaultValue) {
-  const int* value = Find<int>(key, "a number");
-  return value ? *value : defaultValue;
-}
-
-std::string StoredPrefs::GetString(const std::string& key, const std::string& defaultValue) {
-  const std::string* value = Find<std::string>(key, "a text");
-  return value ? *value : defaultValue;
-}
-
-void StoredPrefs::Set(const std::string& key, Value value) {
-  values_[key] = std::move(value);
-  pending_.insert(key);
-  reportedMismatch_.erase(key);
-}
-
 void StoredPrefs::Save() {
-  for (auto key = pending_.begin(); key != pending_.end();) {
-    if (!storage_.Set(std::string(KEY_PREFIX) + *key, EncodeStoredValue(values_.at(*key)))) break;
-    key = pending_.erase(key);
+  while (!cache_.Pending().empty()) {
+    const std::string key = *cache_.Pending().begin();
+    if (!storage_.Set(std::string(KEY_PREFIX) + key, EncodeStoredValue(cache_.Values().at(key))))
+      break;
+    cache_.Flushed(key);
   }
-  if (pending_.empty()) {
+  if (cache_.Pending().empty()) {
     reportedFailure_ = false;
     return;
   }
   if (!reportedFailure_)
-    log_.Write("prefs: the browser's local storage refused " + std::to_string(pending_.size()) +
+    log_.Write("prefs: the browser's local storage refused " +
+               std::to_string(cache_.Pending().size()) +
                " change(s) (full or turned off); they are kept for this visit and retried at "
                "the next save");
   reportedFailure_ = true;

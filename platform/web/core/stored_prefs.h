@@ -7,11 +7,11 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/preference_cache.h"
 #include "engine/log.h"
 #include "engine/services.h"
 
@@ -38,25 +38,26 @@ class StoredPrefs : public engine::PreferenceStore {
  public:
   StoredPrefs(KeyValueStorage& storage, engine::Log& log);
 
-  int GetInt(const std::string& key, int defaultValue) override;
-  std::string GetString(const std::string& key, const std::string& defaultValue) override;
-  void SetInt(const std::string& key, int value) override { Set(key, value); }
-  void SetString(const std::string& key, const std::string& value) override { Set(key, value); }
-  bool HasKey(const std::string& key) override { return values_.count(key) > 0; }
+  int GetInt(const std::string& key, int defaultValue) override {
+    return cache_.GetInt(key, defaultValue);
+  }
+  std::string GetString(const std::string& key, const std::string& defaultValue) override {
+    return cache_.GetString(key, defaultValue);
+  }
+  void SetInt(const std::string& key, int value) override { cache_.Set(key, value); }
+  void SetString(const std::string& key, const std::string& value) override {
+    cache_.Set(key, value);
+  }
+  bool HasKey(const std::string& key) override { return cache_.HasKey(key); }
   void Save() override;
-  std::map<std::string, Value> All() override { return values_; }
+  std::map<std::string, Value> All() override { return cache_.Values(); }
 
  private:
   void Load();
-  void Set(const std::string& key, Value value);
-  template <typename T>
-  const T* Find(const std::string& key, const char* wanted);
 
   KeyValueStorage& storage_;
   engine::Log& log_;
-  std::map<std::string, Value> values_;
-  std::set<std::string> pending_;
-  std::set<std::string> reportedMismatch_;
+  app::PreferenceCache cache_;
   bool reportedFailure_ = false;
 };
 

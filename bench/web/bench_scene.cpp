@@ -1,8 +1,10 @@
-#include "platform/web/bench_scene.h"
-
+// A scene for the browser benchmark only (`?scene=Bench24`): 24 figures, each with its own
+// catalog skin, in one view and one WebGL context, to show how many figures one page can draw.
+// The benchmark's own web build links this file in place of the page's no_extra_scenes.cpp.
 #include <vector>
 
 #include "engine/camera.h"
+#include "platform/web/extra_scenes.h"
 #include "scenes/figure_builder.h"
 #include "scenes/theme.h"
 #include "skin_model/skin_catalog.h"
@@ -12,6 +14,8 @@ namespace web {
 
 namespace {
 
+constexpr const char* BENCH_SCENE = "Bench24";
+constexpr int BENCH_FIGURES = 24;
 constexpr int COLUMNS = 4;
 constexpr int ROWS = BENCH_FIGURES / COLUMNS;
 constexpr float COLUMN_STEP = 1.6f;
@@ -49,7 +53,7 @@ void BuildBenchScene(engine::Scene& scene) {
 
 }  // namespace
 
-void RegisterBenchScene(engine::Engine& engine) {
+void RegisterExtraScenes(engine::Engine& engine) {
   engine.RegisterScene(BENCH_SCENE, BuildBenchScene);
 }
 

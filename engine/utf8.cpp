@@ -1,8 +1,8 @@
 // NextCodePoint: 1–4 byte sequences; overlong forms, surrogates, values past U+10FFFF and cut
 // sequences give a U+FFFD and decoding resumes at the following byte.
-#include "render/utf8.h"
+#include "engine/utf8.h"
 
-namespace render {
+namespace engine {
 
 namespace {
 
@@ -31,4 +31,4 @@ char32_t NextCodePoint(std::string_view text, size_t& at) {
   return value;
 }
 
-}  // namespace render
+}  // namespace engine
