@@ -30,7 +30,7 @@ void BuildShowPanel(engine::Object& canvas, SceneMainManager& m) {
   m.catalogOnlyButtons.push_back(&AddButton(panel, PW_HANDLER(m, ButtonReportSkinPressed),
                                             {18, 244 - top, 196, 72}, "⚑ Report",
                                             {theme::BUTTON_QUIET, theme::WHITE, 28}));
-  AddButton(panel, PW_HANDLER(m, ButtonPackPressed), {18, 328 - top, 196, 72}, "Pack",
+  AddButton(panel, PW_HANDLER(m, ButtonPackPressed), {18, 336 - top, 196, 72}, "Pack",
             {theme::BUTTON_QUIET, theme::WHITE, 28});
   panel.SetActive(false);
   m.panelShow = &panel;

@@ -18,7 +18,7 @@ import {
 const AT = {
   favorite: [638, 180],  // the viewer's heart
   dismiss: [360, 788],  // the alert's OK (after a favorite is added it opens the favorites)
-  openFavorites: [399, 56],  // the star in the title bar
+  openFavorites: [353, 56],  // the star in the title bar
   exportPack: [178, 978],  // on the favorites panel
   sharePack: [384, 978],
   closeFavorites: [566, 978],
