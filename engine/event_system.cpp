@@ -102,14 +102,23 @@ void EventSystem::PointerDown(Vec2 px, PointerId id) {
   }
   // A modal screen's press reaches its own buttons alone: no focus moves, no figure hears it.
   if (FrontModal()) return;
-  TextInput* input = InAncestors<TextInput>(target);
-  if (focused_ && focused_ != input) focused_->SetFocused(false);
-  focused_ = input;
-  if (input) input->SetFocused(true);
+  Focus(InAncestors<TextInput>(target));
   // A figure hears every press on its pick volume; it decides itself whether UI was in front.
   if (Object* picked = PickObject(px))
     for (auto& c : picked->Components())
       if (c->enabled) c->OnPointerDown();
+}
+
+TextInput* EventSystem::TextInputAt(Vec2 screenPx) const {
+  if (FrontModal()) return nullptr;
+  std::vector<Widget*> hits = RaycastAll(screenPx);
+  return hits.empty() ? nullptr : InAncestors<TextInput>(&hits.front()->GetObject());
+}
+
+void EventSystem::Focus(TextInput* input) {
+  if (focused_ && focused_ != input) focused_->SetFocused(false);
+  focused_ = input;
+  if (input) input->SetFocused(true);
 }
 
 void EventSystem::PointerUp(Vec2 px, PointerId id) {

@@ -108,6 +108,16 @@ void TextInput::Insert(const std::string& utf8) {
   Refresh();
 }
 
+void TextInput::Replace(const std::string& before, const std::string& after) {
+  text_.clear();
+  caret_ = 0;
+  Insert(before);
+  const size_t caret = caret_;
+  Insert(after);
+  caret_ = caret;
+  Refresh();
+}
+
 void TextInput::Edit(Key key) {
   switch (key) {
     case Key::Backspace: {

@@ -134,6 +134,9 @@ class TextInput : public Component {
 
   void Insert(const std::string& utf8);
   void Edit(Key key);
+  // The whole text at once, as a platform's own text field holds it: `before` the caret and
+  // `after` it, taken as Insert takes typed text (no control characters, maxLength kept).
+  void Replace(const std::string& before, const std::string& after);
 
   void Awake() override { Refresh(); }
 

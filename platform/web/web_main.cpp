@@ -4,7 +4,8 @@
 //  - services: localStorage preferences, OpenAL sound from the first gesture, emscripten_fetch
 //    requests, links in a new tab, quit to a closing screen; the rest "unavailable"
 //  - input: pointers with their ids (mouse 0, each touch its own) in CSS pixels scaled to the
-//    drawable, keys, the back gesture as Escape, all from page/input.js through the pw_* calls
+//    drawable, keys, the back gesture as Escape, all from page/input.js through the pw_* calls;
+//    typing into a focused text input through the page's own text field (page/text_field.js)
 //  - files: skin packs zipped by JSZip, downloads and shares, skin files picked or dropped
 //    (page/skin_files.js)
 //  - frames: only when the engine needs one (web_program.h)
@@ -63,6 +64,17 @@ EMSCRIPTEN_KEEPALIVE int pw_key(web::WebProgram* program, const char* key, int m
                                 int repeat) {
   return program->Key(key, modified != 0, repeat != 0) ? 1 : 0;
 }
+
+EMSCRIPTEN_KEEPALIVE int pw_text_input_at(web::WebProgram* program, double cssX, double cssY) {
+  return program->TextInputAt(cssX, cssY) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void pw_text_edited(web::WebProgram* program, const char* before,
+                                         const char* after) {
+  program->TextEdited(before, after);
+}
+
+EMSCRIPTEN_KEEPALIVE void pw_text_left(web::WebProgram* program) { program->TextLeft(); }
 
 EMSCRIPTEN_KEEPALIVE void pw_back(web::WebProgram* program) { program->Back(); }
 

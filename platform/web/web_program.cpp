@@ -158,6 +158,22 @@ bool WebProgram::Key(const std::string& key, bool modified, bool repeat) {
   return true;
 }
 
+bool WebProgram::TextInputAt(double cssX, double cssY) {
+  return !closed_ && PageTextField::At(app_.GetEngine(), *canvas_, cssX, cssY);
+}
+
+void WebProgram::TextEdited(const std::string& before, const std::string& after) {
+  if (closed_) return;
+  PageTextField::Edited(app_.GetEngine(), before, after);
+  Wake();
+}
+
+void WebProgram::TextLeft() {
+  if (closed_) return;
+  PageTextField::Left(app_.GetEngine());
+  Wake();
+}
+
 void WebProgram::OpenSkin(std::string fileName, std::string bytes, SkinRead read) {
   if (closed_) return;
   const char* error = read == SkinRead::Folder   ? app::READ_FOLDER
@@ -271,6 +287,7 @@ void WebProgram::Turn() {
                    app_.Counters().figures, static_cast<double>(emscripten_get_heap_size()),
                    scene ? scene->Name().c_str() : "", start_.stats);
   }
+  if (!closed_) textField_.Publish(app_.GetEngine(), *canvas_);
   Schedule(wait);
   PublishAsleep();
   if (closed_) app_.ShutDown();

@@ -12,6 +12,7 @@
 #include "app/front_end.h"
 #include "platform/web/core/page_start.h"
 #include "platform/web/local_storage.h"
+#include "platform/web/page_text_field.h"
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_catalog.h"
 
@@ -44,6 +45,12 @@ class WebProgram {
   void Gesture();
   // The page's size or pixel ratio changed.
   void Resized() { Wake(); }
+  // The page's text field for the focused text input (page_text_field.h): whether a press here
+  // focuses one, the browser's edit of the field (the text before and after its caret), and
+  // the field losing the page's focus.
+  bool TextInputAt(double cssX, double cssY);
+  void TextEdited(const std::string& before, const std::string& after);
+  void TextLeft();
   // A skin file picked or dropped on the page, read as far as the app's limit.
   void OpenSkin(std::string fileName, std::string bytes, SkinRead read);
   // {"visible", "text"} of the scene's object at `path` (a path of names, as the drive
@@ -72,6 +79,7 @@ class WebProgram {
   app::App app_;
   app::FrameLoop loop_;
   WebCatalog catalog_;
+  PageTextField textField_;
   bool framePending_ = false;
   long timeout_ = 0;  // 0: none pending
   bool closed_ = false;

@@ -61,6 +61,7 @@
       $('closed').hidden = false;
     },
     attach(module, program) {
+      window.pebblewickTextField.attach(module, program);
       window.pebblewickInput.attach(module, program);
       window.pebblewickFiles.attach(module, program);
       window.pebblewick.state = (path) =>
