@@ -72,15 +72,17 @@ export function StartServer(root = SITE) {
   });
 }
 
-// A phone: a fresh browser and context; `problems` collects console errors and page errors.
-export async function OpenPhone() {
+// A phone (by default 390 × 844 CSS pixels): a fresh browser and context; `problems` collects
+// console errors and page errors.
+export const PHONE = { width: 390, height: 844 };
+export async function OpenPhone(viewport = PHONE) {
   const browser = await chromium.launch({
     executablePath: FindChromium(),
     args: ['--no-first-run', '--disable-background-networking', '--disable-component-update',
       '--disable-sync'],
   });
   const context = await browser.newContext({
-    viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+    viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
   });
   const page = await context.newPage();
   const problems = [];
