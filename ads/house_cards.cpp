@@ -114,7 +114,7 @@ void SkinFaceOnArrival::Show(engine::ResourceStore& resources, engine::Image& im
 }
 
 void SkinFaceOnArrival::Update() {
-  engine::ResourceStore& resources = GetEngine().Resources();
+  engine::ResourceStore& resources = GetEngine().GetResources();
   if (awaited_ >= 0 && resources.Arrivals() != arrivals_) Show(resources, *image_, awaited_);
 }
 
@@ -159,7 +159,7 @@ void HouseVideoCard::Play(engine::ResourceStore& resources, int skinId, bool cou
   ShowSkinFace(resources, *face, skinId);
   number->text = "Skin " + skin_catalog::NumberText(skinId);
   counting_ = counts;
-  startedAt_ = GetEngine().Time().frameClock;
+  startedAt_ = GetEngine().GetClock().frameClock;
   ShowRemaining(0);
 }
 
@@ -179,7 +179,7 @@ void HouseVideoCard::ShowRemaining(float elapsed) {
 
 void HouseVideoCard::Update() {
   if (!counting_) return;
-  const auto elapsed = static_cast<float>(GetEngine().Time().frameClock - startedAt_);
+  const auto elapsed = static_cast<float>(GetEngine().GetClock().frameClock - startedAt_);
   ShowRemaining(elapsed);
   if (elapsed >= VIDEO_SECONDS) {
     counting_ = false;

@@ -31,7 +31,7 @@ class HouseAd {
   virtual bool Close() { return false; }
 
  protected:
-  void RequestLoad() { dueAt_ = Engine().Time().frameClock + LOAD_DELAY; }
+  void RequestLoad() { dueAt_ = Engine().GetClock().frameClock + LOAD_DELAY; }
   virtual void Loaded(bool loaded) = 0;
   engine::Engine& Engine() const { return network_.engine_; }
   // One random draw, spread over the catalog so that the faces differ.
@@ -72,7 +72,7 @@ class HouseInterstitial : public engine::InterstitialAd, public HouseAd {
       card_.Attach(card);
     }
     static_cast<HouseAdCard*>(card_.Card())
-        ->Promote(Engine().Resources(), RandomSkins(PROMOTED_SKINS));
+        ->Promote(Engine().GetResources(), RandomSkins(PROMOTED_SKINS));
     card_.ShowInFront();
   }
   bool Close() override {
@@ -103,7 +103,7 @@ class HouseBanner : public engine::BannerView, public HouseAd {
     engine::Scene* scene = Engine().CurrentScene();
     if (!loaded || !scene) return;
     if (!card_.Card())
-      card_.Attach(BuildBannerStrip(*scene, Engine().Resources(), RandomSkins(1)[0]));
+      card_.Attach(BuildBannerStrip(*scene, Engine().GetResources(), RandomSkins(1)[0]));
     card_.Show(true);
   }
 };
@@ -128,7 +128,7 @@ std::unique_ptr<engine::InterstitialAd> HouseMobileAds::CreateInterstitial(
 
 void HouseMobileAds::Poll() {
   if (pacing_ != HousePacing::Timed) return;
-  const double now = engine_.Time().frameClock;
+  const double now = engine_.GetClock().frameClock;
   for (HouseAd* ad : std::vector<HouseAd*>(live_))
     if (ad->Due(now)) ad->FinishLoad(true);
 }

@@ -15,7 +15,7 @@ void HouseVideoAds::Initialize(const std::string&, bool) {
 }
 
 void HouseVideoAds::ReloadLater() {
-  if (pacing_ == HousePacing::Timed) readyAt_ = engine_.Time().frameClock + LOAD_DELAY;
+  if (pacing_ == HousePacing::Timed) readyAt_ = engine_.GetClock().frameClock + LOAD_DELAY;
 }
 
 void HouseVideoAds::Show(engine::Reply<engine::ShowResult> done) {
@@ -38,7 +38,7 @@ void HouseVideoAds::PlayCard(engine::Scene& scene) {
   const int skinId = engine_.GetServices().random->Range(0, skin_catalog::SKIN_COUNT);
   card_.ShowInFront();
   static_cast<HouseVideoCard*>(card_.Card())
-      ->Play(engine_.Resources(), skinId, pacing_ == HousePacing::Timed);
+      ->Play(engine_.GetResources(), skinId, pacing_ == HousePacing::Timed);
 }
 
 bool HouseVideoAds::EndShown(engine::ShowResult result) {
@@ -61,7 +61,7 @@ void HouseVideoAds::Poll() {
     std::exchange(done_, {})(engine::ShowResult::Failed);
     ReloadLater();
   }
-  if (readyAt_ && *readyAt_ <= engine_.Time().frameClock) SetReady(true);
+  if (readyAt_ && *readyAt_ <= engine_.GetClock().frameClock) SetReady(true);
 }
 
 bool HouseVideoAds::Busy() const { return readyAt_.has_value(); }

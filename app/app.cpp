@@ -14,8 +14,8 @@ namespace app {
 App::App(std::string assetDir, const ServiceFactory& makeServices, engine::Settings settings)
     : engine_(std::move(assetDir), std::move(settings)),
       services_(makeServices(
-          ServiceContext{engine_.GetLog(), engine_.Time(), engine_.GetSettings(), engine_})) {
-  engine_.Resources().SetSkinRule(skin_catalog::IsSkinResource);
+          ServiceContext{engine_.GetLog(), engine_.GetClock(), engine_.GetSettings(), engine_})) {
+  engine_.GetResources().SetSkinRule(skin_catalog::IsSkinResource);
   engine_.UseServices(services_.View());
   scenes::RegisterScenes(engine_);
 }
@@ -61,7 +61,7 @@ void App::RunFrame(float dt, float idleBefore) {
 
 void App::Render(int widthPx, int heightPx) {
   if (!renderer_)
-    renderer_ = std::make_unique<render::Renderer>(engine_.Resources(), engine_.GetLog());
+    renderer_ = std::make_unique<render::Renderer>(engine_.GetResources(), engine_.GetLog());
   renderer_->Draw(engine_, widthPx, heightPx);
   const render::FrameStats& last = renderer_->LastFrame();
   counters_.draws = last.drawCalls;

@@ -31,7 +31,7 @@ double FrameLoop::Turn() {
   // Still: one slice of idle work, then at once another turn, which polls input before the next.
   if (app_.GetEngine().RunIdleSlice()) return 0;
   const engine::Engine& engine = app_.GetEngine();
-  const double wake = engine.NextWakeTime() - (engine.Time().frameClock + since);
+  const double wake = engine.NextWakeTime() - (engine.GetClock().frameClock + since);
   if (wake == std::numeric_limits<double>::infinity()) return wake;
   return std::max(0.0, wake);
 }

@@ -83,14 +83,14 @@ class Engine {
     return ReplyTo<T>(pending.Setter());
   }
 
-  const Clock& Time() const { return clock_; }
+  const Clock& GetClock() const { return clock_; }
   Services& GetServices() { return services_; }
   const Settings& GetSettings() const { return settings_; }
   Log& GetLog() { return log_; }
   Input& GetInput() { return input_; }
-  EventSystem& Events() { return events_; }
+  EventSystem& GetEvents() { return events_; }
   Canvas& GetCanvas() { return canvas_; }
-  ResourceStore& Resources() { return resources_; }
+  ResourceStore& GetResources() { return resources_; }
 
  private:
   void StartPending();

@@ -104,9 +104,17 @@ void EventSystem::PointerDown(Vec2 px, PointerId id) {
   if (FrontModal()) return;
   Focus(InAncestors<TextInput>(target));
   // A figure hears every press on its pick volume; it decides itself whether UI was in front.
-  if (Object* picked = PickObject(px))
+  if (Object* picked = PickObject(px)) {
+    pressAt_ = px;
     for (auto& c : picked->Components())
       if (c->enabled) c->OnPointerDown();
+    pressAt_.reset();
+  }
+}
+
+bool EventSystem::IsUiAt(Vec2 screenPx) const {
+  if (pressAt_ && pressAt_->x == screenPx.x && pressAt_->y == screenPx.y) return overUi_;
+  return !RaycastAll(screenPx).empty();
 }
 
 TextInput* EventSystem::TextInputAt(Vec2 screenPx) const {

@@ -32,6 +32,9 @@ class EventSystem {
   bool IsPointerOverUi() const { return overUi_; }
   // Raycast targets under a screen point, front to back, ending at the first blocking one.
   std::vector<Widget*> RaycastAll(Vec2 screenPx) const;
+  // Whether a raycast target lies under a screen point. While a press is handed to the figures,
+  // its own point is answered from the hit test the press made instead of a second one.
+  bool IsUiAt(Vec2 screenPx) const;
   // The nearest enabled pick volume under a screen point, or none.
   Object* PickObject(Vec2 screenPx) const;
   // The pointer whose hold on `button` has not been released yet, if any (the lowest id when
@@ -75,6 +78,7 @@ class EventSystem {
 
   Engine& engine_;
   bool overUi_ = false;
+  std::optional<Vec2> pressAt_;  // the point of the press the figures are hearing
   std::map<PointerId, Object*> pressed_;
   std::map<PointerId, HoldButton*> held_;
   std::map<PointerId, Vec2> at_;  // where each pointer is: the mouse always, others while down

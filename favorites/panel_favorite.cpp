@@ -12,7 +12,7 @@ void PanelFavorite::Show() {
   std::vector<int> ids = favoriteManager->FavoritedSkinIds();
   for (size_t i = 0; i < ids.size() && i < skinImages.size(); ++i) {
     std::string name = skin_catalog::ResourceName(ids[i]);
-    SkinImage skin = SkinImage::LoadResource(GetEngine().Resources(), name);
+    SkinImage skin = SkinImage::LoadResource(GetEngine().GetResources(), name);
     if (!skin) continue;
     SetThumbnail(*skinImages[i], skin, name);
     skinImages[i]->color = FILLED_COLOR;

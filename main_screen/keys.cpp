@@ -62,11 +62,11 @@ void SceneMainManager::ViewerKeyStep() {
       (input.KeyHeld(engine::Key::Right) ? 1 : 0) - (input.KeyHeld(engine::Key::Left) ? 1 : 0);
   for (engine::Key key : input.KeysDownThisFrame()) {
     if (key == engine::Key::Backspace) return ButtonHomePressed();
-    if (key == engine::Key::Home) ResetViewerView();
-    if (key == engine::Key::Up) TiltViewer(-TILT_KEY_STEP);
-    if (key == engine::Key::Down) TiltViewer(TILT_KEY_STEP);
+    if (key == engine::Key::Home) viewer.Reset();
+    if (key == engine::Key::Up) viewer.TiltBy(-TILT_KEY_STEP);
+    if (key == engine::Key::Down) viewer.TiltBy(TILT_KEY_STEP);
   }
-  if (input.WheelThisFrame() != 0) ZoomViewer(input.WheelThisFrame());
+  if (input.WheelThisFrame() != 0) viewer.ZoomBy(input.WheelThisFrame());
 }
 
 // While the entry is open the keys are its own: Escape closes it and is not the back key.

@@ -65,7 +65,7 @@ void SceneMainManager::ExportFavoritesPack(bool share) {
 std::optional<packs::PackSkin> SceneMainManager::PackSkinOf(int id) {
   const bool own = id == OWN_SKIN_ID;
   SkinImage image =
-      own ? ownSkin : SkinImage::LoadResource(GetEngine().Resources(), SkinResourceName(id));
+      own ? ownSkin : SkinImage::LoadResource(GetEngine().GetResources(), SkinResourceName(id));
   if (!image) return std::nullopt;
   if (image.Height() != skin_layout::SKIN_HEIGHT)
     image = characterShow->body->ConvertLegacySkin(image);

@@ -33,7 +33,7 @@ void SceneMainManager::LoadPage() {
     if (shown) figure->RegisterClickedEvent([this](int skinId) { ShowSkin(skinId); }, id);
     if (figure->label) figure->label->text = shown ? SkinNumberText(id) : "";
   }
-  GetEngine().Resources().KeepNear(NearSkinNames(pageIndex, charactersPerPage, skinCount));
+  GetEngine().GetResources().KeepNear(NearSkinNames(pageIndex, charactersPerPage, skinCount));
   if (pageIndicator)
     pageIndicator->text = std::to_string(pageIndex + 1) + " / " +
                           std::to_string(PageCount(skinCount, charactersPerPage));
@@ -94,7 +94,7 @@ void SceneMainManager::ShowViewer(int id) {
   characterShow->GetObject().SetActive(true);
   currentSkinId = id;
   ShowCatalogButtons(id != OWN_SKIN_ID);
-  ResetViewerView();
+  viewer.Reset();
   showBodyTransform->SetEulerAngles({0, 45, 0});
 }
 
@@ -116,14 +116,14 @@ void SceneMainManager::ShowIndex() {
   panelShow->SetActive(false);
   for (Character* figure : characters) figure->GetObject().SetActive(true);
   characterShow->GetObject().SetActive(false);
-  ResetViewerView();  // the grid shares the viewer's camera
+  viewer.Reset();  // the grid shares the viewer's camera
 }
 
 SkinImage SceneMainManager::CurrentSkinImage() {
   SkinImage source =
       currentSkinId == OWN_SKIN_ID
           ? ownSkin
-          : SkinImage::LoadResource(GetEngine().Resources(), SkinResourceName(currentSkinId));
+          : SkinImage::LoadResource(GetEngine().GetResources(), SkinResourceName(currentSkinId));
   if (!source) return {};
   SkinImage copy = SkinImage::Create(source.Width(), source.Height());
   copy.SetPointFiltering();

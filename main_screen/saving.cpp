@@ -32,7 +32,7 @@ std::string SceneMainManager::GameWebSkinUrl(const engine::Settings& settings, i
 
 void SceneMainManager::ButtonSavePressed() {
   PlayClickSound();
-  const double now = GetEngine().Time().frameClock;
+  const double now = GetEngine().GetClock().frameClock;
   const bool adDue = now - lastAdTime > SAVE_AD_SPACING;
   // The clock is set before the ad shows, so the spacing holds even for an ad left unwatched.
   if (saveInterstitial->IsLoaded() && adDue) {

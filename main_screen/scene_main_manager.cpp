@@ -14,6 +14,7 @@ void SceneMainManager::Awake() {
             GetObject().Path().c_str());
   Body* showBody = characterShow->GetObject().GetComponentInChildren<Body>();
   showBodyTransform = &showBody->GetTransform();
+  viewer.Attach(GetEngine(), *characterShow);
 }
 
 void SceneMainManager::Start() {
@@ -36,8 +37,8 @@ void SceneMainManager::Start() {
 
 void SceneMainManager::Update() {
   KeyStep();
-  ViewerDragStep();
-  float step = SPIN_SPEED * GetEngine().Time().frameTime;
+  viewer.DragStep(panelShow->ActiveSelf() && !PanelOverScreen());
+  float step = SPIN_SPEED * GetEngine().GetClock().frameTime;
   const bool right = rotatingRight || keyTurn > 0, left = rotatingLeft || keyTurn < 0;
   if (right) {
     showBodyTransform->Rotate({0, step, 0});
@@ -46,6 +47,6 @@ void SceneMainManager::Update() {
   }
   if (right || left) GetEngine().RequestFrame();  // the spin goes on
   // A tilted figure turned about its own axis rests on another corner.
-  if (viewerTilt != 0) StandViewerOnPedestal();
+  if (viewer.Tilt() != 0) viewer.StandOnPedestal();
   BackKeyStep();
 }

@@ -4,7 +4,6 @@
 // favorites.cpp, ads.cpp, menus.cpp, saving.cpp, report.cpp).
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +16,7 @@
 #include "engine/services.h"
 #include "engine/settings.h"
 #include "engine/widgets.h"
+#include "main_screen/viewer_view.h"
 #include "packs/skin_pack.h"
 #include "skin_model/character.h"
 #include "skin_model/skin_catalog.h"
@@ -104,21 +104,15 @@ class SceneMainManager : public engine::Component {
   void ButtonRotateRightHold() { rotatingRight = true; }
   void ButtonRotateRightUnhold() { rotatingRight = false; }
 
-  // Keys, the wheel and dragging (keys.cpp, viewer_view.cpp): the same handlers as the buttons.
-  static constexpr float TILT_LIMIT = 80;      // degrees either way: the head's top, the soles
-  static constexpr float DRAG_DEGREES = 0.5f;  // per canvas unit dragged
-  static constexpr float ZOOM_STEP = 0.9f, ZOOM_MIN = 0.35f, ZOOM_MAX = 1.3f;
+  // Keys, the wheel and dragging (keys.cpp, the viewer's view): the same handlers as the buttons.
   static constexpr float TILT_KEY_STEP = 15;
   static constexpr int JUMP_DIGITS = 4;
   engine::Text* pageIndicator = nullptr;  // set by the scene
   engine::Object* jumpEntry = nullptr;    // set by the scene
   engine::Text* jumpEntryText = nullptr;  // set by the scene
   std::string jumpDigits;
-  float viewerTilt = 0, viewerZoom = 1, baseFieldOfView = 0;
-  // The pointers that went down on the viewer off its buttons (at most two: a drag or a pinch),
-  // each at its canvas point as of the last frame.
-  std::map<engine::PointerId, engine::Vec2> grabs;
-  int keyTurn = 0;  // this frame's turn by the arrow keys: -1, 0 or 1
+  ViewerView viewer;  // the viewer figure's tilt and zoom, by keys, wheel and fingers
+  int keyTurn = 0;    // this frame's turn by the arrow keys: -1, 0 or 1
   // Before the back key: keys and the wheel for whatever the screen shows.
   void KeyStep();
   bool PanelOverScreen() const;
@@ -128,15 +122,6 @@ class SceneMainManager : public engine::Component {
   void ShowJumpEntry();
   // Opens the grid page of the skin labelled "# number"; false for a number outside the catalog.
   bool OpenSkinNumber(int number);
-  void ViewerDragStep();
-  void TiltViewer(float degrees);
-  // Sets the body down on the pedestal as its tilt and turn leave it (viewer_view.cpp).
-  void StandViewerOnPedestal();
-  static constexpr size_t BODY_LAYER_PARTS = 6;  // Body::parts begins with the first layer
-  void ZoomViewer(float wheelSteps);
-  // Multiplies the zoom (a field of view's scale: below 1 is closer), within the wheel's limits.
-  void ScaleViewerZoom(float factor);
-  void ResetViewerView();
   static int PageCount(int skins, int perPage) { return skins / perPage + 1; }
 
   // Sound.

@@ -118,7 +118,8 @@ void Renderer::Draw(engine::Engine& engine, int widthPx, int heightPx) {
   const engine::Camera* camera = ActiveCamera(scene);
   parts_->ClearWithBars(box, camera, engine.GetCanvas().barColor, widthPx, heightPx);
   if (camera) parts_->DrawMeshes(*scene, *camera, box, stats_);
-  if (scene) parts_->DrawUi(*scene, canvas, engine.Time().frameClock, widthPx, heightPx, stats_);
+  if (scene)
+    parts_->DrawUi(*scene, canvas, engine.GetClock().frameClock, widthPx, heightPx, stats_);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   parts_->textures.EndFrame();

@@ -6,7 +6,8 @@ namespace scenes {
 
 SkinImage LoadEmptySkin(engine::Engine& engine) {
   std::string error;
-  SkinImage image = SkinImage::LoadResource(engine.Resources(), skin_catalog::EMPTY_SKIN, &error);
+  SkinImage image =
+      SkinImage::LoadResource(engine.GetResources(), skin_catalog::EMPTY_SKIN, &error);
   if (image && (image.Width() != 64 || image.Height() != 64)) {
     error = "it is " + std::to_string(image.Width()) + "×" + std::to_string(image.Height()) +
             ", the template is 64×64";

@@ -30,7 +30,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildReportPanel(canvas, manager);
   BuildMorePanel(canvas, manager);
   BuildAboutPanel(canvas, manager);
-  BuildGuidelinePanel(canvas, scene.GetEngine().Resources(), manager);
+  BuildGuidelinePanel(canvas, scene.GetEngine().GetResources(), manager);
   BuildRatePanel(canvas, manager);
   BuildWaitingPanel(canvas, manager);
   BuildAlertPanel(canvas, manager);

@@ -76,7 +76,7 @@ void BuildWelcomeScene(engine::Scene& scene) {
   const engine::Camera& camera = BuildWelcomeCamera(scene);
   engine::Object& canvas = scene.CreateObject("canvas");
   BuildBackdrop(canvas);
-  BuildLogo(canvas, scene.GetEngine().Resources());
+  BuildLogo(canvas, scene.GetEngine().GetResources());
   manager.loadingIcon = &BuildSpinner(canvas, camera);
   manager.loadingText =
       &AddText(canvas, "loadingText", {0, 880, W, 50}, "Loading skins…", 34, theme::INK)

@@ -13,7 +13,7 @@ void Floater::Awake() {
 void Floater::Update() {
   GetEngine().RequestFrame();  // always moving
   engine::Vec3 p = GetTransform().Position();
-  float y = p.y + floatSpeed * direction * GetEngine().Time().frameTime;
+  float y = p.y + floatSpeed * direction * GetEngine().GetClock().frameTime;
   if (direction == UP && y > maxY) {
     direction = DOWN;
   } else if (direction == DOWN && y < minY) {
@@ -26,7 +26,7 @@ void Floater::Update() {
 void Rotator::Update() {
   GetEngine().RequestFrame();  // always turning
   float s = dirClockWise ? rotateSpeed : -rotateSpeed;
-  GetTransform().Rotate({0, s * GetEngine().Time().frameTime, 0});
+  GetTransform().Rotate({0, s * GetEngine().GetClock().frameTime, 0});
 }
 
 }  // namespace Helper

@@ -12,7 +12,7 @@ void Character::ShowNothing() {
 
 void Character::LoadSkinResource(const std::string& name) {
   skinName = name;
-  engine::ResourceStore& resources = GetEngine().Resources();
+  engine::ResourceStore& resources = GetEngine().GetResources();
   awaiting_ = resources.Image(name).pending;
   if (awaiting_) {
     // On its way: hidden and untappable until it arrives (Update looks again), but not missing.
@@ -30,7 +30,7 @@ void Character::LoadSkinResource(const std::string& name) {
   if (!image) {
     GetEngine().GetLog().Write("Image resource \"" + name + "\" not shown on figure \"" +
                                GetObject().Path() + "\": " + error + " (assets in " +
-                               GetEngine().Resources().Root() + ")");
+                               GetEngine().GetResources().Root() + ")");
     clickedHandler = nullptr;
     ShowBody(false);
     return;
@@ -40,7 +40,7 @@ void Character::LoadSkinResource(const std::string& name) {
 }
 
 void Character::Update() {
-  if (awaiting_ && GetEngine().Resources().Arrivals() != awaitedArrivals_)
+  if (awaiting_ && GetEngine().GetResources().Arrivals() != awaitedArrivals_)
     LoadSkinResource(skinName);
 }
 
@@ -65,7 +65,7 @@ void Character::RegisterClickedEvent(SkinClickedHandler handler, int skinId) {
 void Character::ResetDefaultRotation() { GetTransform().SetEulerAngles({0, defaultRotation, 0}); }
 
 void Character::HandlePointerDown() {
-  if (GetEngine().Events().IsPointerOverUi()) return;
+  if (GetEngine().GetEvents().IsPointerOverUi()) return;
   if (IsPointerOverUi()) return;
   if (clickedHandler) {
     clickedHandler(clickedSkinId);
@@ -76,5 +76,5 @@ void Character::HandlePointerDown() {
 
 bool Character::IsPointerOverUi() const {
   engine::Engine& e = GetEngine();
-  return !e.Events().RaycastAll(e.GetInput().PointerPosition()).empty();
+  return e.GetEvents().IsUiAt(e.GetInput().PointerPosition());
 }

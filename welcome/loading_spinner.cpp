@@ -7,7 +7,7 @@
 
 void LoadingSpinner::Update() {
   if (dots.empty()) return;
-  const float turn = std::fmod(GetEngine().Time().frameClock / PERIOD, 1.f);
+  const float turn = std::fmod(GetEngine().GetClock().frameClock / PERIOD, 1.f);
   const int n = static_cast<int>(dots.size());
   const int head = static_cast<int>(turn * n) % n;
   for (int i = 0; i < n; ++i) {

@@ -28,7 +28,7 @@ void Settle(Stage& stage) {
   constexpr float SOON = 0.5f;  // seconds
   const engine::Engine& engine = stage.te.engine;
   for (int i = 0; i < MOST_FRAMES; ++i) {
-    if (!engine.NeedsFrame(1.f / 60) && engine.NextWakeTime() > engine.Time().frameClock + SOON)
+    if (!engine.NeedsFrame(1.f / 60) && engine.NextWakeTime() > engine.GetClock().frameClock + SOON)
       break;
     stage.Frame();
   }

@@ -118,7 +118,7 @@ engine::Object& Driver::Named(const std::string& name) {
 }
 
 json Driver::Clock() {
-  const engine::Clock& c = GetEngine().Time();
+  const engine::Clock& c = GetEngine().GetClock();
   // To the microsecond: the clock is a sum of single-precision frame times, whose last digits
   // say nothing.
   const double time = std::round(c.frameClock * 1e6) / 1e6;
@@ -145,9 +145,9 @@ json Driver::Wait(const CommandLine& cmd) {
                      ", not " + Quoted(cmd.args[0]));
   // Same test, in the same double precision, as a routine's wait uses; the frame limit is a
   // guard that a clock which stopped moving cannot hang the command.
-  const double start = GetEngine().Time().frameClock;
+  const double start = GetEngine().GetClock().frameClock;
   const int limit = static_cast<int>(seconds / FRAME) + 60;
-  for (int i = 0; i < limit && GetEngine().Time().frameClock - start < seconds; ++i)
+  for (int i = 0; i < limit && GetEngine().GetClock().frameClock - start < seconds; ++i)
     app_.RunFrame(FRAME);
   return Clock();
 }

@@ -17,10 +17,10 @@ nlohmann::json Driver::Idle(const CommandLine& cmd) {
     throw DriveError("idle needs at most S seconds of engine time from 0 to " +
                      std::to_string(static_cast<int>(MAX_IDLE)) + ", not " + Quoted(cmd.args[0]));
   engine::WebRequests& web = *GetEngine().GetServices().web;
-  const double start = GetEngine().Time().frameClock;
+  const double start = GetEngine().GetClock().frameClock;
   // The frame limit only matters once the clock is too coarse to move by a frame.
   const int frameLimit = static_cast<int>(limit / FRAME) + 60;
-  for (int i = 0; i < frameLimit && web.Busy() && GetEngine().Time().frameClock - start < limit;
+  for (int i = 0; i < frameLimit && web.Busy() && GetEngine().GetClock().frameClock - start < limit;
        ++i)
     app_.RunFrame(FRAME);
   nlohmann::json answer = Clock();

@@ -13,7 +13,7 @@ namespace headless {
 using nlohmann::json;
 
 json Driver::HitAt(engine::Vec2 screenPx) {
-  engine::EventSystem& events = GetEngine().Events();
+  engine::EventSystem& events = GetEngine().GetEvents();
   std::vector<engine::Widget*> hits = events.RaycastAll(screenPx);
   if (!hits.empty()) return DriveName(hits.front()->GetObject());
   if (engine::Object* picked = events.PickObject(screenPx)) return DriveName(*picked);
@@ -82,7 +82,7 @@ json Driver::Down(const CommandLine& cmd) {
 
 json Driver::Up(const CommandLine& cmd) {
   engine::HoldButton& hold = HoldButtonNamed(cmd.args[0]);
-  std::optional<engine::PointerId> finger = GetEngine().Events().PointerHolding(hold);
+  std::optional<engine::PointerId> finger = GetEngine().GetEvents().PointerHolding(hold);
   if (!finger)
     throw DriveError(Quoted(cmd.args[0]) + " is not held; hold it first with down " + cmd.args[0]);
   GetEngine().GetInput().PointerUp(CentreOnScreen(GetEngine(), hold), *finger);

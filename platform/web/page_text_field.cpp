@@ -18,27 +18,27 @@ EM_JS(void, PwShowTextField,
 // The input that has the focus and is on show: a focused input whose panel was hidden takes
 // keys no more than the page's field should.
 engine::TextInput* ShownFocus(engine::Engine& engine) {
-  engine::TextInput* input = engine.Events().FocusedInput();
+  engine::TextInput* input = engine.GetEvents().FocusedInput();
   return input && input->GetObject().ActiveInHierarchy() ? input : nullptr;
 }
 
 }  // namespace
 
 bool PageTextField::At(engine::Engine& engine, const WebCanvas& canvas, double cssX, double cssY) {
-  return engine.Events().TextInputAt(canvas.ToDrawable(cssX, cssY)) != nullptr;
+  return engine.GetEvents().TextInputAt(canvas.ToDrawable(cssX, cssY)) != nullptr;
 }
 
 void PageTextField::Edited(engine::Engine& engine, const std::string& before,
                            const std::string& after) {
-  if (engine::TextInput* input = engine.Events().FocusedInput()) {
+  if (engine::TextInput* input = engine.GetEvents().FocusedInput()) {
     input->Replace(before, after);
     engine.RequestFrame();
   }
 }
 
 void PageTextField::Left(engine::Engine& engine) {
-  if (!engine.Events().FocusedInput()) return;
-  engine.Events().Focus(nullptr);
+  if (!engine.GetEvents().FocusedInput()) return;
+  engine.GetEvents().Focus(nullptr);
   engine.RequestFrame();
 }
 

@@ -90,8 +90,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         """Passes the report to the report service and its answer back, as a proxy does."""
         headers = {"Content-Type": self.headers.get("Content-Type", ""),
                    "X-Forwarded-For": self.client_address[0]}
-        if self.headers.get("Origin"):
-            headers["Origin"] = self.headers["Origin"]
+        # This server is the page's own origin, so its page's post is no cross-origin request
+        # for the report service to judge; a page of another origin is passed on as such.
+        origin = self.headers.get("Origin")
+        if origin and origin != "http://" + self.headers.get("Host", ""):
+            headers["Origin"] = origin
         connection = http.client.HTTPConnection(*self.report_service, timeout=30)
         try:
             connection.request("POST", REPORT_PATH, body, headers)

@@ -72,8 +72,8 @@ WebProgram::WebProgram(PageStart start, std::unique_ptr<WebCanvas> canvas)
           "/assets", [this](const app::ServiceContext& c) { return MakeServices(c); },
           start_.reading.settings),
       loop_(app_, *canvas_, 0),
-      catalog_(app_.GetEngine().Resources(), skin_catalog::SKIN_COUNT, [this] { Wake(); }) {
-  app_.GetEngine().Resources().UseFetcher(&catalog_.Fetch());
+      catalog_(app_.GetEngine().GetResources(), skin_catalog::SKIN_COUNT, [this] { Wake(); }) {
+  app_.GetEngine().GetResources().UseFetcher(&catalog_.Fetch());
   RegisterExtraScenes(app_.GetEngine());
 }
 

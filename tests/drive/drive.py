@@ -18,6 +18,17 @@ import zlib
 
 ANSWER_TIMEOUT = 60  # seconds; a safety net, never a measurement
 
+# The one-shots the `sounds` command tells.
+CLICK = {"clip": "click", "volume": 0.25}
+SUCCESS = {"clip": "success", "volume": 0.25}
+FIGURES = 6  # a page of the grid
+# The game's folder under the storage root, where Custom skin and the packs go.
+GAME = os.path.join("games", "com.mojang", "minecraftpe")
+# The welcome screen's count (101 steps of 0.03 s and 0.2 s on "100 %", each wait ending on a
+# 1/60-s frame), after which a tap leads on, and the fade that follows the tap.
+WELCOME_COUNT_SECONDS = 3.7
+WELCOME_FADE_SECONDS = 0.5
+
 
 def program_and_assets():
     """The program and asset folder, as ctest passes them: test.py PROGRAM ASSETS."""
@@ -123,6 +134,17 @@ class Drive:
             self._data.cleanup()
 
 
+def start(*extra, data_dir=None, assets=None):
+    """A session of the program under test, on its assets or on `assets`."""
+    return Drive(DriveTestCase.PROGRAM, assets or DriveTestCase.ASSETS, *extra, data_dir=data_dir)
+
+
+def main():
+    """Runs the script's tests on the program and assets ctest passes."""
+    DriveTestCase.PROGRAM, DriveTestCase.ASSETS = program_and_assets()
+    unittest.main()
+
+
 class DriveTestCase(unittest.TestCase):
     """A drive session per test; PROGRAM and ASSETS are set by the test script. The session
     opens on the welcome screen, as the program does, or on "Main" where ON_MAIN says so."""
@@ -131,7 +153,7 @@ class DriveTestCase(unittest.TestCase):
     ON_MAIN = False
 
     def setUp(self):
-        self.drive = Drive(self.PROGRAM, self.ASSETS, *self.EXTRA)
+        self.drive = start(*self.EXTRA)
         self.addCleanup(self.drive.close)
         if self.ON_MAIN:
             self.drive.open_main()
@@ -139,6 +161,53 @@ class DriveTestCase(unittest.TestCase):
 
 class MainScreenTestCase(DriveTestCase):
     ON_MAIN = True
+
+
+def open_viewer(d, skin, from_first=False):
+    """Opens the viewer on catalog `skin` by paging the grid (from its first page when
+    `from_first`, else from the page on show) and pressing its figure; returns the press's
+    answer."""
+    if from_first:
+        d.ok("press ButtonFirstPressed")
+    for _ in range(skin // FIGURES):
+        d.ok("press ButtonNextPressed")
+    pressed = d.ok(f"press characters[{skin % FIGURES}]")
+    label = d.ok("state characterShow/label")["text"]
+    if label != f"# {skin + 1}":
+        raise AssertionError(f"the viewer shows {label!r} after pressing skin {skin}'s figure")
+    return pressed
+
+
+def alert(d):
+    """(success, line 1, line 2) of the alert that shows, or None."""
+    if not d.ok("state panelAlert")["visible"]:
+        return None
+    return (d.ok("state panelAlert/successIcon")["active"],
+            d.ok("state panelAlert/line1")["text"], d.ok("state panelAlert/line2")["text"])
+
+
+def catalog_file(skin):
+    """The catalog image of `skin` in the assets under test."""
+    return os.path.join(DriveTestCase.ASSETS, "Skins", f"{skin}.png")
+
+
+def png(width, height, rows, colour_type=6, palette=b""):
+    """A PNG of 8-bit samples: `rows` is the raw image rows (each led by its filter byte),
+    `palette` the PLTE entries of a palette image (colour type 3)."""
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data)))
+    header = struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+            + (chunk(b"PLTE", palette) if palette else b"")
+            + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def png_size(data):
+    """(width, height) from a PNG's header."""
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG")
+    return struct.unpack(">II", data[16:24])
 
 
 def read_png(path):

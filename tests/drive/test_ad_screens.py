@@ -8,12 +8,10 @@ usage: test_ad_screens.py PATH/TO/pebblewick PATH/TO/assets
 
 import os
 import sys
-import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import drive  # noqa: E402
 
-COUNT_SECONDS = 3.7  # the welcome count and its hold, each wait ending on a 1/60-s frame
 
 PANELS = ("panelSaveAndroid", "panelExit", "panelAbout", "panelMore", "panelRate",
           "panelReportSkin", "panelAlert", "panelWaiting", "panelFavorite", "panelGuidelineIOS")
@@ -64,7 +62,7 @@ class AdScreens(drive.DriveTestCase):
             d.ok("frames 1")
             for command in ready:
                 d.ok(command)
-            d.ok(f"wait {COUNT_SECONDS}")
+            d.ok(f"wait {drive.WELCOME_COUNT_SECONDS}")
             d.ok("tap 360 640")
         else:
             d.open_main()
@@ -146,5 +144,4 @@ class AdScreens(drive.DriveTestCase):
 
 
 if __name__ == "__main__":
-    drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS = drive.program_and_assets()
-    unittest.main()
+    drive.main()

@@ -43,8 +43,7 @@ def label_room(rows, scale, index):
 
 class BottomBarLabels(unittest.TestCase):
     def room_at(self, size):
-        session = drive.Drive(drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS,
-                              "--size", size)
+        session = drive.start("--size", size)
         self.addCleanup(session.close)
         session.open_main()
         session.ok("frames 30")  # past the screen's opening fade
@@ -65,5 +64,4 @@ class BottomBarLabels(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS = drive.program_and_assets()
-    unittest.main()
+    drive.main()

@@ -6,7 +6,6 @@ usage: test_favorites.py PATH/TO/pebblewick PATH/TO/assets
 
 import os
 import sqlite3
-import struct
 import sys
 import tempfile
 import unittest
@@ -14,10 +13,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import drive  # noqa: E402
 
-CLICK = {"clip": "click", "volume": 0.25}
-SUCCESS = {"clip": "success", "volume": 0.25}
 GRAY, WHITE = [0.5, 0.5, 0.5, 1], [1, 1, 1, 1]
-FIGURES = 6  # a page of the grid
 
 
 def slot(i):
@@ -26,20 +22,16 @@ def slot(i):
 
 def skin_height(skin):
     """The height of a catalog image, from its PNG header."""
-    with open(os.path.join(drive.DriveTestCase.ASSETS, "Skins", f"{skin}.png"), "rb") as f:
-        return struct.unpack(">II", f.read(24)[16:24])[1]
+    with open(drive.catalog_file(skin), "rb") as f:
+        return drive.png_size(f.read(24))[1]
 
 
 class FavoritesFlow(drive.MainScreenTestCase):
     def open_from_grid(self, skin):
         """Opens the viewer on `skin` by paging the grid and tapping its figure."""
         d = self.drive
-        d.ok("press ButtonFirstPressed")
-        for _ in range(skin // FIGURES):
-            d.ok("press ButtonNextPressed")
-        self.assertEqual(d.ok(f"press characters[{skin % FIGURES}]")["hit"],
-                         f"characters[{skin % FIGURES}]")
-        self.assertEqual(d.ok("state characterShow/label")["text"], f"# {skin + 1}")
+        self.assertEqual(drive.open_viewer(d, skin, from_first=True)["hit"],
+                         f"characters[{skin % drive.FIGURES}]")
         d.ok("sounds")
 
     def expect_alert(self, success, line1, line2):
@@ -68,7 +60,7 @@ class FavoritesFlow(drive.MainScreenTestCase):
         d = self.drive
         self.assertEqual(d.ok("press ButtonAddFavoritePressed")["hit"], "ButtonAddFavoritePressed")
         self.expect_alert(True, "Skin is added!", "Skin is added to favorite.")
-        self.assertEqual(d.ok("sounds")["sounds"], [SUCCESS], "the success sound, once")
+        self.assertEqual(d.ok("sounds")["sounds"], [drive.SUCCESS], "the success sound, once")
         # The alert covers the screen: a press meant for the viewer lands on it.
         self.assertEqual(d.ok("press ButtonHomePressed")["hit"], "panelAlert")
         self.assertTrue(d.ok("state panelShow")["visible"])
@@ -105,7 +97,7 @@ class FavoritesFlow(drive.MainScreenTestCase):
                          "ButtonFavoriteSkinPresssed[3]")
         self.assertEqual(d.ok("state characterShow/label")["text"], "# 4")
         self.assertFalse(d.ok("state panelFavorite")["visible"])
-        self.assertEqual(d.ok("sounds")["sounds"], [CLICK] * 3, "open, then two for the slot")
+        self.assertEqual(d.ok("sounds")["sounds"], [drive.CLICK] * 3, "open, then two for the slot")
         d.ok("press ButtonAddFavoritePressed")
         self.expect_alert(True, "Skin Removed!", "It's removed from favorite.")
         self.assertEqual(d.ok("sounds")["sounds"], [])
@@ -137,7 +129,7 @@ def write_stored_text(data_dir, text):
 
 class AcrossRuns(unittest.TestCase):
     def session(self, data_dir):
-        d = drive.Drive(drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS, data_dir=data_dir)
+        d = drive.start(data_dir=data_dir)
         self.addCleanup(d.close)
         d.open_main()
         d.ok("frames 2")
@@ -195,5 +187,4 @@ class AcrossRuns(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS = drive.program_and_assets()
-    unittest.main()
+    drive.main()

@@ -6,7 +6,6 @@ usage: test_holds_and_frames.py PATH/TO/pebblewick PATH/TO/assets
 
 import os
 import sys
-import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import drive  # noqa: E402
@@ -112,5 +111,4 @@ class Names(OnMain):
 
 
 if __name__ == "__main__":
-    drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS = drive.program_and_assets()
-    unittest.main()
+    drive.main()

@@ -8,12 +8,10 @@ usage: test_keys.py PATH/TO/pebblewick PATH/TO/assets
 import os
 import sys
 import tempfile
-import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import drive  # noqa: E402
 
-CLICK = {"clip": "click", "volume": 0.25}
 
 
 def differing(a, b):
@@ -48,7 +46,7 @@ class GridKeys(drive.MainScreenTestCase):
         self.assertEqual(self.label(0), "# 7")
         self.drive.ok("key home")
         self.assertEqual(self.label(0), "# 1")
-        self.assertEqual(self.drive.ok("sounds")["sounds"], [CLICK] * 8)
+        self.assertEqual(self.drive.ok("sounds")["sounds"], [drive.CLICK] * 8)
 
     def test_a_panel_over_the_grid_takes_the_keys(self):
         self.drive.ok("press ButtonMorePressed")
@@ -177,5 +175,4 @@ class Quit(drive.MainScreenTestCase):
 
 
 if __name__ == "__main__":
-    drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS = drive.program_and_assets()
-    unittest.main()
+    drive.main()

@@ -75,7 +75,7 @@ class Viewer(drive.MainScreenTestCase):
 
 class SoundSetting(unittest.TestCase):
     def session(self, data_dir):
-        d = drive.Drive(drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS, data_dir=data_dir)
+        d = drive.start(data_dir=data_dir)
         self.addCleanup(d.close)
         d.open_main()
         d.ok("frames 2")
@@ -102,5 +102,4 @@ class SoundSetting(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS = drive.program_and_assets()
-    unittest.main()
+    drive.main()

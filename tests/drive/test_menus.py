@@ -26,8 +26,7 @@ class Restarts(unittest.TestCase):
 
     def start(self):
         """One run of the program up to its main screen; the caller ends it."""
-        d = drive.Drive(drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS,
-                        data_dir=self.data_dir)
+        d = drive.start(data_dir=self.data_dir)
         self.addCleanup(d.close)
         d.open_main()
         d.ok("frames 2")
@@ -177,5 +176,4 @@ class Slideshow(drive.MainScreenTestCase):
 
 
 if __name__ == "__main__":
-    drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS = drive.program_and_assets()
-    unittest.main()
+    drive.main()

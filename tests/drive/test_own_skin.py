@@ -8,12 +8,10 @@ usage: test_own_skin.py PATH/TO/pebblewick PATH/TO/assets
 
 import json
 import os
-import struct
 import sys
 import tempfile
 import unittest
 import zipfile
-import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import drive  # noqa: E402
@@ -21,32 +19,15 @@ import drive  # noqa: E402
 
 def png(width, height):
     """An opaque RGBA PNG of the given size."""
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data
-                + struct.pack(">I", zlib.crc32(kind + data)))
     rows = b"".join(b"\0" + b"\x50\x80\x30\xff" * width for _ in range(height))
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+    return drive.png(width, height, rows)
 
 
 def palette_png(colours, highest):
     """A 64×64 PNG of palette indices 0 to `highest` over a palette of `colours` entries."""
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data
-                + struct.pack(">I", zlib.crc32(kind + data)))
     rows = b"".join(b"\0" + bytes((x + 64 * y) % (highest + 1) for x in range(64))
                     for y in range(64))
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 64, 64, 8, 3, 0, 0, 0))
-            + chunk(b"PLTE", b"\x50\x80\x30" * colours) + chunk(b"IDAT", zlib.compress(rows))
-            + chunk(b"IEND", b""))
-
-
-def alert(d):
-    """(success, line 1, line 2) of the alert that shows, or None."""
-    if not d.ok("state panelAlert")["visible"]:
-        return None
-    return (d.ok("state panelAlert/successIcon")["active"],
-            d.ok("state panelAlert/line1")["text"], d.ok("state panelAlert/line2")["text"])
+    return drive.png(64, 64, rows, colour_type=3, palette=b"\x50\x80\x30" * colours)
 
 
 def write_file(folder, name, data):
@@ -61,7 +42,7 @@ class OwnSkin(drive.MainScreenTestCase):
         return write_file(self.drive.data_dir, name, data)
 
     def alert(self):
-        return alert(self.drive)
+        return drive.alert(self.drive)
 
     def test_a_good_file_shows_under_its_name_and_packs_as_my_skin(self):
         d = self.drive
@@ -79,7 +60,7 @@ class OwnSkin(drive.MainScreenTestCase):
         pack = os.path.join(d.data_dir, "Downloads", "Pebblewick My Skin.mcpack")
         with zipfile.ZipFile(pack) as z:
             self.assertEqual(json.loads(z.read("skins.json"))["skins"][0]["texture"], "my_skin.png")
-            self.assertEqual(struct.unpack(">II", z.read("my_skin.png")[16:24]), (64, 64))
+            self.assertEqual(drive.png_size(z.read("my_skin.png")), (64, 64))
             self.assertIn(b'=my "cool" skin\n', z.read("texts/en_US.lang"))
         d.ok("press PanelAlert.Hide")
         d.ok("press ButtonSavePressed")
@@ -120,9 +101,6 @@ class OwnSkin(drive.MainScreenTestCase):
         self.assertEqual(d.finish()[0], 0, d.stderr())
 
 
-WELCOME_COUNT_SECONDS = 3.7  # the welcome screen's count, after which a tap leads on
-WELCOME_FADE_SECONDS = 0.5
-
 
 class OpenGivenAtStart(unittest.TestCase):
     """The real way in: the welcome screen (ads off), its count, a tap and the fade."""
@@ -139,16 +117,15 @@ class OpenGivenAtStart(unittest.TestCase):
         return write_file(self.folder, name, data)
 
     def session(self, *extra):
-        d = drive.Drive(drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS,
-                        "--config", self.config, *extra)
+        d = drive.start("--config", self.config, *extra)
         self.addCleanup(d.close)
         return d
 
     def into_main(self, d):
         self.assertEqual(d.ok("scene")["scene"], "Welcome")
-        d.ok(f"wait {WELCOME_COUNT_SECONDS}")
+        d.ok(f"wait {drive.WELCOME_COUNT_SECONDS}")
         d.ok("tap 360 640")
-        d.ok(f"wait {WELCOME_FADE_SECONDS}")
+        d.ok(f"wait {drive.WELCOME_FADE_SECONDS}")
         self.assertEqual(d.ok("scene")["scene"], "Main")
         d.ok("frames 1")
 
@@ -158,7 +135,7 @@ class OpenGivenAtStart(unittest.TestCase):
         d = self.session("--open", path)
         d.ok("frames 30")
         self.into_main(d)
-        self.assertIsNone(alert(d))
+        self.assertIsNone(drive.alert(d))
         self.assertTrue(d.ok("state characterShow/body")["visible"])
         self.assertEqual(d.ok("state characterShow/label")["text"], 'Blue "Knight"')
         self.assertFalse(d.ok("state panelShow/ButtonAddFavoritePressed")["active"])
@@ -182,11 +159,10 @@ class OpenGivenAtStart(unittest.TestCase):
             with self.subTest(path=path):
                 d = self.session("--open", path)
                 self.into_main(d)
-                self.assertEqual(alert(d), (False, "Cannot Open Skin.", why))
+                self.assertEqual(drive.alert(d), (False, "Cannot Open Skin.", why))
                 self.assertFalse(d.ok("state panelShow")["visible"], "the grid stays")
                 self.assertEqual(d.finish()[0], 0, d.stderr())
 
 
 if __name__ == "__main__":
-    drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS = drive.program_and_assets()
-    unittest.main()
+    drive.main()

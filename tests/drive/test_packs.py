@@ -7,41 +7,25 @@ usage: test_packs.py PATH/TO/pebblewick PATH/TO/assets
 
 import json
 import os
-import struct
 import sys
-import unittest
 import urllib.parse
 import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import drive  # noqa: E402
 
-CLICK = {"clip": "click", "volume": 0.25}
-SUCCESS = {"clip": "success", "volume": 0.25}
-GAME = os.path.join("games", "com.mojang", "minecraftpe")
-FIGURES = 6
 FAVORITES = [1, 5, 8]  # 5 is a legacy 64x32 skin
 PACK_FILES = {"manifest.json", "skins.json", "texts/en_US.lang"}
 
 
-def png_size(data):
-    return struct.unpack(">II", data[16:24])
-
-
 class Packs(drive.MainScreenTestCase):
     def view(self, skin):
-        d = self.drive
-        d.ok("press ButtonFirstPressed")
-        for _ in range(skin // FIGURES):
-            d.ok("press ButtonNextPressed")
-        d.ok(f"press characters[{skin % FIGURES}]")
-        self.assertEqual(d.ok("state characterShow/label")["text"], f"# {skin + 1}")
+        drive.open_viewer(self.drive, skin, from_first=True)
 
     def alert(self):
-        d = self.drive
-        self.assertTrue(d.ok("state panelAlert")["visible"])
-        return (d.ok("state panelAlert/successIcon")["active"],
-                d.ok("state panelAlert/line1")["text"], d.ok("state panelAlert/line2")["text"])
+        shown = drive.alert(self.drive)
+        self.assertIsNotNone(shown, "an alert shows")
+        return shown
 
     def export(self):
         d = self.drive
@@ -55,7 +39,7 @@ class Packs(drive.MainScreenTestCase):
         self.assertEqual([s["texture"] for s in skins["skins"]],
                          [f"skin{i}.png" for i in FAVORITES], "the favorites' order")
         for s in skins["skins"]:
-            self.assertEqual(png_size(files[s["texture"]]), (64, 64), s["texture"])
+            self.assertEqual(drive.png_size(files[s["texture"]]), (64, 64), s["texture"])
             self.assertEqual(s["geometry"], "geometry.humanoid.custom", "catalog skins are classic")
             self.assertEqual(s["type"], "free")
         self.assertEqual(set(files), PACK_FILES | {f"skin{i}.png" for i in FAVORITES})
@@ -67,7 +51,7 @@ class Packs(drive.MainScreenTestCase):
         d.ok("press ButtonShowFavoritePressed")
         self.export()
         self.assertEqual(self.alert(), (False, "No Favorites Yet.", "Add a skin with ♥ first."))
-        self.assertEqual(d.ok("sounds")["sounds"], [CLICK])
+        self.assertEqual(d.ok("sounds")["sounds"], [drive.CLICK])
         downloads = os.path.join(d.data_dir, "Downloads")
         self.assertFalse(os.path.exists(downloads), "nothing written")
         d.ok("press PanelAlert.Hide")
@@ -82,14 +66,14 @@ class Packs(drive.MainScreenTestCase):
         d.ok("press ButtonShowFavoritePressed")
         self.export()
         self.assertEqual(self.alert(), (True, "Pack Saved.", "Open it from Downloads."))
-        self.assertEqual(d.ok("sounds")["sounds"], [CLICK, SUCCESS])
+        self.assertEqual(d.ok("sounds")["sounds"], [drive.CLICK, drive.SUCCESS])
         self.assertEqual(os.listdir(downloads), ["Pebblewick Favorites.mcpack"])
         with zipfile.ZipFile(os.path.join(downloads, "Pebblewick Favorites.mcpack")) as z:
             self.assertIsNone(z.testzip())
             first = self.read_pack({n: z.read(n) for n in z.namelist()})
         self.assertEqual(first["header"]["version"], [1, 0, 1])
 
-        game = os.path.join(d.data_dir, "storage", GAME)
+        game = os.path.join(d.data_dir, "storage", drive.GAME)
         os.makedirs(game)
         d.ok("press PanelAlert.Hide")
         self.export()
@@ -116,7 +100,7 @@ class Packs(drive.MainScreenTestCase):
         d.ok("press ButtonSharePackPressed")
         d.ok("frames 1")
         self.assertEqual(self.alert(), (True, "Pack Ready to Share.", "Pick where to send it."))
-        self.assertEqual(d.ok("sounds")["sounds"], [CLICK, SUCCESS])
+        self.assertEqual(d.ok("sounds")["sounds"], [drive.CLICK, drive.SUCCESS])
         pack = os.path.join(os.path.abspath(downloads), "Pebblewick Favorites.mcpack")
         urls = d.ok("opened")["urls"]
         self.assertEqual(len(urls), 1)
@@ -131,11 +115,11 @@ class Packs(drive.MainScreenTestCase):
         self.assertEqual(d.ok("press ButtonPackPressed")["hit"], "ButtonPackPressed")
         d.ok("frames 1")
         self.assertEqual(self.alert(), (True, "Pack Saved.", "Open it from Downloads."))
-        self.assertEqual(d.ok("sounds")["sounds"], [CLICK, SUCCESS])
+        self.assertEqual(d.ok("sounds")["sounds"], [drive.CLICK, drive.SUCCESS])
         path = os.path.join(d.data_dir, "Downloads", "Pebblewick Skin 6.mcpack")
         with zipfile.ZipFile(path) as z:
             self.assertEqual(set(z.namelist()), PACK_FILES | {"skin5.png"})
-            self.assertEqual(png_size(z.read("skin5.png")), (64, 64), "widened")
+            self.assertEqual(drive.png_size(z.read("skin5.png")), (64, 64), "widened")
             self.assertEqual(json.loads(z.read("manifest.json"))["header"]["name"],
                              "Pebblewick Skin 6")
         prefs = d.ok("prefs")["prefs"]
@@ -144,5 +128,4 @@ class Packs(drive.MainScreenTestCase):
 
 
 if __name__ == "__main__":
-    drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS = drive.program_and_assets()
-    unittest.main()
+    drive.main()

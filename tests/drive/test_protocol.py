@@ -5,7 +5,6 @@ usage: test_protocol.py PATH/TO/pebblewick PATH/TO/assets
 
 import os
 import sys
-import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import drive  # noqa: E402
@@ -203,5 +202,4 @@ class Ending(drive.MainScreenTestCase):
 
 
 if __name__ == "__main__":
-    drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS = drive.program_and_assets()
-    unittest.main()
+    drive.main()

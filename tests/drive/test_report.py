@@ -18,7 +18,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import drive  # noqa: E402
 
 PATH = "/api/apps/pebble_wick/v1/skin_reports"
-SUCCESS = {"clip": "success", "volume": 0.25}
 
 
 class ReportServer(http.server.ThreadingHTTPServer):
@@ -68,7 +67,7 @@ class Report(unittest.TestCase):
         json.dump({"report_service_base": base, "ads": "none"}, config)
         config.close()
         self.addCleanup(os.unlink, config.name)
-        d = drive.Drive(drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS,
+        d = drive.start(
                         "--config", config.name)
         self.addCleanup(d.close)
         d.open_main()
@@ -106,7 +105,7 @@ class Report(unittest.TestCase):
         d = self.start(base)
         self.submit(d, 'Say "hi" \\ to 😀 ' + "x" * 10000)
         self.assertEqual(self.outcome(d),
-                         (True, "Report Sent!", "Thank you for your feedback.", [SUCCESS]))
+                         (True, "Report Sent!", "Thank you for your feedback.", [drive.SUCCESS]))
         self.assertEqual(len(server.received), 1)
         got = server.received[0]
         self.assertEqual((got["method"], got["path"], got["content_types"]),
@@ -117,7 +116,7 @@ class Report(unittest.TestCase):
         self.assertEqual(got["body"], expected)
 
     def test_each_answer_gives_its_alert(self):
-        sent = (True, "Report Sent!", "Thank you for your feedback.", [SUCCESS])
+        sent = (True, "Report Sent!", "Thank you for your feedback.", [drive.SUCCESS])
         failed = (False, "Report Failed!", "Please check connection.", [])
         # Only 2xx is sent: a redirect is not followed (the server sees one request).
         for status, expected in ((201, sent), (204, sent), (302, failed), (304, failed),
@@ -167,5 +166,4 @@ class Report(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS = drive.program_and_assets()
-    unittest.main()
+    drive.main()

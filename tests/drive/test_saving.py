@@ -19,24 +19,16 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import drive  # noqa: E402
 from needed_tools import unavailable  # noqa: E402
 
-CLICK = {"clip": "click", "volume": 0.25}
-SUCCESS = {"clip": "success", "volume": 0.25}
-GAME = os.path.join("games", "com.mojang", "minecraftpe")
-FIGURES = 6
 
 
 def catalog_png(skin):
-    return drive.read_png(os.path.join(drive.DriveTestCase.ASSETS, "Skins", f"{skin}.png"))
+    return drive.read_png(drive.catalog_file(skin))
 
 
 class Saving(drive.MainScreenTestCase):
     def view(self, skin):
-        d = self.drive
-        for _ in range(skin // FIGURES):
-            d.ok("press ButtonNextPressed")
-        d.ok(f"press characters[{skin % FIGURES}]")
-        self.assertEqual(d.ok("state characterShow/label")["text"], f"# {skin + 1}")
-        d.ok("sounds")
+        drive.open_viewer(self.drive, skin)
+        self.drive.ok("sounds")
 
     def open_save_panel(self):
         self.drive.ok("press ButtonSavePressed")
@@ -44,11 +36,7 @@ class Saving(drive.MainScreenTestCase):
         self.drive.ok("sounds")
 
     def alert(self):
-        d = self.drive
-        if not d.ok("state panelAlert")["visible"]:
-            return None
-        return (d.ok("state panelAlert/successIcon")["active"],
-                d.ok("state panelAlert/line1")["text"], d.ok("state panelAlert/line2")["text"])
+        return drive.alert(self.drive)
 
     def dismiss(self):
         self.drive.ok("press PanelAlert.Hide")
@@ -61,7 +49,7 @@ class Saving(drive.MainScreenTestCase):
         d.ok("press ButtonSaveGalleryPressed")
         self.assertFalse(d.ok("state panelSaveAndroid")["visible"])
         self.assertEqual(self.alert(), (True, "Skin Saved.", "Please Open Gallery."))
-        self.assertEqual(d.ok("sounds")["sounds"], [CLICK, SUCCESS])
+        self.assertEqual(d.ok("sounds")["sounds"], [drive.CLICK, drive.SUCCESS])
         saved = os.path.join(d.data_dir, "Pictures", "Pebblewick", "Skin0.png")
         width, height, rows = drive.read_png(saved)
         self.assertIn((width, height), ((64, 64), (64, 32)))
@@ -77,7 +65,7 @@ class Saving(drive.MainScreenTestCase):
         d.ok("log")
         d.ok("press ButtonSaveGalleryPressed")
         self.assertEqual(self.alert(), (False, "Cannot Save Skin.", "Try Again Later."))
-        self.assertEqual(d.ok("sounds")["sounds"], [CLICK])
+        self.assertEqual(d.ok("sounds")["sounds"], [drive.CLICK])
         self.assertTrue(any("Pebblewick" in line for line in d.ok("log")["lines"]))
 
     def test_custom_png_goes_into_the_game_folder_under_the_storage_root_and_is_replaced(self):
@@ -86,10 +74,10 @@ class Saving(drive.MainScreenTestCase):
         self.open_save_panel()
         d.ok("press ButtonSaveMCPEPressed")
         self.assertEqual(self.alert(), (False, "Can't Save skin!", "Can't find MCPE Folder."))
-        self.assertEqual(d.ok("sounds")["sounds"], [CLICK])
+        self.assertEqual(d.ok("sounds")["sounds"], [drive.CLICK])
         self.dismiss()
 
-        game = os.path.join(d.data_dir, "storage", GAME)
+        game = os.path.join(d.data_dir, "storage", drive.GAME)
         os.makedirs(game)
         custom = os.path.join(game, "custom.png")
         with open(custom, "wb") as f:
@@ -102,7 +90,7 @@ class Saving(drive.MainScreenTestCase):
             self.open_save_panel()
             d.ok("press ButtonSaveMCPEPressed")
             self.assertEqual(self.alert(), (True, "Skin Saved.", "Please Restart Minecraft."))
-            self.assertEqual(d.ok("sounds")["sounds"], [CLICK, SUCCESS])
+            self.assertEqual(d.ok("sounds")["sounds"], [drive.CLICK, drive.SUCCESS])
             self.assertEqual(drive.read_png(custom), catalog_png(skin))
             self.assertEqual(os.listdir(game), ["custom.png"], "no temp file left")
             self.dismiss()
@@ -114,7 +102,7 @@ class Saving(drive.MainScreenTestCase):
         d.ok("press ButtonSaveSharePressed")
         self.assertFalse(d.ok("state panelSaveAndroid")["visible"])
         self.assertIsNone(self.alert(), "nothing is awaited")
-        self.assertEqual(d.ok("sounds")["sounds"], [CLICK])
+        self.assertEqual(d.ok("sounds")["sounds"], [drive.CLICK])
         path = os.path.join(os.path.abspath(d.data_dir), "cache", "Skin7.png")
         self.assertEqual(drive.read_png(path), catalog_png(7))
         self.assertEqual(d.ok("opened")["urls"], [
@@ -137,7 +125,7 @@ class Saving(drive.MainScreenTestCase):
         d.ok("ad save loaded")
         d.ok("ad video ready")
         d.ok("press ButtonSavePressed")
-        self.assertEqual(d.ok("sounds")["sounds"], [CLICK])
+        self.assertEqual(d.ok("sounds")["sounds"], [drive.CLICK])
         self.assertFalse(d.ok("state panelSaveAndroid")["visible"], "the interstitial first")
         d.ok("ad save close")
         self.assertTrue(d.ok("state panelSaveAndroid")["visible"])
@@ -173,7 +161,7 @@ class ReadOnlyGameFolder(unittest.TestCase):
         self.addCleanup(shutil.rmtree, data, True)
         os.chmod(data, 0o777)
         storage = os.path.join(data, "elsewhere")
-        game = os.path.join(storage, GAME)
+        game = os.path.join(storage, drive.GAME)
         os.makedirs(game)
         custom = os.path.join(game, "custom.png")
         with open(custom, "wb") as f:
@@ -215,5 +203,4 @@ class ReadOnlyGameFolder(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS = drive.program_and_assets()
-    unittest.main()
+    drive.main()

@@ -6,11 +6,9 @@ usage: test_slim_arms.py PATH/TO/pebblewick PATH/TO/assets
 """
 
 import os
-import struct
 import sys
 import tempfile
 import unittest
-import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import drive  # noqa: E402
@@ -42,12 +40,8 @@ def skin_png(arms, slim, pixel=None):
     if pixel:
         fill(*pixel[0], 1, 1, pixel[1])
 
-    def chunk(kind, data):
-        return (struct.pack(">I", len(data)) + kind + data
-                + struct.pack(">I", zlib.crc32(kind + data)))
     rows = b"".join(b"\0" + b"".join(bytes(c) for c in row) for row in px)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 64, 64, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+    return drive.png(64, 64, rows)
 
 
 def dark(path):
@@ -135,11 +129,12 @@ class SlimInTheGrid(unittest.TestCase):
         self.assets = tempfile.TemporaryDirectory(prefix="pw-slim-assets-")
         self.addCleanup(self.assets.cleanup)
         root = self.assets.name
-        for entry in os.listdir(SlimArms.ASSETS):
+        assets = drive.DriveTestCase.ASSETS
+        for entry in os.listdir(assets):
             if entry != "Skins":
-                os.symlink(os.path.join(SlimArms.ASSETS, entry), os.path.join(root, entry))
+                os.symlink(os.path.join(assets, entry), os.path.join(root, entry))
         os.mkdir(os.path.join(root, "Skins"))
-        source = os.path.join(SlimArms.ASSETS, "Skins")
+        source = os.path.join(assets, "Skins")
         for name in os.listdir(source):
             os.symlink(os.path.join(source, name), os.path.join(root, "Skins", name))
         fixtures = [skin_png(RED, True), skin_png(GREEN, False)] + [skin_png(GREY, False)] * 4
@@ -148,7 +143,7 @@ class SlimInTheGrid(unittest.TestCase):
             os.remove(os.path.join(root, "Skins", name))
             with open(os.path.join(root, "Skins", name), "wb") as f:
                 f.write(data)
-        self.drive = drive.Drive(SlimArms.PROGRAM, root)
+        self.drive = drive.start(assets=root)
         self.addCleanup(self.drive.close)
         self.drive.open_main()
 
@@ -168,5 +163,4 @@ class SlimInTheGrid(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    SlimArms.PROGRAM, SlimArms.ASSETS = drive.program_and_assets()
-    unittest.main()
+    drive.main()

@@ -9,17 +9,14 @@ import json
 import os
 import sys
 import tempfile
-import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import drive  # noqa: E402
 
-COUNT_SECONDS = 3.7  # 101 steps of 0.03 s and 0.2 s on "100 %", each wait ending on a 1/60-s frame
-
 
 class Launch(drive.DriveTestCase):
     def session(self, *extra):
-        d = drive.Drive(self.PROGRAM, self.ASSETS, *extra)
+        d = drive.start(*extra)
         self.addCleanup(d.close)
         return d
 
@@ -30,7 +27,7 @@ class Launch(drive.DriveTestCase):
         d.ok("wait 3")
         self.assertTrue(self.visible(d, "loadingPercent"), "still counting at 3 s")
         self.assertFalse(self.visible(d, "tapToContinueText"))
-        d.ok(f"wait {COUNT_SECONDS - 3}")
+        d.ok(f"wait {drive.WELCOME_COUNT_SECONDS - 3}")
         self.assertTrue(self.visible(d, "tapToContinueText"))
         for name in ("progressBar", "loadingIcon", "loadingText", "loadingPercent"):
             self.assertFalse(self.visible(d, name), name)
@@ -38,7 +35,8 @@ class Launch(drive.DriveTestCase):
     def into_main(self, d):
         """Waits out the fade; the welcome screen stays until it has ended."""
         self.assertEqual(d.ok("scene")["scene"], "Welcome")
-        d.ok("wait 0.5")  # ten steps of 0.02 s, each ending on a 1/60-s frame, and one more
+        # Ten steps of 0.02 s, each ending on a 1/60-s frame, and one more.
+        d.ok(f"wait {drive.WELCOME_FADE_SECONDS}")
         self.assertEqual(d.ok("scene")["scene"], "Main")
         d.ok("frames 30")
         self.assertEqual(d.ok("state fader")["alpha"], 0, "Main came out from behind its fader")
@@ -102,7 +100,7 @@ class Launch(drive.DriveTestCase):
         self.into_main(d)
         (login,) = d.ok("analytics")["events"]
         self.assertEqual(login["name"], "login")
-        self.assertGreater(login["time"], COUNT_SECONDS - 0.5)
+        self.assertGreater(login["time"], drive.WELCOME_COUNT_SECONDS - 0.5)
         self.assertEqual(d.ok("analytics")["events"], [], "each event is told once")
         with open(os.path.join(d.data_dir, "analytics.jsonl")) as f:
             lines = [json.loads(line) for line in f]
@@ -142,5 +140,4 @@ class MainBanner(drive.MainScreenTestCase):
 
 
 if __name__ == "__main__":
-    drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS = drive.program_and_assets()
-    unittest.main()
+    drive.main()

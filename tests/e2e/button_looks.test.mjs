@@ -2,20 +2,13 @@
 // moving over the same button draws none, a finger held on a button shows it pressed, and
 // nothing stays tinted once the mouse moves off a button or out of the page, or the finger lifts.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { OpenPhone, PagePoint, POINTS, Settled, StartIntoGrid, StartServer, Stats, Touch } from './phone.mjs';
+import { test } from 'node:test';
+import {
+  PagePoint, POINTS, ServerAndPhone, Settled, StartIntoGrid, Stats, Touch,
+} from './phone.mjs';
 
-let server, phone;
-
-before(async () => {
-  server = await StartServer();
-  phone = await OpenPhone();
-  await StartIntoGrid(phone.page, `${server.origin}/?ads=none`);
-});
-
-after(async () => {
-  await phone?.browser.close();
-  await server?.stop();
+const session = ServerAndPhone({
+  start: ({ server, phone }) => StartIntoGrid(phone.page, `${server.origin}/?ads=none`),
 });
 
 // The grid's bottom bar as the page shows it.
@@ -30,7 +23,7 @@ async function MouseTo(page, point) {
 }
 
 test('a resting mouse tints the button under it with one frame, and only a change draws', async () => {
-  const { page } = phone;
+  const { page } = session.phone;
   const rest = await Bar(page);
   const still = await Stats(page);
   await MouseTo(page, POINTS.next);
@@ -52,20 +45,20 @@ test('a resting mouse tints the button under it with one frame, and only a chang
   await page.dispatchEvent('#canvas', 'pointerleave', { pointerType: 'mouse', pointerId: 1 });
   await Settled(page, again.frames);
   assert.ok((await Bar(page)).equals(rest), 'out of the page, no hover');
-  assert.deepEqual(phone.problems, []);
+  assert.deepEqual(session.phone.problems, []);
 });
 
 test('a finger held on a button shows it pressed, and lifting leaves no look behind', async () => {
-  const { page } = phone;
+  const { page } = session.phone;
   const rest = await Bar(page);
   const before = (await Stats(page)).frames;
   // Prev on the first page does nothing but its click: the bar is all that can change.
-  const finger = await Touch(phone, [POINTS.prev]);
+  const finger = await Touch(session.phone, [POINTS.prev]);
   await Settled(page, before);
   const pressed = await Bar(page);
   assert.ok(!pressed.equals(rest), 'Prev shows the press while the finger is down');
   await finger.lift();
   await Settled(page, (await Stats(page)).frames);
   assert.ok((await Bar(page)).equals(rest), 'a finger leaves no hover');
-  assert.deepEqual(phone.problems, []);
+  assert.deepEqual(session.phone.problems, []);
 });

@@ -2,22 +2,12 @@
 // history entry of its own for it, put back after each use), Stay returns to the screen as it
 // was, and Exit ends the app on the closing screen with the start counted in localStorage.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { OpenPhone, Settled, Shot, SITE, StartIntoGrid, StartServer, Stats, Tap } from './phone.mjs';
+import { test } from 'node:test';
+import { ServerAndPhone, Settled, Shot, SITE, StartIntoGrid, Stats, Tap } from './phone.mjs';
 
 const EXIT_PANEL = { stay: [225, 730], exit: [495, 730] };
 
-let server, phone;
-
-before(async () => {
-  server = await StartServer(process.env.PW_WEB_SITE || SITE);
-  phone = await OpenPhone();
-});
-
-after(async () => {
-  await phone?.browser.close();
-  await server?.stop();
-});
+const session = ServerAndPhone({ site: process.env.PW_WEB_SITE || SITE });
 
 // The browser's back gesture, as the system's back button or a swipe gives it.
 async function Back(page) {
@@ -27,8 +17,8 @@ async function Back(page) {
 }
 
 test('the back gesture opens the exit panel, Stay closes it and Exit closes the app', async () => {
-  const { page } = phone;
-  await StartIntoGrid(page, `${server.origin}/?ads=none`);
+  const { page } = session.phone;
+  await StartIntoGrid(page, `${session.server.origin}/?ads=none`);
   const grid = await Shot(page);
 
   await Back(page);
@@ -51,5 +41,5 @@ test('the back gesture opens the exit panel, Stay closes it and Exit closes the 
   await page.tap('#reopen');
   await page.waitForFunction(() => window.pebblewick?.stats().scene === 'Welcome', null,
     { timeout: 30000 });
-  assert.deepEqual(phone.problems, []);
+  assert.deepEqual(session.phone.problems, []);
 });

@@ -1,8 +1,10 @@
 // Favorites in a phone browser: a skin added from the viewer is kept in localStorage, the page
 // is reloaded, and the favorite opens again from its slot of the favorites panel.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { OpenPhone, PagePoint, POINTS, Shot, StartIntoGrid, StartServer, Tap } from './phone.mjs';
+import { test } from 'node:test';
+import {
+  PagePoint, POINTS, ServerAndPhone, Shot, StartIntoGrid, Tap, WithPhone,
+} from './phone.mjs';
 
 // Canvas points of the favorites controls.
 const FAVORITES = {
@@ -16,33 +18,16 @@ const FAVORITES = {
 // The page keeps each preference as JSON under its key with the app's prefix.
 const Stored = (page) => page.evaluate(() => localStorage.getItem('pebblewick.favorited_ids'));
 
-let server, url;
+let url;
+// Each test has a browser of its own (WithPhone): what one stores (favorites, the count of visits
+// that brings the rating prompt) never reaches another.
+ServerAndPhone({ phone: false, start: ({ server }) => { url = `${server.origin}/?ads=none`; } });
 
 // The favorites card alone: what lies dimmed around it differs between grid and viewer.
 async function CardShot(page) {
   const a = await PagePoint(page, FAVORITES.card[0]);
   const b = await PagePoint(page, FAVORITES.card[1]);
   return page.screenshot({ clip: { x: a.x, y: a.y, width: b.x - a.x, height: b.y - a.y } });
-}
-
-before(async () => {
-  server = await StartServer();
-  url = `${server.origin}/?ads=none`;
-});
-
-after(async () => {
-  await server?.stop();
-});
-
-// Each test has a browser of its own: what one stores (favorites, the count of visits that
-// brings the rating prompt) never reaches another.
-async function WithPhone(run) {
-  const phone = await OpenPhone();
-  try {
-    await run(phone);
-  } finally {
-    await phone.browser.close();
-  }
 }
 
 test('a favorite survives a reload and opens from its slot', () => WithPhone(async (phone) => {

@@ -1,24 +1,17 @@
 // Links from the page open in a new tab that has no handle back to the app, and the app goes on.
 import assert from 'node:assert/strict';
-import { after, test } from 'node:test';
-import { OpenPhone, Shot, StartIntoGrid, StartServer, Stats, Tap } from './phone.mjs';
+import { test } from 'node:test';
+import { ServerAndPhone, Shot, StartIntoGrid, Stats, Tap } from './phone.mjs';
 
 const MORE = { open: [469, 56], privacy: [360, 690] };
 
-let server, phone;
-
-after(async () => {
-  await phone?.browser.close();
-  await server?.stop();
-});
+const session = ServerAndPhone();
 
 test('the privacy link opens in a new tab without an opener', async () => {
-  server = await StartServer();
-  phone = await OpenPhone();
-  const { page, context } = phone;
+  const { page, context } = session.phone;
   // A page of our own server stands in for the privacy page: the test stays on loopback.
-  const privacy = `${server.origin}/manifest.webmanifest`;
-  await StartIntoGrid(page, `${server.origin}/?ads=none&privacy_url=${encodeURIComponent(privacy)}`);
+  const privacy = `${session.server.origin}/manifest.webmanifest`;
+  await StartIntoGrid(page, `${session.server.origin}/?ads=none&privacy_url=${encodeURIComponent(privacy)}`);
   const grid = await Shot(page);
   await Tap(page, MORE.open);
   const opened = context.waitForEvent('page');
@@ -28,5 +21,5 @@ test('the privacy link opens in a new tab without an opener', async () => {
   assert.equal(await tab.evaluate(() => window.opener), null);
   assert.ok((await Shot(page)).equals(grid), 'the More panel closed and the app is as it was');
   assert.equal((await Stats(page)).scene, 'Main');
-  assert.deepEqual(phone.problems, []);
+  assert.deepEqual(session.phone.problems, []);
 });

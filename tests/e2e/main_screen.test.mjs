@@ -2,26 +2,22 @@
 // and turned with a held button and with two fingers on both, Home, the back gesture, and the
 // sound setting through a reload; no console error on the way.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { FramesPast, OpenPhone, PagePoint, POINTS, Settled, Shot, StartIntoGrid, StartServer, Stats, Tap,
-  Touch } from './phone.mjs';
+import { test } from 'node:test';
+import {
+  FramesPast, PagePoint, POINTS, ServerAndPhone, Settled, Shot, StartIntoGrid, Stats, Tap, Touch,
+} from './phone.mjs';
 
-let server, phone, url;
+let url;
 
-before(async () => {
-  server = await StartServer();
-  phone = await OpenPhone();
-  url = `${server.origin}/?ads=none`;
-  await StartIntoGrid(phone.page, url);
-});
-
-after(async () => {
-  await phone?.browser.close();
-  await server?.stop();
+const session = ServerAndPhone({
+  start: ({ server, phone }) => {
+    url = `${server.origin}/?ads=none`;
+    return StartIntoGrid(phone.page, url);
+  },
 });
 
 test('a still page asks the browser for no animation frame', async () => {
-  const { page } = phone;
+  const { page } = session.phone;
   assert.ok(await page.isHidden('#loading'), 'the loading indicator is gone');
   await Settled(page);
   const asked = await page.evaluate(() => new Promise((resolve) => {
@@ -41,7 +37,7 @@ test('a still page asks the browser for no animation frame', async () => {
 });
 
 test('the grid pages with every button', async () => {
-  const { page } = phone;
+  const { page } = session.phone;
   const firstPage = await Shot(page);
   const stats = await Tap(page, POINTS.next);
   assert.ok(stats.pageChangeMs > 0, 'a page change is timed');
@@ -62,26 +58,26 @@ test('the grid pages with every button', async () => {
     shuffled = await Shot(page);
   }
   assert.ok(!shuffled.equals(firstPage), 'Shuffle goes to another page');
-  assert.deepEqual(phone.problems, []);
+  assert.deepEqual(session.phone.problems, []);
 });
 
 test('a figure opens in the viewer and turns while a button is held', async () => {
-  const { page } = phone;
+  const { page } = session.phone;
   await Tap(page, POINTS.firstFigure);
   const opened = await Shot(page);
-  const held = await Touch(phone, [POINTS.rotateRight]);
+  const held = await Touch(session.phone, [POINTS.rotateRight]);
   await FramesPast(page, (await Stats(page)).frames, 20);
   await held.lift();
   const still = await Settled(page);
   const turned = await Shot(page);
   assert.ok(!turned.equals(opened), 'the figure turned');
   assert.ok((await Settled(page)).frames === still.frames, 'no frame once the button is let go');
-  assert.deepEqual(phone.problems, []);
+  assert.deepEqual(session.phone.problems, []);
 });
 
 test('two fingers hold both turn buttons, each until its own finger lifts', async () => {
-  const { page } = phone;
-  const fingers = await Touch(phone, [POINTS.rotateLeft, POINTS.rotateRight]);
+  const { page } = session.phone;
+  const fingers = await Touch(session.phone, [POINTS.rotateLeft, POINTS.rotateRight]);
   await FramesPast(page, (await Stats(page)).frames, 10);
   // The right finger lifts; the left one still holds its button, so the figure keeps turning.
   await fingers.lift([2]);
@@ -93,11 +89,11 @@ test('two fingers hold both turn buttons, each until its own finger lifts', asyn
   await fingers.lift();
   const stopped = await Settled(page);
   assert.equal((await Settled(page)).frames, stopped.frames);
-  assert.deepEqual(phone.problems, []);
+  assert.deepEqual(session.phone.problems, []);
 });
 
 test('the sound setting survives a reload', async () => {
-  const { page } = phone;
+  const { page } = session.phone;
   const soundOn = await page.evaluate(() => localStorage.getItem('pebblewick.sound_is_on'));
   await Tap(page, POINTS.sound);
   const stored = await page.evaluate(() => localStorage.getItem('pebblewick.sound_is_on'));
@@ -109,11 +105,11 @@ test('the sound setting survives a reload', async () => {
   await StartIntoGrid(page, url);
   assert.equal(await page.evaluate(() => localStorage.getItem('pebblewick.sound_is_on')), stored);
   assert.ok((await page.screenshot({ clip: titleBar })).equals(label), 'the label shows it');
-  assert.deepEqual(phone.problems, []);
+  assert.deepEqual(session.phone.problems, []);
 });
 
 test('Home goes back to the grid; the back gesture stays in the app', async () => {
-  const { page } = phone;
+  const { page } = session.phone;
   const grid = await Shot(page);
   await Tap(page, POINTS.firstFigure);
   assert.ok(!(await Shot(page)).equals(grid), 'the viewer is open');
@@ -124,5 +120,5 @@ test('Home goes back to the grid; the back gesture stays in the app', async () =
   await Settled(page);
   assert.equal(page.url(), address);
   assert.equal((await Stats(page)).scene, 'Main');
-  assert.deepEqual(phone.problems, []);
+  assert.deepEqual(session.phone.problems, []);
 });

@@ -3,17 +3,12 @@
 // once it has, the app pages without a network in that visit, and a second visit starts and pages
 // with the server stopped.
 import assert from 'node:assert/strict';
-import { after, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  CatalogKept, OpenPhone, POINTS, Settled, Shot, StartIntoGrid, StartServer, Stats, Tap,
+  CatalogKept, POINTS, ServerAndPhone, Settled, Shot, StartIntoGrid, Stats, Tap,
 } from './phone.mjs';
 
-let server, phone;
-
-after(async () => {
-  await phone?.browser.close();
-  await server?.stop();
-});
+const session = ServerAndPhone();
 
 // Pages with Shuffle until the grid shows a page it never showed; every figure is drawn.
 async function ShuffleShowsSixFigures(page, seen) {
@@ -26,10 +21,8 @@ async function ShuffleShowsSixFigures(page, seen) {
 }
 
 test('once the catalog is kept, the app pages with no network, then starts with the server stopped', async () => {
-  server = await StartServer();
-  phone = await OpenPhone();
-  const { page, context } = phone;
-  const url = `${server.origin}/?ads=none`;
+  const { page, context } = session.phone;
+  const url = `${session.server.origin}/?ads=none`;
   await StartIntoGrid(page, url);
   assert.equal((await Stats(page)).figures, 6, 'the first page before the rest of the catalog');
   await CatalogKept(page);
@@ -41,8 +34,8 @@ test('once the catalog is kept, the app pages with no network, then starts with 
   assert.equal((await Stats(page)).figures, 6, 'Next pages offline');
   await context.setOffline(false);
 
-  await server.stop();
-  server = null;
+  await session.server.stop();
+  session.server = null;
   await StartIntoGrid(page, url);
   assert.equal((await Stats(page)).skinsKept, 2021);
   await ShuffleShowsSixFigures(page, seen);
@@ -50,5 +43,5 @@ test('once the catalog is kept, the app pages with no network, then starts with 
   await Tap(page, POINTS.next);
   await Settled(page, before);
   assert.equal((await Stats(page)).figures, 6, 'Next pages on a second visit with no server');
-  assert.deepEqual(phone.problems, []);
+  assert.deepEqual(session.phone.problems, []);
 });

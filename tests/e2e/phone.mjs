@@ -6,6 +6,7 @@ import { spawn } from 'node:child_process';
 import { accessSync, constants } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -40,10 +41,11 @@ function FindChromium() {
 }
 
 // Our server (platform/web/serve.py) for the site folder `root` on a port of its own; stop()
-// ends it; reports() lists the skin reports it took.
-export function StartServer(root = SITE) {
+// ends it; reports() lists the skin reports it took (none when `options` has serve.py forward
+// them to a report service).
+export function StartServer(root = SITE, options = []) {
   const server = spawn('python3', [path.join(REPO, 'platform/web/serve.py'), '--root', root,
-    '--port', '0', '--quiet'], { stdio: ['ignore', 'pipe', 'pipe'] });
+    '--port', '0', '--quiet', ...options], { stdio: ['ignore', 'pipe', 'pipe'] });
   const reports = [];
   let errors = '';
   server.stderr.on('data', (chunk) => {
@@ -90,6 +92,35 @@ export async function OpenPhone(viewport = PHONE) {
   page.on('pageerror', (e) => problems.push(`page error: ${e}`));
   const cdp = await context.newCDPSession(page);
   return { browser, context, page, cdp, problems };
+}
+
+// A phone of its own for `run(phone)`, closed when it ends, however it ends.
+export async function WithPhone(run) {
+  const phone = await OpenPhone();
+  try {
+    return await run(phone);
+  } finally {
+    await phone.browser.close();
+  }
+}
+
+// The test file's server and phone: made before its first test and ended after its last. The
+// server serves `site`, with serve.py's further options from `await serve()` (where the file
+// starts what the server needs first: a file's before hooks run at once, not one after the
+// other); the phone is left out when `phone` is false; `start(session)` runs once both are up. A
+// test that ends one early sets its field to null.
+export function ServerAndPhone({ site = SITE, serve = () => [], phone = true, start } = {}) {
+  const session = { server: null, phone: null };
+  before(async () => {
+    session.server = await StartServer(site, await serve());
+    if (phone) session.phone = await OpenPhone();
+    if (start) await start(session);
+  });
+  after(async () => {
+    await session.phone?.browser.close();
+    await session.server?.stop();
+  });
+  return session;
 }
 
 export function Stats(page) {

@@ -4,9 +4,9 @@
 // the published skin. (Reports in the browser: web_requests.test.mjs.)
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { inflateSync } from 'node:zlib';
-import { OpenPhone, POINTS, ShareFiles, Shot, StartIntoGrid, StartServer, Tap } from './phone.mjs';
+import { POINTS, ServerAndPhone, ShareFiles, Shot, StartIntoGrid, Tap } from './phone.mjs';
 
 // Canvas points of the controls these flows use.
 const AT = {
@@ -19,19 +19,14 @@ const AT = {
   webPage: [360, 466],  // the More panel's first row
 };
 
-let server, phone, origin;
+let origin;
 
-before(async () => {
-  server = await StartServer();
-  phone = await OpenPhone();
-  origin = server.origin;
-  await StartIntoGrid(phone.page, `${origin}/?ads=none`);
-  await Tap(phone.page, POINTS.firstFigure);
-});
-
-after(async () => {
-  await phone?.browser.close();
-  await server?.stop();
+const session = ServerAndPhone({
+  start: async ({ server, phone }) => {
+    origin = server.origin;
+    await StartIntoGrid(phone.page, `${origin}/?ads=none`);
+    await Tap(phone.page, POINTS.firstFigure);
+  },
 });
 
 // Width and height of a PNG, after checking that its pixels inflate to exactly that image.
@@ -61,27 +56,27 @@ async function Download(page, point) {
 }
 
 test('the gallery save downloads the skin as Skin0.png', async () => {
-  const { page } = phone;
+  const { page } = session.phone;
   await Tap(page, AT.save);
   const { name, bytes } = await Download(page, AT.gallery);
   assert.equal(name, 'Skin0.png');
   assert.ok(['64x64', '64x32'].includes(DecodedSize(bytes).join('x')));
   await Tap(page, AT.dismiss);
-  assert.deepEqual(phone.problems, []);
+  assert.deepEqual(session.phone.problems, []);
 });
 
 test('without file sharing the share button downloads the skin', async () => {
-  const { page } = phone;
+  const { page } = session.phone;
   assert.equal(await page.evaluate(() => typeof navigator.canShare), 'undefined');
   await Tap(page, AT.save);
   const { name, bytes } = await Download(page, AT.share);
   assert.equal(name, 'Skin0.png');
   assert.equal(DecodedSize(bytes)[0], 64);
-  assert.deepEqual(phone.problems, []);
+  assert.deepEqual(session.phone.problems, []);
 });
 
 test('a browser that can share files gets the PNG with the subject and the text', async () => {
-  const { page } = phone;
+  const { page } = session.phone;
   await ShareFiles(page);
   let downloads = 0;
   page.on('download', () => ++downloads);
@@ -93,11 +88,11 @@ test('a browser that can share files gets the PNG with the subject and the text'
     { title: 'Awesome Skin', text: 'Checkout this skin!', name: 'Skin0.png', type: 'image/png',
       size: true, head: [0x89, 0x50, 0x4e, 0x47] });
   assert.equal(downloads, 0);
-  assert.deepEqual(phone.problems, []);
+  assert.deepEqual(session.phone.problems, []);
 });
 
 test('the game-folder way finds no folder in a browser', async () => {
-  const { page } = phone;
+  const { page } = session.phone;
   const lines = [];
   page.on('console', (m) => lines.push(m.text()));
   await Tap(page, AT.save);
@@ -110,11 +105,11 @@ test('the game-folder way finds no folder in a browser', async () => {
   assert.ok(said.some((l) => l.includes('a web page cannot reach the phone\'s folders')), said.join('\n'));
   assert.ok(!said.some((l) => /android/i.test(l)), said.join('\n'));
   await Tap(page, AT.dismiss);
-  assert.deepEqual(phone.problems, []);
+  assert.deepEqual(session.phone.problems, []);
 });
 
 test('the web-page button opens the game page on a skin address that resolves', async () => {
-  const { page, context } = phone;
+  const { page, context } = session.phone;
   // The game's page stays off the network: the tab gets a stand-in.
   await context.route('https://www.minecraft.net/**', (route) => route.fulfill({ body: 'page' }));
   await Tap(page, AT.more);
@@ -126,5 +121,5 @@ test('the web-page button opens the game page on a skin address that resolves', 
   await tab.close();
   const status = await page.evaluate((u) => fetch(u).then((r) => r.status), skin);
   assert.equal(status, 200);
-  assert.deepEqual(phone.problems, []);
+  assert.deepEqual(session.phone.problems, []);
 });

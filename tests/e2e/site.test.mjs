@@ -5,18 +5,15 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readdirSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
-import { OpenPhone, SITE, StartIntoGrid, StartServer } from './phone.mjs';
+import { test } from 'node:test';
+import { ServerAndPhone, SITE, StartIntoGrid, StartServer, WithPhone } from './phone.mjs';
 
-let server;
-
-before(async () => { server = await StartServer(); });
-after(async () => { await server?.stop(); });
+const session = ServerAndPhone({ phone: false });
 
 const PNG_SIGNATURE = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
 
 async function Get(file) {
-  const response = await fetch(`${server.origin}/${file}`);
+  const response = await fetch(`${session.server.origin}/${file}`);
   return { status: response.status, type: response.headers.get('content-type'),
     body: Buffer.from(await response.arrayBuffer()) };
 }
@@ -57,7 +54,7 @@ test('the catalog skins are published as plain files', async () => {
 });
 
 test('the report path takes a JSON report with 201 and refuses the rest', async () => {
-  const post = (where, body) => fetch(`${server.origin}${where}`, { method: 'POST', body });
+  const post = (where, body) => fetch(`${session.server.origin}${where}`, { method: 'POST', body });
   const report = '{"action":"report_skin","skin_id":17,"reason":"test"}';
   assert.equal((await post('/api/apps/pebble_wick/v1/skin_reports', report)).status, 201);
   assert.equal((await post('/api/apps/pebble_wick/v1/skin_reports', 'not json')).status, 400);
@@ -73,31 +70,27 @@ test('a bad settings.json is an error on the page that names the file', async ()
     if (name !== 'settings.json') symlinkSync(path.join(SITE, name), path.join(site, name));
   writeFileSync(path.join(site, 'settings.json'), '["not", "an object"]');
   const own = await StartServer(site);
-  const phone = await OpenPhone();
   try {
-    await phone.page.goto(`${own.origin}/`);
-    await phone.page.waitForSelector('#error:not([hidden])');
-    const text = await phone.page.textContent('#error-text');
-    assert.match(text, /settings\.json/);
-    assert.ok(await phone.page.isHidden('#loading'), 'no loading indicator beside the error');
-    assert.deepEqual(phone.problems, []);
+    await WithPhone(async (phone) => {
+      await phone.page.goto(`${own.origin}/`);
+      await phone.page.waitForSelector('#error:not([hidden])');
+      const text = await phone.page.textContent('#error-text');
+      assert.match(text, /settings\.json/);
+      assert.ok(await phone.page.isHidden('#loading'), 'no loading indicator beside the error');
+      assert.deepEqual(phone.problems, []);
+    });
   } finally {
-    await phone.browser.close();
     await own.stop();
     rmSync(site, { recursive: true });
   }
 });
 
-test('a lost graphics context is an error on the page, not a frozen picture', async () => {
-  const phone = await OpenPhone();
-  try {
-    await StartIntoGrid(phone.page, `${server.origin}/?ads=none`);
+test('a lost graphics context is an error on the page, not a frozen picture', () =>
+  WithPhone(async (phone) => {
+    await StartIntoGrid(phone.page, `${session.server.origin}/?ads=none`);
     await phone.page.evaluate(() => document.getElementById('canvas').getContext('webgl2')
       .getExtension('WEBGL_lose_context').loseContext());
     await phone.page.waitForSelector('#error:not([hidden])');
     assert.match(await phone.page.textContent('#error-text'), /Reload the page/);
     assert.deepEqual(phone.problems, []);
-  } finally {
-    await phone.browser.close();
-  }
-});
+  }));

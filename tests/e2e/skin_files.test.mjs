@@ -7,11 +7,11 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import vm from 'node:vm';
 import { deflateSync } from 'node:zlib';
 import {
-  OpenPhone, POINTS, SITE, Settled, ShareFiles, StartIntoGrid, StartServer, Stats, Tap,
+  POINTS, ServerAndPhone, Settled, ShareFiles, SITE, StartIntoGrid, Stats, Tap,
 } from './phone.mjs';
 
 // Canvas points of the controls these flows use.
@@ -26,17 +26,8 @@ const AT = {
   openSkin: [360, 914],  // the More panel's last row
 };
 
-let server, phone;
-
-before(async () => {
-  server = await StartServer();
-  phone = await OpenPhone();
-  await StartIntoGrid(phone.page, `${server.origin}/?ads=none`);
-});
-
-after(async () => {
-  await phone?.browser.close();
-  await server?.stop();
+const session = ServerAndPhone({
+  start: ({ server, phone }) => StartIntoGrid(phone.page, `${server.origin}/?ads=none`),
 });
 
 // JSZip as the page has it (site/jszip.js), run outside the page to read what it wrote.
@@ -103,7 +94,7 @@ async function AlertLines(page) {
 }
 
 test('the favorites export as a skin pack download, and a second export updates it', async () => {
-  const { page } = phone;
+  const { page } = session.phone;
   await Tap(page, POINTS.firstFigure);
   await Tap(page, AT.favorite);
   await Tap(page, AT.dismiss);  // the favorites panel opens
@@ -132,11 +123,11 @@ test('the favorites export as a skin pack download, and a second export updates 
   assert.equal(updated.modules[0].uuid, manifest.modules[0].uuid);
   await Tap(page, AT.dismiss);
   await Tap(page, AT.closeFavorites);
-  assert.deepEqual(phone.problems, []);
+  assert.deepEqual(session.phone.problems, []);
 });
 
 test('Share hands the pack to a share sheet that takes files, else downloads it', async () => {
-  const { page } = phone;
+  const { page } = session.phone;
   await Tap(page, AT.openFavorites);
   assert.equal(await page.evaluate(() => typeof navigator.canShare), 'undefined');
   const fallback = await Download(page, AT.sharePack);
@@ -159,11 +150,11 @@ test('Share hands the pack to a share sheet that takes files, else downloads it'
   assert.deepEqual(await AlertLines(page), ['Pack Ready to Share.', 'Pick where to send it.']);
   await Tap(page, AT.dismiss);
   await Tap(page, AT.closeFavorites);
-  assert.deepEqual(phone.problems, []);
+  assert.deepEqual(session.phone.problems, []);
 });
 
 test('Open skin picks a file that the viewer shows under its name as text', async () => {
-  const { page } = phone;
+  const { page } = session.phone;
   await Tap(page, AT.more);
   const [chooser] = await Promise.all([page.waitForEvent('filechooser'), Tap(page, AT.openSkin)]);
   const before = (await Stats(page)).frames;
@@ -172,7 +163,7 @@ test('Open skin picks a file that the viewer shows under its name as text', asyn
   await Settled(page, before);
   assert.equal((await State(page, 'panelAlert')).visible, false, 'no alert');
   assert.equal((await State(page, 'panelShow/ButtonAddFavoritePressed')).visible, false);
-  assert.deepEqual(phone.problems, []);
+  assert.deepEqual(session.phone.problems, []);
 });
 
 // A file dropped on the page, made in the page (a name may hold a line break there).
@@ -186,7 +177,7 @@ function Drop(page, name, bytes) {
 }
 
 test('a dropped file opens with line breaks taken out of its name; a bad one says why', async () => {
-  const { page } = phone;
+  const { page } = session.phone;
   await Drop(page, 'two\nlines.png', Png(64, 64));
   await LabelReads(page, 'twolines');
 
@@ -194,5 +185,5 @@ test('a dropped file opens with line breaks taken out of its name; a bad one say
   assert.deepEqual(await AlertLines(page), ['Cannot Open Skin.', 'It is 128×64, not 64×64 or 64×32.']);
   assert.equal(await Label(page), 'twolines', 'nothing else changed');
   await Tap(page, AT.dismiss);
-  assert.deepEqual(phone.problems, []);
+  assert.deepEqual(session.phone.problems, []);
 });

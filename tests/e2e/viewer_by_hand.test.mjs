@@ -2,28 +2,23 @@
 // limit, two fingers pinch its zoom up to a limit either way, a tap still presses a button, and
 // a drag that begins on a button stays the button's.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { OpenPhone, PagePoint, POINTS, Settled, Shot, StartIntoGrid, StartServer, Stats, Tap } from './phone.mjs';
+import { test } from 'node:test';
+import {
+  PagePoint, POINTS, ServerAndPhone, Settled, Shot, StartIntoGrid, Stats, Tap,
+} from './phone.mjs';
 
-let server, phone;
-
-before(async () => {
-  server = await StartServer();
-  phone = await OpenPhone();
-  await StartIntoGrid(phone.page, `${server.origin}/?ads=none`);
-  await Tap(phone.page, POINTS.firstFigure);
-});
-
-after(async () => {
-  await phone?.browser.close();
-  await server?.stop();
+const session = ServerAndPhone({
+  start: async ({ server, phone }) => {
+    await StartIntoGrid(phone.page, `${server.origin}/?ads=none`);
+    await Tap(phone.page, POINTS.firstFigure);
+  },
 });
 
 // Fingers through CDP touch events, each finger its own touch (ids 1, 2, …). `path` is a list
 // of steps, each a list of canvas points, one for each finger: the first step puts them down,
 // every later one moves them all, and then they all lift. Settles on the frames it caused.
 async function Fingers(path) {
-  const { page, cdp } = phone;
+  const { page, cdp } = session.phone;
   const before = (await Stats(page)).frames;
   for (const [i, step] of path.entries()) {
     const touchPoints = [];
@@ -49,7 +44,7 @@ function Pinch(spreads) {
 }
 
 test('one finger turns the figure sideways and tilts it up and down within a limit', async () => {
-  const { page } = phone;
+  const { page } = session.phone;
   const opened = await Shot(page);
   await Drag([260, 640], [30, 0]);
   const turned = await Shot(page);
@@ -63,11 +58,11 @@ test('one finger turns the figure sideways and tilts it up and down within a lim
   assert.ok(!limit.equals(tilted));
   await Drag([360, 300], [0, 60], 4);
   assert.ok((await Shot(page)).equals(limit), 'the tilt stops at its limit');
-  assert.deepEqual(phone.problems, []);
+  assert.deepEqual(session.phone.problems, []);
 });
 
 test('two fingers pinch the zoom, closer and farther, each way up to a limit', async () => {
-  const { page } = phone;
+  const { page } = session.phone;
   const start = await Shot(page);
   await Pinch([120, 180]);
   const closer = await Shot(page);
@@ -86,11 +81,11 @@ test('two fingers pinch the zoom, closer and farther, each way up to a limit', a
   assert.ok(!farthest.equals(closest), 'fingers brought together zoom out');
   await Pinch([300, 100]);
   assert.ok((await Shot(page)).equals(farthest), 'the zoom stops at its farthest');
-  assert.deepEqual(phone.problems, []);
+  assert.deepEqual(session.phone.problems, []);
 });
 
 test('a drag that begins on a button stays the button\'s; a tap presses it', async () => {
-  const { page } = phone;
+  const { page } = session.phone;
   const still = await Shot(page);
   // From Home over the figure and let go there: Home does not click and the figure does not turn.
   const stats = await Fingers([[POINTS.home], [[360, 1000]], [[300, 640]], [[200, 500]]]);
@@ -98,5 +93,5 @@ test('a drag that begins on a button stays the button\'s; a tap presses it', asy
   assert.ok((await Shot(page)).equals(still), 'nothing turned, nothing left pressed');
   await Tap(page, POINTS.home);
   assert.ok(!(await Shot(page)).equals(still), 'the tap on Home went back to the grid');
-  assert.deepEqual(phone.problems, []);
+  assert.deepEqual(session.phone.problems, []);
 });

@@ -3,34 +3,27 @@
 // the bottom of the screen while the bar with Next sits above it; app_open and login are kept in
 // localStorage and written to the console.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { OpenPhone, POINTS, Settled, Shot, SITE, StartServer, Stats, Tap } from './phone.mjs';
+import { test } from 'node:test';
+import { POINTS, ServerAndPhone, Settled, Shot, SITE, Stats, Tap } from './phone.mjs';
 
 const CLOSE = [612, 228];  // the interstitial card's × button
 const BANNER_STRIP = 100;
 const NEXT_ABOVE_BANNER = [POINTS.next[0], POINTS.next[1] - BANNER_STRIP];
 
-let server, phone;
 const logged = [];
 
-before(async () => {
-  server = await StartServer(process.env.PW_WEB_SITE || SITE);
-  phone = await OpenPhone();
-  phone.page.on('console', (m) => {
+const session = ServerAndPhone({
+  site: process.env.PW_WEB_SITE || SITE,
+  start: ({ phone }) => phone.page.on('console', (m) => {
     if (m.text().startsWith('[analytics] ')) logged.push(JSON.parse(m.text().slice(12)));
-  });
-});
-
-after(async () => {
-  await phone?.browser.close();
-  await server?.stop();
+  }),
 });
 
 const Scene = async (page) => (await Stats(page)).scene;
 
 test('the welcome interstitial, then Main with its banner, and the two events', async () => {
-  const { page } = phone;
-  await page.goto(`${server.origin}/`);
+  const { page } = session.phone;
+  await page.goto(`${session.server.origin}/`);
   await page.waitForFunction(() => window.pebblewick.stats().scene === 'Welcome', null,
     { timeout: 60000 });
   // Still again only once the count is over and the tap caption shows.
@@ -56,5 +49,5 @@ test('the welcome interstitial, then Main with its banner, and the two events', 
   assert.equal(stored[0].time, 0);
   assert.ok(stored[1].time > 3.23, 'login comes after the count');
   assert.deepEqual(logged, stored, 'the console shows the same events');
-  assert.deepEqual(phone.problems, []);
+  assert.deepEqual(session.phone.problems, []);
 });

@@ -23,7 +23,7 @@ struct AdsApp {
     s.mobileAds = std::make_unique<ads::HouseMobileAds>(te.engine, pacing);
     s.videoAds = std::make_unique<ads::HouseVideoAds>(te.engine, pacing);
     s.analytics = std::make_unique<platform_linux::JsonlAnalytics>(
-        (folder / "analytics.jsonl").string(), te.engine.Time(), te.engine.GetLog());
+        (folder / "analytics.jsonl").string(), te.engine.GetClock(), te.engine.GetLog());
     mobile = static_cast<ads::HouseMobileAds*>(s.mobileAds.get());
     video = static_cast<ads::HouseVideoAds*>(s.videoAds.get());
     analytics = static_cast<platform_linux::JsonlAnalytics*>(s.analytics.get());

@@ -46,10 +46,10 @@ TEST(AppShutDown, FlushesWhileTheSceneIsUpThenTakesItDownOnce) {
   EXPECT_EQ(app->GetEngine().CurrentScene(), nullptr);
   EXPECT_TRUE(app->IsShutDown());
 
-  const auto framesBefore = app->GetEngine().Time().frameCount;
+  const auto framesBefore = app->GetEngine().GetClock().frameCount;
   app->RunFrame(1.f / 60);
   app->ShutDown();
-  EXPECT_EQ(app->GetEngine().Time().frameCount, framesBefore) << "no frame after the end";
+  EXPECT_EQ(app->GetEngine().GetClock().frameCount, framesBefore) << "no frame after the end";
   app.reset();
   EXPECT_EQ(flushes, std::vector<bool>{true}) << "one flush, however often it is asked for";
 }

@@ -62,6 +62,24 @@ TEST_F(CharacterTest, ATapWithUiInFrontCallsNothingAndLogsNothing) {
   EXPECT_EQ(clicks, std::vector<int>{3});
 }
 
+// The event system's record is of the last press; a call outside a press tests the pointer's
+// place afresh, so UI that came up since then still stops it.
+TEST_F(CharacterTest, UiShownSinceTheLastPressStopsACallOutsideAPress) {
+  f.figure->LoadSkinResource("Skins/4");
+  f.figure->RegisterClickedEvent(Record(), 3);
+  TapFigure();
+  ASSERT_EQ(clicks, std::vector<int>{3});
+  ASSERT_FALSE(e.GetEvents().IsPointerOverUi());
+  auto& cover = f.root->AddChild("panel").AddComponent<engine::Image>();
+  cover.rect = {0, 0, 720, 1280};
+  cover.raycastTarget = true;
+  f.figure->HandlePointerDown();
+  EXPECT_EQ(clicks, std::vector<int>{3});
+  cover.GetObject().SetActive(false);
+  f.figure->HandlePointerDown();
+  EXPECT_EQ(clicks, (std::vector<int>{3, 3}));
+}
+
 TEST_F(CharacterTest, AMissingResourceEmptiesTheFigureUntilTheNextGoodLoad) {
   f.figure->LoadSkinResource("Skins/4");
   f.figure->RegisterClickedEvent(Record(), 4);

@@ -138,7 +138,7 @@ struct DriverTest : ::testing::Test {
     EXPECT_EQ(answer.value("ok", true), false) << line << " → " << answer.dump();
     return answer.value("error", std::string());
   }
-  uint64_t Frame() { return app.GetEngine().Time().frameCount; }
+  uint64_t Frame() { return app.GetEngine().GetClock().frameCount; }
   // Runs the driver over `input` as over stdin; each output line parsed as JSON.
   std::vector<json> RunLines(const std::string& input) {
     std::istringstream in(input);

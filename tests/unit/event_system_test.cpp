@@ -31,7 +31,7 @@ struct UiScene : ::testing::Test {
   }
   std::vector<std::string> Hits(engine::Vec2 p) {
     std::vector<std::string> names;
-    for (engine::Widget* w : e.Events().RaycastAll(p)) names.push_back(w->GetObject().Name());
+    for (engine::Widget* w : e.GetEvents().RaycastAll(p)) names.push_back(w->GetObject().Name());
     return names;
   }
   void Tap(engine::Vec2 p) { test_helpers::Tap(te, p); }
@@ -68,7 +68,7 @@ TEST_F(UiScene, HitsAndPicksFollowTheTreeAsItChanges) {
   };
   const engine::Vec2 middle = e.GetCanvas().CanvasToScreen({360, 640});
   auto picked = [&] {
-    engine::Object* o = e.Events().PickObject(middle);
+    engine::Object* o = e.GetEvents().PickObject(middle);
     return o ? o->Name() : std::string("none");
   };
   engine::BoxCollider& far = addBox("far", 5);
@@ -93,10 +93,10 @@ TEST_F(UiScene, AButtonClicksWhenPressedAndReleasedOnItOnly) {
   e.GetInput().PointerUp({250, 50});
   te.Frames(1);
   EXPECT_EQ(calls, std::vector<std::string>{"a"});
-  EXPECT_TRUE(e.Events().IsPointerOverUi());
+  EXPECT_TRUE(e.GetEvents().IsPointerOverUi());
   e.GetInput().PointerMoved({600, 600});
   te.Frames(1);
-  EXPECT_FALSE(e.Events().IsPointerOverUi());
+  EXPECT_FALSE(e.GetEvents().IsPointerOverUi());
 }
 
 TEST_F(UiScene, HoldButtonsReportDownAndUpInPairsWhereverTheUpLands) {
@@ -209,7 +209,7 @@ TEST_F(UiScene, APlatformFieldFindsTheInputAPressFocusesAndReplacesItsText) {
   ButtonOn(Add("button", {0, 200, 400, 80}));
   auto& input = field.GetObject().AddComponent<engine::TextInput>();
   input.maxLength = 5;
-  engine::EventSystem& events = e.Events();
+  engine::EventSystem& events = e.GetEvents();
   EXPECT_EQ(events.TextInputAt({20, 20}), &input) << "a target on the field is the field's";
   EXPECT_EQ(events.TextInputAt({300, 40}), &input);
   EXPECT_EQ(events.TextInputAt({20, 220}), nullptr) << "a button";

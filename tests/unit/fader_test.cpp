@@ -45,7 +45,7 @@ struct FaderScene : ::testing::Test {
   void Interval() { te.Frames(2, FRAME); }
   // Runs one long frame, so that the next frame begins at least `seconds` of engine time in.
   void SkipTo(double seconds) {
-    const double now = te.engine.Time().frameClock;
+    const double now = te.engine.GetClock().frameClock;
     if (now < seconds) te.Frames(1, static_cast<float>(seconds - now));
   }
 };
@@ -209,9 +209,9 @@ TEST_F(FaderScene, ARoutineWaitingOnTheHandleResumesOneIntervalAfterTheEndValue)
   std::vector<float> seen;
   auto waiter = [&]() -> engine::Routine {
     co_await fader->StartFadeIn(2);
-    seen.push_back(te.engine.Time().frameClock);
+    seen.push_back(te.engine.GetClock().frameClock);
   };
-  const float start = te.engine.Time().frameClock;
+  const float start = te.engine.GetClock().frameClock;
   fader->StartRoutine(waiter());
   for (int i = 0; i < 30; ++i) te.Frames(1, FRAME);
   ASSERT_EQ(seen.size(), 1u);

@@ -32,7 +32,7 @@ struct Favorites : MainSceneFixture {
     const engine::Sprite& s = Slot(i).sprite;
     EXPECT_EQ(Slot(i).color, WHITE) << "slot " << i;
     EXPECT_EQ(s.name, "Skins/" + std::to_string(id)) << "slot " << i;
-    EXPECT_EQ(s.texture, e.Resources().Image(s.name).image) << "the catalog image itself";
+    EXPECT_EQ(s.texture, e.GetResources().Image(s.name).image) << "the catalog image itself";
     EXPECT_EQ((std::array{s.x, s.y, s.w, s.h}), (std::array{8, row, 8, 8})) << "slot " << i;
   }
   void ExpectAlert(bool success, const std::string& first, const std::string& second) {
@@ -43,8 +43,8 @@ struct Favorites : MainSceneFixture {
   }
   int LegacyId() {
     for (int id = 0; id < SceneMainManager::SKIN_COUNT; ++id)
-      if (SkinImage::LoadResource(e.Resources(), SceneMainManager::SkinResourceName(id)).Height() ==
-          32)
+      if (SkinImage::LoadResource(e.GetResources(), SceneMainManager::SkinResourceName(id))
+              .Height() == 32)
         return id;
     ADD_FAILURE() << "the catalog holds no legacy skin";
     return 0;

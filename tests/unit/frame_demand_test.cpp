@@ -58,7 +58,7 @@ TEST_F(FrameDemand, InputAndTimedWaitsAskForTheFrameTheyNeed) {
   animator.StartRoutine([]() -> engine::Routine { co_await engine::Wait(1); }());
   EXPECT_FALSE(e.NeedsFrame(0.5f)) << "half a second before the wait ends";
   EXPECT_TRUE(e.NeedsFrame(1.0f));
-  EXPECT_FLOAT_EQ(e.NextWakeTime(), e.Time().frameClock + 1);
+  EXPECT_FLOAT_EQ(e.NextWakeTime(), e.GetClock().frameClock + 1);
 }
 
 }  // namespace

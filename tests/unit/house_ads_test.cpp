@@ -46,7 +46,7 @@ struct HouseNetworks : AdsApp {
     te.engine.LoadSceneNow("Ads");
     te.Frames(1, FRAME);
   }
-  float Now() { return te.engine.Time().frameClock; }
+  float Now() { return te.engine.GetClock().frameClock; }
   AdUser* user = nullptr;
 };
 

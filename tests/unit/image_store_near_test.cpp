@@ -84,7 +84,7 @@ struct PagingThroughTheStore : MainSceneFixture {
     }
   }
   std::weak_ptr<engine::Texture> Stored(int id) {
-    return e.Resources().Image(SceneMainManager::SkinResourceName(id)).image;
+    return e.GetResources().Image(SceneMainManager::SkinResourceName(id)).image;
   }
 };
 
@@ -92,9 +92,9 @@ TEST_F(PagingThroughTheStore, TheNextPageIsDecodedInIdleTimeAndTheStoreStaysBoun
   Open();
   Idle();
   const int perPage = m->charactersPerPage;
-  const size_t entriesBefore = e.Resources().SkinEntries();
+  const size_t entriesBefore = e.GetResources().SkinEntries();
   std::weak_ptr<engine::Texture> next = Stored(perPage);
-  EXPECT_EQ(e.Resources().SkinEntries(), entriesBefore) << "page 1 was already decoded";
+  EXPECT_EQ(e.GetResources().SkinEntries(), entriesBefore) << "page 1 was already decoded";
 
   Press("ButtonNextPressed");
   EXPECT_EQ(m->pageIndex, 1);
@@ -106,7 +106,7 @@ TEST_F(PagingThroughTheStore, TheNextPageIsDecodedInIdleTimeAndTheStoreStaysBoun
   std::weak_ptr<engine::Texture> first = Stored(0);
   for (int page = 1; page < m->skinCount / perPage; ++page) {
     Idle();
-    ASSERT_LE(e.Resources().SkinEntries(), bound) << "page " << m->pageIndex;
+    ASSERT_LE(e.GetResources().SkinEntries(), bound) << "page " << m->pageIndex;
     Press("ButtonNextPressed");
   }
   EXPECT_TRUE(first.expired()) << "the first page's images are gone";
@@ -129,7 +129,7 @@ TEST_F(PagingThroughTheStore, TheFrameLoopRunsIdleSlicesWithoutFramesThenSleeps)
   m->pageIndex = 5;  // far from the pages decoded so far
   m->LoadPage();
   for (int i = 0; i < 600 && te.app.NeedsFrame(1.f / 60); ++i) te.Frames(1);  // no slices here
-  const size_t before = e.Resources().SkinEntries();
+  const size_t before = e.GetResources().SkinEntries();
 
   SilentFrontEnd frontEnd;
   // Time stands still, so however slowly this machine runs, no timed wake-up falls due.
@@ -140,7 +140,7 @@ TEST_F(PagingThroughTheStore, TheFrameLoopRunsIdleSlicesWithoutFramesThenSleeps)
   int slices = 0;
   while (slices < 100 && loop.Turn() == 0) ++slices;
   EXPECT_EQ(slices, 2 * m->charactersPerPage - 1) << "one turn a slice; the last slice sleeps";
-  EXPECT_EQ(e.Resources().SkinEntries(), before + 2 * m->charactersPerPage);
+  EXPECT_EQ(e.GetResources().SkinEntries(), before + 2 * m->charactersPerPage);
   EXPECT_EQ(loop.FramesDrawn(), drawn) << "no frame drawn for a slice";
   EXPECT_EQ(te.app.Counters().frames, engineFrames);
   EXPECT_FALSE(te.app.NeedsFrame(1.f / 60));

@@ -68,11 +68,11 @@ TEST_F(Report, SubmitShowsTheWaitingLineAndPostsTheReportOneSecondLater) {
       << "the catalog id; the viewer shows # 1";
   EXPECT_TRUE(TakeSounds().empty()) << "no click on submit";
 
-  const float submitted = e.Time().frameClock;
-  while (web.requests.empty() && e.Time().frameClock < submitted + 2) te.Frames(1);
+  const float submitted = e.GetClock().frameClock;
+  while (web.requests.empty() && e.GetClock().frameClock < submitted + 2) te.Frames(1);
   ASSERT_EQ(web.requests.size(), 1u);
-  EXPECT_GE(e.Time().frameClock - submitted, 1.f);
-  EXPECT_LT(e.Time().frameClock - submitted, 1.f + 1.5f / 60);
+  EXPECT_GE(e.GetClock().frameClock - submitted, 1.f);
+  EXPECT_LT(e.GetClock().frameClock - submitted, 1.f + 1.5f / 60);
   const engine::WebRequest& r = web.requests[0];
   EXPECT_EQ(r.method, "POST");
   EXPECT_EQ(r.url, "https://reports.pebblewick.app/api/apps/pebble_wick/v1/skin_reports");
@@ -91,11 +91,11 @@ TEST_F(Report, SubmitShowsTheWaitingLineAndPostsTheReportOneSecondLater) {
 TEST_F(Report, AfterMonthsOfRunningTheReportWaitsItsSecondAndEnds) {
   te.Frames(1, 1e7f);
   Submit("why");
-  const double submitted = e.Time().frameClock;
+  const double submitted = e.GetClock().frameClock;
   for (int frame = 0; frame < 120 && web.requests.empty(); ++frame) te.Frames(1);
   ASSERT_EQ(web.requests.size(), 1u);
-  EXPECT_GE(e.Time().frameClock - submitted, 1.0);
-  EXPECT_LT(e.Time().frameClock - submitted, 1.0 + 1.5 / 60);
+  EXPECT_GE(e.GetClock().frameClock - submitted, 1.0);
+  EXPECT_LT(e.GetClock().frameClock - submitted, 1.0 + 1.5 / 60);
   web.Answer(0, {201, "", ""});
   te.Frames(1);
   EXPECT_FALSE(Shown("panelWaiting"));

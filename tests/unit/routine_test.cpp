@@ -195,7 +195,7 @@ class Asker : public engine::Component {
     heard.push_back("asked");
     int value = co_await answer;
     heard.push_back("got " + std::to_string(value) + " at frame " +
-                    std::to_string(GetEngine().Time().frameCount));
+                    std::to_string(GetEngine().GetClock().frameCount));
   }
 };
 

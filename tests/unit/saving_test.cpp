@@ -149,7 +149,8 @@ struct Saving : MainSceneFixture {
     EXPECT_EQ(Get<engine::Text>("panelAlert/line2").text, line2);
   }
   std::vector<uint8_t> SkinPng(int id) {
-    SkinImage skin = SkinImage::LoadResource(e.Resources(), SceneMainManager::SkinResourceName(id));
+    SkinImage skin =
+        SkinImage::LoadResource(e.GetResources(), SceneMainManager::SkinResourceName(id));
     return skin.EncodePng();
   }
   static std::vector<uint8_t> Read(const std::string& path) {
@@ -181,12 +182,12 @@ TEST_F(Saving, TheSaveButtonShowsAnAdOnlyWhenOneIsThereAndMoreThan120SecondsHave
       {"interstitial loaded but too soon", true, true, 60, Outcome::Panel},
   };
   te.Frames(600, 0.5f);
-  ASSERT_EQ(e.Time().frameClock, 300.0);
+  ASSERT_EQ(e.GetClock().frameClock, 300.0);
   // The same spacing holds once the app has run for 10^7 s (about four months), where a
   // single-precision clock moves in whole seconds.
   for (const bool months : {false, true}) {
     if (months) te.Frames(1, 1e7f);
-    const double now = e.Time().frameClock;
+    const double now = e.GetClock().frameClock;
     for (const GateCase& c : cases) {
       SCOPED_TRACE(std::string(c.what) + (months ? " after 10^7 s" : ""));
       m->panelSave->SetActive(false);
@@ -250,7 +251,7 @@ TEST_F(Saving, TheGalleryGetsAFreshCopyNamedForTheIdAndItsAnswerBecomesTheAlert)
     bool success;
   };
   const Answer answers[] = {{std::nullopt, true}, {"", true}, {" ", false}, {"disk full", false}};
-  SkinImage resource = SkinImage::LoadResource(e.Resources(), "Skins/0");
+  SkinImage resource = SkinImage::LoadResource(e.GetResources(), "Skins/0");
   for (const Answer& a : answers) {
     SCOPED_TRACE(a.error ? "\"" + *a.error + "\"" : "absent");
     m->panelAlert->Hide();

@@ -58,7 +58,7 @@ TEST_F(SceneAnimators, TheLoadingIconBobsInPlaceAndItsBlockTurnsUntilTheCountHid
   const float yaw = block.EulerAngles().y;
   te.Frames(64, FRAME);
   EXPECT_NE(block.EulerAngles().y, yaw);
-  while (!Find("tapToContinueText").ActiveSelf() && e.Time().frameCount < LONG_ENOUGH) {
+  while (!Find("tapToContinueText").ActiveSelf() && e.GetClock().frameCount < LONG_ENOUGH) {
     te.Frames(1, FRAME);
     highest = std::min(highest, IconCentre().y);
     lowest = std::max(lowest, IconCentre().y);

@@ -83,7 +83,7 @@ TEST_F(OnTheirWay, AGiveUpIsMissingWithItsReasonUntilTheStoreDropsItThenAskedFor
 }
 
 struct FigureOnItsWay : testing::Test {
-  FigureOnItsWay() { f.te.engine.Resources().UseFetcher(&fetcher); }
+  FigureOnItsWay() { f.te.engine.GetResources().UseFetcher(&fetcher); }
   void TapFigure() {
     engine::Camera* cam = e.CurrentScene()->MainCamera();
     engine::Vec3 c =
@@ -111,7 +111,7 @@ TEST_F(FigureOnItsWay, IsHiddenAndUntappableWithoutALogLineThenShownByTheFrameAf
   EXPECT_FALSE(e.NeedsFrame(1)) << "waiting asks for no frames";
 
   temp.Write("Skins/5.png", SkinPng());
-  e.Resources().Arrived("Skins/5");
+  e.GetResources().Arrived("Skins/5");
   EXPECT_TRUE(e.NeedsFrame(0)) << "an arrival is a frame";
   f.te.Frames(1);
   EXPECT_TRUE(f.figure->HasSkin());
@@ -124,7 +124,7 @@ TEST_F(FigureOnItsWay, IsHiddenAndUntappableWithoutALogLineThenShownByTheFrameAf
 TEST_F(FigureOnItsWay, AGiveUpLeavesItEmptyWithOneLogLine) {
   f.figure->LoadSkinResource("Skins/6");
   e.GetLog().TakeNew();
-  e.Resources().NotArrived("Skins/6", "the network is down");
+  e.GetResources().NotArrived("Skins/6", "the network is down");
   f.te.Frames(1);
   EXPECT_FALSE(f.figure->Awaiting());
   EXPECT_FALSE(f.figure->HasSkin());

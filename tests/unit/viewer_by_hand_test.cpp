@@ -40,14 +40,14 @@ TEST_F(ViewerByHand, OneFingerTurnsSidewaysAndTiltsWithinTheLimit) {
   Down(1, {260, 600});
   Move({{1, {300, 600}}});
   Move({{1, {360, 600}}});
-  EXPECT_NEAR(Yaw(), yaw + 100 * SceneMainManager::DRAG_DEGREES, 1e-3);
-  EXPECT_EQ(m->viewerTilt, 0) << "sideways only turns";
+  EXPECT_NEAR(Yaw(), yaw + 100 * ViewerView::DRAG_DEGREES, 1e-3);
+  EXPECT_EQ(m->viewer.Tilt(), 0) << "sideways only turns";
   Move({{1, {360, 500}}});
-  EXPECT_NEAR(m->viewerTilt, 100 * SceneMainManager::DRAG_DEGREES, 1e-3) << "up tilts";
+  EXPECT_NEAR(m->viewer.Tilt(), 100 * ViewerView::DRAG_DEGREES, 1e-3) << "up tilts";
   Move({{1, {360, -2000}}});
-  EXPECT_EQ(m->viewerTilt, SceneMainManager::TILT_LIMIT);
+  EXPECT_EQ(m->viewer.Tilt(), ViewerView::TILT_LIMIT);
   Up(1, {360, -2000});
-  EXPECT_EQ(m->viewerZoom, 1) << "one finger never zooms";
+  EXPECT_EQ(m->viewer.Zoom(), 1) << "one finger never zooms";
 }
 
 // However far the figure is tilted and turned, it rests on its pedestal: its lowest corner (of
@@ -80,7 +80,7 @@ TEST_F(ViewerByHand, ATiltedFigureRestsOnItsPedestal) {
   EXPECT_NEAR(standing, topY, 1e-4) << "untilted, the soles stand on the top";
   for (float tilt : {-80.f, -35.f, -10.f, 10.f, 35.f, 80.f})
     for (float turn : {0.f, 30.f, 90.f}) {
-      m->TiltViewer(tilt - m->viewerTilt);
+      m->viewer.TiltBy(tilt - m->viewer.Tilt());
       m->showBodyTransform->Rotate({0, turn, 0});
       te.Frames(1);
       const auto [lowest, middle] = lowestAndMiddle();
@@ -96,23 +96,23 @@ TEST_F(ViewerByHand, TwoFingersPinchTheZoomWithinTheWheelsLimits) {
   Down(2, {420, 600});  // 120 apart
   const float yaw = Yaw();
   Move({{1, {240, 600}}, {2, {480, 600}}});  // 240 apart: twice as close
-  EXPECT_NEAR(m->viewerZoom, 0.5f, 1e-4);
+  EXPECT_NEAR(m->viewer.Zoom(), 0.5f, 1e-4);
   EXPECT_NEAR(Yaw(), yaw, 1e-3) << "a pinch does not turn";
   Move({{1, {0, 600}}, {2, {720, 600}}});
-  EXPECT_EQ(m->viewerZoom, SceneMainManager::ZOOM_MIN);
+  EXPECT_EQ(m->viewer.Zoom(), ViewerView::ZOOM_MIN);
   Move({{1, {359, 600}}, {2, {361, 600}}});
-  EXPECT_EQ(m->viewerZoom, SceneMainManager::ZOOM_MAX);
+  EXPECT_EQ(m->viewer.Zoom(), ViewerView::ZOOM_MAX);
 
   // The first finger lifts; the other goes on as a drag from where it is, without a jump.
   Up(1, {359, 600});
   const float before = Yaw();
   Move({{2, {401, 600}}});
-  EXPECT_NEAR(Yaw(), before + 40 * SceneMainManager::DRAG_DEGREES, 1e-3);
+  EXPECT_NEAR(Yaw(), before + 40 * ViewerView::DRAG_DEGREES, 1e-3);
   Up(2, {401, 600});
 
   // The wheel goes on from the pinch's zoom.
-  m->ZoomViewer(1);
-  EXPECT_NEAR(m->viewerZoom, SceneMainManager::ZOOM_MAX * SceneMainManager::ZOOM_STEP, 1e-5);
+  m->viewer.ZoomBy(1);
+  EXPECT_NEAR(m->viewer.Zoom(), ViewerView::ZOOM_MAX * ViewerView::ZOOM_STEP, 1e-5);
 }
 
 TEST_F(ViewerByHand, AFingerPutDownMidDragStartsThePinchFromWhereBothAre) {
@@ -124,11 +124,11 @@ TEST_F(ViewerByHand, AFingerPutDownMidDragStartsThePinchFromWhereBothAre) {
   input.PointerMoved(At(340, 600), 1);
   Down(2, {500, 600});
   EXPECT_NEAR(Yaw(), yaw, 1e-3);
-  EXPECT_EQ(m->viewerZoom, 1);
+  EXPECT_EQ(m->viewer.Zoom(), 1);
   // A third finger has no part in it.
   Down(3, {100, 900});
   Move({{3, {700, 300}}});
-  EXPECT_EQ(m->viewerZoom, 1);
+  EXPECT_EQ(m->viewer.Zoom(), 1);
   EXPECT_NEAR(Yaw(), yaw, 1e-3);
 }
 
@@ -142,7 +142,7 @@ TEST_F(ViewerByHand, ADragThatBeginsOnAButtonStaysTheButtons) {
   Move({{1, {600, 300}}});
   Up(1, {600, 300});
   EXPECT_NEAR(Yaw(), yaw, 1e-3);
-  EXPECT_EQ(m->viewerTilt, 0);
+  EXPECT_EQ(m->viewer.Tilt(), 0);
   EXPECT_TRUE(Shown("panelShow")) << "let go off the button: no click";
 
   // A tap on a button still presses it.

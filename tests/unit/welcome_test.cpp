@@ -36,9 +36,9 @@ struct WelcomeScreen : ::testing::Test, AdsApp {
   }
   // Runs frames until "Main" is the scene; the engine seconds that took, or -1.
   float UntilMain() {
-    const float start = te.engine.Time().frameClock;
+    const float start = te.engine.GetClock().frameClock;
     for (int i = 0; i < LONG_ENOUGH && Scene() != "Main"; ++i) te.Frames(1, FRAME);
-    return Scene() == "Main" ? te.engine.Time().frameClock - start : -1;
+    return Scene() == "Main" ? te.engine.GetClock().frameClock - start : -1;
   }
 };
 
@@ -52,7 +52,7 @@ TEST_F(WelcomeScreen, CountsFrom0To100PercentThenSwapsBarForTapCaptionInOneFrame
   float lastChange = 0, end = 0;
   for (int frame = 0; frame < LONG_ENOUGH && end == 0; ++frame) {
     te.Frames(1, FRAME);
-    const float now = te.engine.Time().frameClock;
+    const float now = te.engine.GetClock().frameClock;
     if (!Percent().text.empty() && (texts.empty() || Percent().text != texts.back())) {
       texts.push_back(Percent().text);
       lastChange = now;
@@ -71,7 +71,7 @@ TEST_F(WelcomeScreen, CountsFrom0To100PercentThenSwapsBarForTapCaptionInOneFrame
 }
 
 TEST_F(WelcomeScreen, TapsDuringTheCountDoNothingAndAreNotRemembered) {
-  while (te.engine.Time().frameClock < 3) {
+  while (te.engine.GetClock().frameClock < 3) {
     Tap();
     ASSERT_FALSE(Shown("tapToContinueText"));
   }
