@@ -4,9 +4,9 @@
 // (a button may take presses beyond what it draws). The table of every button's hit area in CSS
 // pixels (each where it first shows) is printed as the test's diagnostics.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  FramesPast, OpenPhone, PagePoint, POINTS, Settled, StartIntoGrid, StartServer, Stats, Tap,
+  FramesPast, OpenPhone, PagePoint, POINTS, ServerAndPhone, Settled, StartIntoGrid, Stats, Tap,
 } from './phone.mjs';
 
 const FINGER_CSS = 44;
@@ -85,16 +85,14 @@ function Overlap(a, b) {
   return w > 0 && h > 0;
 }
 
-let server;
-before(async () => { server = await StartServer(); });
-after(async () => { await server?.stop(); });
+const session = ServerAndPhone({ phone: false });
 
 for (const viewport of VIEWPORTS) {
   test(`every button takes a fingertip and none overlaps another at ${viewport.width}×${viewport.height}`, async (t) => {
     const phone = await OpenPhone(viewport);
     try {
       const { page } = phone;
-      await StartIntoGrid(page, `${server.origin}/?ads=none`);
+      await StartIntoGrid(page, `${session.server.origin}/?ads=none`);
       const scale = await CssPerUnit(page);
       const rows = [], listed = new Set();
       for (const { screen, shows, go } of WALK) {

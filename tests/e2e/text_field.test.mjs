@@ -4,25 +4,18 @@
 // once committed, emoji, a paste, and the caret moved by a key. Enter leaves the box; Close keeps
 // the text in both; the report carries it; the outcome clears both.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { OpenPhone, POINTS, Settled, StartIntoGrid, StartServer, Stats, Tap } from './phone.mjs';
+import { test } from 'node:test';
+import { POINTS, ServerAndPhone, Settled, StartIntoGrid, Stats, Tap } from './phone.mjs';
 
 const REPORT = { open: [116, 280], reason: [360, 610], submit: [360, 796], close: [360, 894], dismiss: [360, 788] };
 const PLACEHOLDER = 'Tap to tell us why (optional)';
 
-let server, phone;
-
-before(async () => {
-  server = await StartServer();
-  phone = await OpenPhone();
-  await phone.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.origin });
-  const base = encodeURIComponent(server.origin);
-  await StartIntoGrid(phone.page, `${server.origin}/?ads=none&report_service_base=${base}`);
-});
-
-after(async () => {
-  await phone?.browser.close();
-  await server?.stop();
+const session = ServerAndPhone({
+  start: async ({ server, phone }) => {
+    await phone.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.origin });
+    const base = encodeURIComponent(server.origin);
+    await StartIntoGrid(phone.page, `${server.origin}/?ads=none&report_service_base=${base}`);
+  },
 });
 
 // What the app's box shows (its text, or the placeholder while empty), once the app has drawn
@@ -45,6 +38,7 @@ async function Step(page, step) {
 }
 
 test('what the browser writes into the page field reaches the report box and the report', async () => {
+  const { server, phone } = session;
   const { page, cdp } = phone;
   await Tap(page, POINTS.firstFigure);
   await Tap(page, REPORT.open);
