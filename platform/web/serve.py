@@ -148,7 +148,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             return None
         accepted = accepted_encodings(self.headers.get("Accept-Encoding"))
         for encoding, suffix in COPIES:
-            if encoding in accepted and os.path.isfile(path + suffix):
+            # A copy older than its file (the file edited since the build) is not its copy.
+            if (encoding in accepted and os.path.isfile(path + suffix)
+                    and os.path.getmtime(path + suffix) >= os.path.getmtime(path)):
                 return path, encoding, suffix
         return None
 
