@@ -1,12 +1,14 @@
 // Skin packs out of the app: the favorites (Export pack, Share on the favorites panel) or the
 // viewer's skin alone (Pack) as a .mcpack in the downloads, which the game opens and installs;
 // where the game's folder is found, also installed unpacked among its skin packs.
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/engine.h"
 #include "favorites/favorite_manager.h"
 #include "main_screen/scene_main_manager.h"
 #include "panels/panel_alert.h"
+#include "panels/panel_waiting.h"
 #include "skin_model/body.h"
 #include "skin_model/skin_layout.h"
 
@@ -14,6 +16,8 @@ namespace {
 
 constexpr const char* FAVORITES_TITLE = "Pebblewick Favorites";
 constexpr const char* FAVORITES_PREFS = "pack_favorites";
+// How often a pack waiting for skins on their way looks again (they wake the app as they come).
+constexpr float PACK_SKIN_POLL = 0.1f;
 
 // Letters and digits only: the pack's name inside its JSON and lang keys.
 std::string SerializeName(const std::string& title) {
@@ -52,6 +56,10 @@ void SceneMainManager::ButtonPackPressed() {
 }
 
 void SceneMainManager::ExportFavoritesPack(bool share) {
+  if (std::vector<std::string> coming = FavoritesOnTheirWay(); !coming.empty()) {
+    if (!packAwaitsSkins) StartRoutine(ExportFavoritesPackOnArrival(share, std::move(coming)));
+    return;
+  }
   std::vector<packs::PackSkin> skins;
   for (int id : favoriteManager->FavoritedSkinIds())
     if (std::optional<packs::PackSkin> skin = PackSkinOf(id)) skins.push_back(*skin);
@@ -60,6 +68,37 @@ void SceneMainManager::ExportFavoritesPack(bool share) {
     return;
   }
   ExportPack(FAVORITES_TITLE, FAVORITES_PREFS, std::move(skins), share);
+}
+
+std::vector<std::string> SceneMainManager::FavoritesOnTheirWay() {
+  std::vector<std::string> coming;
+  engine::ResourceStore& resources = GetEngine().GetResources();
+  for (int id : favoriteManager->FavoritedSkinIds())
+    if (std::string name = SkinResourceName(id); resources.Image(name).pending)
+      coming.push_back(std::move(name));
+  return coming;
+}
+
+engine::Routine SceneMainManager::ExportFavoritesPackOnArrival(bool share,
+                                                               std::vector<std::string> coming) {
+  packAwaitsSkins = true;
+  panelWaiting->Show("Getting the skins");
+  engine::ResourceStore& resources = GetEngine().GetResources();
+  auto pending = [&] {
+    return std::any_of(coming.begin(), coming.end(),
+                       [&](const std::string& name) { return resources.Image(name).pending; });
+  };
+  while (pending()) co_await engine::Wait(PACK_SKIN_POLL);
+  panelWaiting->Hide();
+  packAwaitsSkins = false;
+  for (const std::string& name : coming) {
+    if (const engine::ImageLookup& lookup = resources.Image(name); !lookup.image) {
+      GetEngine().GetLog().Write("pack: " + lookup.error);
+      panelAlert->Show(false, "Cannot Save Pack.", "Try Again Later.");
+      co_return;
+    }
+  }
+  ExportFavoritesPack(share);
 }
 
 std::optional<packs::PackSkin> SceneMainManager::PackSkinOf(int id) {

@@ -1,7 +1,9 @@
 // Skins that arrive after start (the web page fetches its catalog as it needs it): the image
 // store's pending lookups, arrivals and give-ups; a figure whose skin is on its way (hidden,
 // untappable, nothing logged, shown by the frame after it arrives, with no frames meanwhile);
-// and the order in which the web's catalog fetch asks for skins.
+// favorites on their way (fetched first, their slots filled as they come, the pack waiting for
+// them and failing if one cannot come); and the order in which the web's catalog fetch asks
+// for skins.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,9 +12,14 @@
 
 #include "engine/camera.h"
 #include "engine/png.h"
+#include "favorites/favorite_manager.h"
+#include "favorites/panel_favorite.h"
 #include "figure_fixture.h"
+#include "main_screen/scene_main_manager.h"
+#include "panels/panel_alert.h"
 #include "platform/web/core/catalog_fetch.h"
 #include "scene_helpers.h"
+#include "scenes/scenes.h"
 #include "skin_model/skin_catalog.h"
 #include "temp_folder.h"
 
@@ -131,6 +138,107 @@ TEST_F(FigureOnItsWay, AGiveUpLeavesItEmptyWithOneLogLine) {
   const std::vector<std::string> lines = e.GetLog().TakeNew();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("the network is down"), std::string::npos) << lines[0];
+}
+
+// The main screen over assets whose catalog holds only the first pages' skins: the others come
+// through the fetcher when the test writes them.
+struct FavoritesOnTheirWay : testing::Test {
+  static constexpr int HERE = 18;  // skins 0 to 17 are there from the start
+  FavoritesOnTheirWay() {
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::directory_iterator(PW_ASSET_DIR))
+      if (entry.path().filename() != "Skins")
+        fs::copy(entry.path(), temp / entry.path().filename().string(),
+                 fs::copy_options::recursive);
+    fs::create_directory(temp / "Skins");
+    for (int id = 0; id < HERE; ++id)
+      fs::copy_file(fs::path(PW_ASSET_DIR) / "Skins" / (std::to_string(id) + ".png"),
+                    temp / ("Skins/" + std::to_string(id) + ".png"));
+  }
+  void Open(const std::vector<int>& favorites) {
+    e.GetResources().UseFetcher(&fetcher);
+    scenes::RegisterScenes(e);
+    ASSERT_TRUE(e.LoadSceneNow("Main"));
+    te.Frames(1);
+    m = e.CurrentScene()->Find("SceneMainManager")->GetComponent<SceneMainManager>();
+    for (int id : favorites) m->favoriteManager->AddSkinId(id);
+    m->ButtonNextPressed();  // a page change tells the store what is wanted
+    te.Frames(1);
+  }
+  void Arrive(int id) {
+    temp.Write("Skins/" + std::to_string(id) + ".png", SkinPng(64));
+    e.GetResources().Arrived("Skins/" + std::to_string(id));
+  }
+  static std::string SkinPng(int height) {
+    const std::vector<uint8_t> png = engine::EncodePng(engine::Texture(64, height));
+    return {png.begin(), png.end()};
+  }
+  std::string AlertLine1() {
+    engine::Object* alert = e.CurrentScene()->Find("panelAlert");
+    return alert->ActiveInHierarchy()
+               ? e.CurrentScene()->Find("panelAlert/line1")->GetComponent<engine::Text>()->text
+               : "";
+  }
+  bool Waiting() { return e.CurrentScene()->Find("panelWaiting")->ActiveInHierarchy(); }
+  bool Logged(const std::string& part) {
+    for (const std::string& line : e.GetLog().TakeNew())
+      if (line.find(part) != std::string::npos) return true;
+    return false;
+  }
+  TempFolder temp;
+  TestFetcher fetcher;
+  testing_services::TestEngine te{temp.Path().string()};
+  engine::Engine& e = te.engine;
+  SceneMainManager* m = nullptr;
+};
+
+TEST_F(FavoritesOnTheirWay, AreFetchedFirstAndFillTheirSlotsAsTheyArrive) {
+  Open({3, 700, 900});
+  const auto& preferred = fetcher.preferred;
+  const auto at = [&](const std::string& name) {
+    return std::find(preferred.begin(), preferred.end(), name) - preferred.begin();
+  };
+  ASSERT_LT(at("Skins/900"), static_cast<long>(preferred.size())) << "the favorites are wanted";
+  EXPECT_LT(at("Skins/12"), at("Skins/700")) << "after the page on show";
+
+  m->ButtonShowFavoritePressed();
+  te.Frames(1);
+  const std::vector<engine::Image*>& slots = m->panelFavorite->skinImages;
+  EXPECT_EQ(slots[0]->color, PanelFavorite::FILLED_COLOR);
+  EXPECT_EQ(slots[1]->color, PanelFavorite::EMPTY_COLOR) << "on its way: an empty slot";
+  m->ButtonFavoriteSkinPresssed(1);
+  EXPECT_EQ(m->currentSkinId, 0) << "which takes no press";
+  Arrive(700);
+  te.Frames(1);
+  EXPECT_EQ(slots[1]->color, PanelFavorite::FILLED_COLOR) << "filled as it arrives";
+  EXPECT_EQ(slots[2]->color, PanelFavorite::EMPTY_COLOR);
+}
+
+TEST_F(FavoritesOnTheirWay, ThePackWaitsForThemAndFailsIfOneCannotCome) {
+  Open({3, 700});
+  m->ButtonExportPackPressed();
+  te.Frames(3);
+  EXPECT_TRUE(Waiting()) << "the pack waits for the favorite on its way";
+  EXPECT_EQ(AlertLine1(), "");
+  m->ButtonExportPackPressed();  // a second press while waiting makes no second pack
+  Arrive(700);
+  te.Frames(12);
+  EXPECT_FALSE(Waiting());
+  // The tests' engine saves no archives: its answer is the save's failure, which shows that
+  // the pack went on to be saved once the skin was here.
+  EXPECT_EQ(AlertLine1(), "Cannot Save Pack.");
+  EXPECT_FALSE(Logged("Skins/700")) << "nothing of the skin was missing";
+
+  m->panelAlert->Hide();
+  m->favoriteManager->AddSkinId(701);
+  m->ButtonSharePackPressed();
+  te.Frames(3);
+  EXPECT_TRUE(Waiting());
+  e.GetResources().NotArrived("Skins/701", "no answer from the server");
+  te.Frames(12);
+  EXPECT_FALSE(Waiting());
+  EXPECT_EQ(AlertLine1(), "Cannot Save Pack.");
+  EXPECT_TRUE(Logged("no answer from the server")) << "the log says which skin did not come";
 }
 
 // The web's catalog fetch over a catalog of 20, with the transfers it started.
