@@ -166,16 +166,30 @@ void EventSystem::Dispatch(const InputEvent& e) {
         if (ModalScreen* modal = FrontModal(); modal->onKey) modal->onKey(e.key);
         break;
       }
+      if (focused_ && e.key == Key::Paste) focused_->Paste(engine_.GetInput().ClipboardText());
       if (focused_) focused_->Edit(e.key);
       if (focused_ && !focused_->Focused()) focused_ = nullptr;
       break;
     case InputEvent::Type::Text:
       if (focused_ && !FrontModal()) focused_->Insert(e.text);
       break;
+    case InputEvent::Type::PasteAt:
+      if (!FrontModal()) PasteAt(e.screen, e.text);
+      break;
     case InputEvent::Type::KeyUp:
     case InputEvent::Type::Wheel:
       break;
   }
+}
+
+void EventSystem::PasteAt(Vec2 px, const std::string& text) {
+  std::vector<Widget*> hits = RaycastAll(px);
+  TextInput* input = hits.empty() ? nullptr : InAncestors<TextInput>(&hits.front()->GetObject());
+  if (!input) return;
+  if (focused_ && focused_ != input) focused_->SetFocused(false);
+  focused_ = input;
+  input->SetFocused(true);
+  input->Paste(text);
 }
 
 Pressable* EventSystem::ButtonAt(Vec2 screenPx) const {

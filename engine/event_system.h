@@ -68,6 +68,7 @@ class EventSystem {
   void PointerDown(Vec2 px, PointerId id);
   void PointerUp(Vec2 px, PointerId id);
   void EndHold(PointerId id);
+  void PasteAt(Vec2 px, const std::string& text);
   // The enabled button whose raycast target is in front at a screen point, if any.
   Pressable* ButtonAt(Vec2 screenPx) const;
   // Buttons with a look other than rest. A flat list, kept between frames with its room, so a

@@ -16,7 +16,8 @@ void Input::Queue(InputEvent e) {
 
 void Input::Apply(const InputEvent& e, bool withheld) {
   const bool begins = e.type == InputEvent::Type::PointerDown || e.type == InputEvent::Type::Key ||
-                      e.type == InputEvent::Type::Wheel || e.type == InputEvent::Type::Text;
+                      e.type == InputEvent::Type::Wheel || e.type == InputEvent::Type::Text ||
+                      e.type == InputEvent::Type::PasteAt;
   if (withheld && begins) {
     if (e.type == InputEvent::Type::PointerDown) pointer_ = e.screen;
     return;
@@ -50,6 +51,9 @@ void Input::Apply(const InputEvent& e, bool withheld) {
       wheelThisFrame_ += e.wheel;
       break;
     case InputEvent::Type::Text:
+      textThisFrame_ += e.text;
+      break;
+    case InputEvent::Type::PasteAt:
       break;
   }
 }
@@ -63,6 +67,7 @@ void Input::EndFrame() {
   escapeThisFrame_ = false;
   keysThisFrame_.clear();
   wheelThisFrame_ = 0;
+  textThisFrame_.clear();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // buttons are two presses, each ended by its own release.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -39,7 +40,8 @@ enum class Key {
   Digit7,
   Digit8,
   Digit9,
-  Quit,  // the desktop's Ctrl+Q: a request to end the program
+  Paste,  // Ctrl+V or Shift+Insert: the clipboard's text into the focused field
+  Quit,   // the desktop's Ctrl+Q: a request to end the program
 };
 
 // The digit a key stands for, or -1.
@@ -61,11 +63,12 @@ struct InputEvent {
     Key,
     KeyUp,
     Text,
-    Wheel
+    Wheel,
+    PasteAt
   } type;
   Vec2 screen;                        // pointer position in screen pixels
   Key key{};                          // Type::Key
-  std::string text;                   // Type::Text, UTF-8
+  std::string text;                   // Type::Text and Type::PasteAt, UTF-8
   PointerId pointer = MOUSE_POINTER;  // pointer events
   float wheel = 0;                    // Type::Wheel: steps, positive away from the user
 };
@@ -92,6 +95,13 @@ class Input {
     Queue({InputEvent::Type::Wheel, px, {}, {}, MOUSE_POINTER, steps});
   }
   void TextEntered(std::string utf8) { Queue({InputEvent::Type::Text, {}, {}, std::move(utf8)}); }
+  // Text pasted at a screen point (X11's middle button): into the text field there, focused.
+  void PastedAt(Vec2 px, std::string utf8) {
+    Queue({InputEvent::Type::PasteAt, px, {}, std::move(utf8)});
+  }
+  // How the front end reads the system clipboard's text for the paste key; none pastes nothing.
+  void SetClipboard(std::function<std::string()> read) { clipboard_ = std::move(read); }
+  std::string ClipboardText() const { return clipboard_ ? clipboard_() : std::string(); }
 
   // As of this frame. The position is that of the pointer that moved last.
   Vec2 PointerPosition() const { return pointer_; }
@@ -109,6 +119,8 @@ class Input {
   // Held now, or pressed this frame (a tap shorter than a frame still counts once).
   bool KeyHeld(Key k) const { return keysHeld_.contains(k) || KeyDownThisFrame(k); }
   float WheelThisFrame() const { return wheelThisFrame_; }
+  // The characters typed this frame, UTF-8 (a key that stands for a character, "?", reads them).
+  const std::string& TextThisFrame() const { return textThisFrame_; }
 
   // Engine side.
   bool HasQueued() const { return !queued_.empty(); }
@@ -129,6 +141,8 @@ class Input {
   std::vector<Key> keysThisFrame_;
   std::set<Key> keysHeld_;
   float wheelThisFrame_ = 0;
+  std::string textThisFrame_;
+  std::function<std::string()> clipboard_;
 };
 
 }  // namespace engine

@@ -118,6 +118,15 @@ void TextInput::Replace(const std::string& before, const std::string& after) {
   Refresh();
 }
 
+void TextInput::Paste(const std::string& utf8) {
+  std::string line;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') continue;
+    line += utf8[i] == '\n' || utf8[i] == '\r' || utf8[i] == '\t' ? ' ' : utf8[i];
+  }
+  Insert(line);
+}
+
 void TextInput::Edit(Key key) {
   switch (key) {
     case Key::Backspace: {

@@ -78,6 +78,8 @@ class Text : public Widget {
   // that lies over pictures of any brightness. None while the width is 0.
   Color outline{0, 0, 0, 1};
   float outlineWidth = 0;
+  // One line that is never wrapped: where it is wider than the rect, it is cut and ends in "…".
+  bool oneLine = false;
 };
 
 // How a button shows what the pointers do to it. Hovered: a mouse rests on it (no touch hovers).
@@ -133,6 +135,8 @@ class TextInput : public Component {
   void SetFocused(bool f) { focused_ = f; }
 
   void Insert(const std::string& utf8);
+  // Pasted text: its line breaks and tabs become spaces, as the field holds one line.
+  void Paste(const std::string& utf8);
   void Edit(Key key);
   // The whole text at once, as a platform's own text field holds it: `before` the caret and
   // `after` it, taken as Insert takes typed text (no control characters, maxLength kept).

@@ -19,7 +19,28 @@ bool Shown(const engine::Component* panel) { return panel && panel->GetObject().
 bool SceneMainManager::PanelOverScreen() const {
   return Shown(panelSaveAndroid) || Shown(panelSaveIOS) || Shown(panelAbout) || Shown(panelMore) ||
          Shown(panelRate) || Shown(panelReportSkin) || Shown(panelExit) || Shown(panelAlert) ||
-         Shown(panelWaiting) || Shown(panelGuidelineIOS) || Shown(panelFavorite);
+         Shown(panelWaiting) || Shown(panelGuidelineIOS) || Shown(panelFavorite) ||
+         Shown(panelKeys);
+}
+
+void SceneMainManager::ButtonKeysPressed() {
+  panelKeys->SetActive(true);
+  PlayClickSound();
+}
+
+void SceneMainManager::ButtonClosePanelKeysPressed() {
+  panelKeys->SetActive(false);
+  PlayClickSound();
+}
+
+// An alert in front takes Enter and Space as its OK, as a dialog's default button does; the exit
+// prompt, when the back key put it over the alert, is in front of it.
+bool SceneMainManager::AlertKeyStep() {
+  engine::Input& input = GetEngine().GetInput();
+  if (!Shown(panelAlert) || Shown(panelExit)) return false;
+  if (input.KeyDownThisFrame(engine::Key::Enter) || input.KeyDownThisFrame(engine::Key::Space))
+    panelAlert->Hide();
+  return true;
 }
 
 void SceneMainManager::KeyStep() {
@@ -30,8 +51,13 @@ void SceneMainManager::KeyStep() {
     return;
   }
   if (reportReasonsInput && reportReasonsInput->Focused()) return;  // the keys are its text
+  if (AlertKeyStep()) return;
   if (!jumpDigits.empty()) return JumpEntryStep();
   if (PanelOverScreen()) return;
+  // "?" is a character: whatever key types it on the keyboard in use.
+  if (input.KeyDownThisFrame(engine::Key::F1) ||
+      input.TextThisFrame().find('?') != std::string::npos)
+    return ButtonKeysPressed();
   if (Shown(panelIndex)) {
     GridKeyStep();
   } else if (Shown(panelShow)) {
@@ -74,8 +100,8 @@ void SceneMainManager::JumpEntryStep() {
   engine::Input& input = GetEngine().GetInput();
   for (engine::Key key : input.KeysDownThisFrame()) {
     int digit = engine::DigitOf(key);
-    if (digit >= 0 && static_cast<int>(jumpDigits.size()) < JUMP_DIGITS)
-      jumpDigits += static_cast<char>('0' + digit);
+    jumpDigitRefused = digit >= 0 && static_cast<int>(jumpDigits.size()) >= JUMP_DIGITS;
+    if (digit >= 0 && !jumpDigitRefused) jumpDigits += static_cast<char>('0' + digit);
     if (key == engine::Key::Backspace) jumpDigits.pop_back();
     if (key == engine::Key::Escape) {
       input.ConsumeEscape();
@@ -90,7 +116,19 @@ void SceneMainManager::JumpEntryStep() {
 void SceneMainManager::ShowJumpEntry() {
   if (!jumpEntry) return;
   jumpEntry->SetActive(!jumpDigits.empty());
+  if (jumpDigits.empty()) jumpDigitRefused = false;
   if (jumpEntryText) jumpEntryText->text = "Skin # " + jumpDigits;
+  if (jumpEntryHint) jumpEntryHint->text = JumpEntryHint();
+}
+
+// Says why Enter would do nothing, as the number is typed.
+std::string SceneMainManager::JumpEntryHint() const {
+  const std::string range = "1 to " + std::to_string(skinCount);
+  if (jumpDigitRefused) return "At most " + std::to_string(JUMP_DIGITS) + " digits: " + range;
+  if (jumpDigits.empty()) return "";
+  const int id = std::stoi(jumpDigits) - 1;
+  if (id < 0 || id >= skinCount) return "No skin has this number: " + range;
+  return "";
 }
 
 bool SceneMainManager::OpenSkinNumber(int number) {

@@ -7,11 +7,12 @@
 void SceneMainManager::Awake() {
   pageIndex = 0;
   skinCount = SKIN_COUNT;
-  audioSource = GetObject().GetComponent<engine::AudioSource>();
+  auto* audioSource = GetObject().GetComponent<engine::AudioSource>();
   charactersPerPage = static_cast<int>(characters.size());
-  PW_EXPECT(charactersPerPage > 0 && characterShow && fader,
-            "SceneMainManager on \"%s\" needs grid figures, a viewer and a fader",
+  PW_EXPECT(charactersPerPage > 0 && characterShow && fader && audioSource,
+            "SceneMainManager on \"%s\" needs grid figures, a viewer, a fader and an audio source",
             GetObject().Path().c_str());
+  sound.Attach(*GetEngine().GetServices().prefs, *audioSource);
   Body* showBody = characterShow->GetObject().GetComponentInChildren<Body>();
   showBodyTransform = &showBody->GetTransform();
   viewer.Attach(GetEngine(), *characterShow);
@@ -49,4 +50,13 @@ void SceneMainManager::Update() {
   // A tilted figure turned about its own axis rests on another corner.
   if (viewer.Tilt() != 0) viewer.StandOnPedestal();
   BackKeyStep();
+}
+
+void SceneMainManager::ButtonSoundClicked() {
+  sound.Toggle();
+  ShowSoundSetting();
+}
+
+void SceneMainManager::ShowSoundSetting() {
+  if (currentSoundText) currentSoundText->text = sound.Label();
 }

@@ -16,6 +16,7 @@
 #include "engine/services.h"
 #include "engine/settings.h"
 #include "engine/widgets.h"
+#include "main_screen/sound_setting.h"
 #include "main_screen/viewer_view.h"
 #include "packs/skin_pack.h"
 #include "skin_model/character.h"
@@ -35,8 +36,6 @@ class SceneMainManager : public engine::Component {
   static constexpr float FADE_OUT_SPEED = 2.3f;
   static constexpr float SPIN_SPEED = 147;
   static constexpr int REVIEW_FREQ = 3;
-  static constexpr float SOUND_VOL = 0.25f;
-  static constexpr const char* KEY_SOUND_IS_ON = "sound_is_on";
 
   // Set by the scene.
   std::vector<Character*> characters;
@@ -60,13 +59,10 @@ class SceneMainManager : public engine::Component {
   engine::Color gridSky, viewerSky;  // the camera's background in the grid and in the viewer
   engine::Text* currentSoundText = nullptr;
   Fader* fader = nullptr;
-  engine::AudioClip soundClick{"click"};
-  engine::AudioClip soundSuccess{"success"};
   engine::TextInput* reportReasonsInput = nullptr;
   FavoriteManager* favoriteManager = nullptr;
 
   // Set by the controller.
-  engine::AudioSource* audioSource = nullptr;
   std::unique_ptr<engine::BannerView> bannerView;
   int charactersPerPage = 0;
   int pageIndex = 0;
@@ -110,26 +106,29 @@ class SceneMainManager : public engine::Component {
   engine::Text* pageIndicator = nullptr;  // set by the scene
   engine::Object* jumpEntry = nullptr;    // set by the scene
   engine::Text* jumpEntryText = nullptr;  // set by the scene
+  engine::Text* jumpEntryHint = nullptr;  // set by the scene
   std::string jumpDigits;
+  bool jumpDigitRefused = false;  // the last key was a digit past JUMP_DIGITS
   ViewerView viewer;  // the viewer figure's tilt and zoom, by keys, wheel and fingers
   int keyTurn = 0;    // this frame's turn by the arrow keys: -1, 0 or 1
   // Before the back key: keys and the wheel for whatever the screen shows.
   void KeyStep();
   bool PanelOverScreen() const;
+  bool AlertKeyStep();
   void GridKeyStep();
   void ViewerKeyStep();
   void JumpEntryStep();
   void ShowJumpEntry();
+  std::string JumpEntryHint() const;
   // Opens the grid page of the skin labelled "# number"; false for a number outside the catalog.
   bool OpenSkinNumber(int number);
   static int PageCount(int skins, int perPage) { return skins / perPage + 1; }
 
-  // Sound.
-  bool IsSoundOn();
-  void ToggleSound();
+  // Sound: the stored setting and the one-shots, which every flow plays through.
+  SoundSetting sound;
   void ButtonSoundClicked();
-  void PlayClickSound();
-  void PlaySuccessSound();
+  void PlayClickSound() { sound.PlayClick(); }
+  void PlaySuccessSound() { sound.PlaySuccess(); }
 
   // Favorites.
   void ButtonAddFavoritePressed();
@@ -195,6 +194,10 @@ class SceneMainManager : public engine::Component {
   void ButtonClosePanelMorePressed();
   void ButtonAboutPressed();
   void ButtonClosePanelAboutPressed();
+  // The list of keys (keys.cpp): About's Keys button, F1 or ?, and its ×.
+  engine::Object* panelKeys = nullptr;  // set by the scene
+  void ButtonKeysPressed();
+  void ButtonClosePanelKeysPressed();
   void ButtonPrivacyClicked();
   // The last step of every frame: the back key leads to the exit panel, through an ad if one is
   // there.

@@ -102,13 +102,31 @@ void PlaceCaret(const GlyphAtlas& atlas, const std::vector<Item>& items, const L
   out.caretBottom = baseline - std::round(atlas.Descent());
 }
 
+// Drops code points from the end of a one-line text until it and "…" fit in `width`.
+void CutToWidth(GlyphAtlas& atlas, std::vector<Item>& items, float width, size_t textSize) {
+  for (Item& item : items)
+    if (item.codePoint == '\n') item = {' ', item.byte, &atlas.Get(' ')};
+  if (PenAfter(atlas, items, 0, items.size(), true) <= width) return;
+  const Item ellipsis{U'…', textSize, &atlas.Get(U'…')};
+  while (!items.empty()) {
+    items.push_back(ellipsis);
+    const bool fits = PenAfter(atlas, items, 0, items.size(), true) <= width;
+    items.pop_back();
+    if (fits) break;
+    items.pop_back();
+  }
+  while (!items.empty() && items.back().codePoint == ' ') items.pop_back();
+  items.push_back(ellipsis);
+}
+
 }  // namespace
 
 void LayoutText(GlyphAtlas& atlas, std::string_view text, const PixelRect& rect,
-                engine::TextAlign align, size_t caretByte, TextLayout& out) {
+                engine::TextAlign align, size_t caretByte, TextLayout& out, bool oneLine) {
   out.glyphs.clear();
   std::vector<Item> items = Decode(atlas, text);
-  std::vector<Line> lines = BreakLines(atlas, items, rect.w);
+  if (oneLine) CutToWidth(atlas, items, rect.w, text.size());
+  std::vector<Line> lines = BreakLines(atlas, items, oneLine ? 0 : rect.w);
   float blockHeight = (lines.size() - 1) * atlas.LineHeight() + atlas.Ascent() - atlas.Descent();
   float top = rect.y + (rect.h - blockHeight) / 2;
   bool caretPlaced = false;

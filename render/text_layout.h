@@ -23,7 +23,8 @@ struct TextLayout {
   float caretX = 0, caretTop = 0, caretBottom = 0;
 };
 
+// `oneLine`: no wrapping; a line wider than the rect is cut and ends in "…".
 void LayoutText(GlyphAtlas& atlas, std::string_view text, const PixelRect& rect,
-                engine::TextAlign align, size_t caretByte, TextLayout& out);
+                engine::TextAlign align, size_t caretByte, TextLayout& out, bool oneLine = false);
 
 }  // namespace render

@@ -127,14 +127,16 @@ const TextLayout& UiPass::Layout(const engine::Text& text, GlyphAtlas& atlas, si
   LaidOut& kept = laidOut_[&text];
   kept.frame = frame_;
   const bool same = kept.atlas == &atlas && kept.text == text.text && kept.rect == rect &&
-                    kept.align == text.align && kept.caretByte == caretByte;
+                    kept.align == text.align && kept.caretByte == caretByte &&
+                    kept.oneLine == text.oneLine;
   if (!same) {
     kept.text = text.text;
     kept.atlas = &atlas;
     kept.rect = rect;
     kept.align = text.align;
     kept.caretByte = caretByte;
-    LayoutText(atlas, text.text, rect, text.align, caretByte, kept.layout);
+    kept.oneLine = text.oneLine;
+    LayoutText(atlas, text.text, rect, text.align, caretByte, kept.layout, text.oneLine);
   }
   return kept.layout;
 }

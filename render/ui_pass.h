@@ -48,6 +48,7 @@ class UiPass {
     PixelRect rect;
     engine::TextAlign align = engine::TextAlign::Center;
     size_t caretByte = 0;
+    bool oneLine = false;
     TextLayout layout;
     uint64_t frame = 0;
   };

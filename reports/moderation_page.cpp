@@ -20,7 +20,9 @@ constexpr std::string_view STYLE =
     "img{width:64px;height:64px;image-rendering:pixelated;background:#eee;flex:none}"
     "ul{margin:.5rem 0;padding-left:1.2rem}li{overflow-wrap:anywhere}"
     "h1{font-size:1.5rem}h2{font-size:1.1rem;margin:0}"
-    "time{color:#555;font-size:.85em;margin-right:.5em}.notice{background:#e8f4e8;padding:.5rem}";
+    "time{color:#555;font-size:.85em;margin-right:.5em;white-space:nowrap}"
+    "button{font:inherit;min-height:44px;padding:0 1rem}"  // a finger's width on a phone
+    ".notice{background:#e8f4e8;padding:.5rem}";
 
 void AppendSkin(std::string& html, const ReportedSkin& entry, const PageContent& page) {
   std::string id = std::to_string(entry.skin.skinId);

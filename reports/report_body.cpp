@@ -36,6 +36,8 @@ BodyCheck CheckReportBody(std::string_view body) {
     parsed = json::parse(body.begin(), body.end(), seeKey);
   } catch (const json::parse_error&) {
     return Refuse("the body is not valid JSON in UTF-8");
+  } catch (const json::out_of_range&) {  // a number beyond a double, such as 1E400
+    return Refuse("the body holds a number too large to read");
   }
   if (!parsed.is_object()) return Refuse("the body must be a JSON object");
   if (repeated) return Refuse("the body repeats a key");

@@ -1,4 +1,5 @@
-// The About panel (panelAbout): what the app is, that it is made by fans, and Close. The
+// The About panel (panelAbout): what the app is, that it is made by fans, Keys (the list of
+// keys) and Close. The
 // guideline panel adds its button to the row kept free for it (ABOUT_HOW_TO_BUTTON).
 #include "scenes/main_panels.h"
 #include "scenes/theme.h"
@@ -25,7 +26,9 @@ void BuildAboutPanel(engine::Object& canvas, SceneMainManager& m) {
           engine::TextAlign::Center, true);
   AddText(panel, "text", {100, 350, 520, 190}, ABOUT, 32, theme::INK);
   AddText(panel, "fanMade", {100, 560, 520, 150}, FAN_MADE, 26, theme::SOFT_INK);
-  AddButton(panel, PW_HANDLER(m, ButtonClosePanelAboutPressed), {210, 950, 300, 90}, "Close",
+  AddButton(panel, PW_HANDLER(m, ButtonKeysPressed), {100, 950, 250, 90}, "Keys",
+            {theme::BUTTON, theme::INK, 32});
+  AddButton(panel, PW_HANDLER(m, ButtonClosePanelAboutPressed), {370, 950, 250, 90}, "Close",
             {theme::BUTTON_QUIET, theme::WHITE, 32});
   m.panelAbout = &panel;
 }

@@ -120,6 +120,7 @@ Body& BuildBody(engine::Object& figure, const SkinImage& emptySkin, float height
 engine::Text& BuildLabel(engine::Object& figure, const FigureStyle& style) {
   auto& label = figure.AddChild("label").AddComponent<engine::Text>();
   label.worldAnchored = true;
+  label.oneLine = true;  // an own skin's file name may be long
   label.rect = {-160, style.labelOffset, 320, style.labelSize * 1.3f};
   label.fontSize = style.labelSize;
   label.bold = true;

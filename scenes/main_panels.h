@@ -27,6 +27,8 @@ void BuildMorePanel(engine::Object& canvas, SceneMainManager& manager);
 // About, then the guideline slideshow, which adds its button to About at ABOUT_HOW_TO_BUTTON.
 void BuildAboutPanel(engine::Object& canvas, SceneMainManager& manager);
 inline constexpr engine::Rect ABOUT_HOW_TO_BUTTON{100, 800, 520, 92};
+// The list of keys, which About opens.
+void BuildKeysPanel(engine::Object& canvas, SceneMainManager& manager);
 void BuildGuidelinePanel(engine::Object& canvas, engine::ResourceStore& resources,
                          SceneMainManager& manager);
 void BuildRatePanel(engine::Object& canvas, SceneMainManager& manager);

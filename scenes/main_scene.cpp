@@ -30,6 +30,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildReportPanel(canvas, manager);
   BuildMorePanel(canvas, manager);
   BuildAboutPanel(canvas, manager);
+  BuildKeysPanel(canvas, manager);
   BuildGuidelinePanel(canvas, scene.GetEngine().GetResources(), manager);
   BuildRatePanel(canvas, manager);
   BuildWaitingPanel(canvas, manager);

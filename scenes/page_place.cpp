@@ -17,14 +17,16 @@ void BuildPagePlace(engine::Object& canvas, SceneMainManager& m) {
   m.pageIndicator = &AddText(pill.GetObject(), "pageIndicator", {0, 0, w, h}, "", 30, theme::WHITE,
                              engine::TextAlign::Center, true);
 
-  const float ew = 420, eh = 130;
+  const float ew = 520, eh = 170, hintH = 50;
   engine::Image& entry =
       AddPanel(canvas, "jumpEntry",
                {(engine::Canvas::WIDTH - ew) / 2, (engine::Canvas::HEIGHT - eh) / 2, ew, eh},
                theme::BAR, theme::RADIUS);
   m.jumpEntry = &entry.GetObject();
-  m.jumpEntryText = &AddText(entry.GetObject(), "text", {0, 0, ew, eh}, "", 52, theme::WHITE,
-                             engine::TextAlign::Center, true);
+  m.jumpEntryText = &AddText(entry.GetObject(), "text", {0, 10, ew, eh - hintH - 10}, "", 52,
+                             theme::WHITE, engine::TextAlign::Center, true);
+  m.jumpEntryHint = &AddText(entry.GetObject(), "hint", {0, eh - hintH - 14, ew, hintH}, "", 26,
+                             theme::WHITE, engine::TextAlign::Center, false);
   entry.GetObject().SetActive(false);
 }
 

@@ -4,12 +4,17 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+// GLFW's X11 call for the primary selection, as glfw3native.h declares it; that header would
+// bring in every X11 extension header for this one line.
+extern "C" const char* glfwGetX11SelectionString(void);
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
 #include <vector>
 
+#include "platform/desktop/glfw_keys.h"
 #include "platform/desktop/window_icon.h"
 
 namespace desktop {
@@ -26,39 +31,6 @@ std::string GlfwError() {
   int code = glfwGetError(&description);
   return description ? std::string(description) + " (GLFW error " + std::to_string(code) + ")"
                      : "no reason given by GLFW";
-}
-
-struct KeyPair {
-  int glfw;
-  engine::Key key;
-};
-
-constexpr KeyPair KEYS[] = {
-    {GLFW_KEY_ESCAPE, engine::Key::Escape},     {GLFW_KEY_BACKSPACE, engine::Key::Backspace},
-    {GLFW_KEY_DELETE, engine::Key::Delete},     {GLFW_KEY_LEFT, engine::Key::Left},
-    {GLFW_KEY_RIGHT, engine::Key::Right},       {GLFW_KEY_UP, engine::Key::Up},
-    {GLFW_KEY_DOWN, engine::Key::Down},         {GLFW_KEY_HOME, engine::Key::Home},
-    {GLFW_KEY_END, engine::Key::End},           {GLFW_KEY_ENTER, engine::Key::Enter},
-    {GLFW_KEY_KP_ENTER, engine::Key::Enter},    {GLFW_KEY_PAGE_UP, engine::Key::PageUp},
-    {GLFW_KEY_PAGE_DOWN, engine::Key::PageDown}};
-
-bool ToEngineKey(int glfwKey, int mods, engine::Key& key) {
-  if (glfwKey == GLFW_KEY_Q && (mods & GLFW_MOD_CONTROL)) {
-    key = engine::Key::Quit;
-    return true;
-  }
-  // The digits of the main row and of the keypad; their text still arrives as characters.
-  for (int base : {GLFW_KEY_0, GLFW_KEY_KP_0})
-    if (glfwKey >= base && glfwKey <= base + 9) {
-      key = static_cast<engine::Key>(static_cast<int>(engine::Key::Digit0) + glfwKey - base);
-      return true;
-    }
-  for (const KeyPair& pair : KEYS)
-    if (pair.glfw == glfwKey) {
-      key = pair.key;
-      return true;
-    }
-  return false;
 }
 
 std::string EncodeUtf8(unsigned int cp) {
@@ -83,6 +55,13 @@ std::string EncodeUtf8(unsigned int cp) {
 
 // The smallest window in which every label still fits, at a 100 % content scale.
 constexpr int MIN_WIDTH = 270, MIN_HEIGHT = 480;
+
+// A side's minimum: the scaled smallest side, but never more than three quarters of the first
+// one, so a window that opened small for its scale (200 % on a 1366×768 screen) can still be
+// made smaller.
+int MinimumSide(int smallest, float scale, int first) {
+  return std::max(1, std::min(static_cast<int>(smallest * scale), first * 3 / 4));
+}
 
 float ContentScale(GLFWmonitor* monitor) {
   float scale = 1;
@@ -146,11 +125,13 @@ WindowOpening DesktopWindow::Open(const WindowRequest& request, const std::strin
     glfwTerminate();
     return result;
   }
-  if (place) glfwSetWindowPos(window, place->x, place->y);
+  // The limits first: setting them writes the window's size hints afresh, which would drop the
+  // "program-specified position" that setting the place adds, and the window manager would then
+  // place the window itself.
   const float scale = ContentScale(monitor);
-  glfwSetWindowSizeLimits(window, std::min(width, static_cast<int>(MIN_WIDTH * scale)),
-                          std::min(height, static_cast<int>(MIN_HEIGHT * scale)), GLFW_DONT_CARE,
-                          GLFW_DONT_CARE);
+  glfwSetWindowSizeLimits(window, MinimumSide(MIN_WIDTH, scale, width),
+                          MinimumSide(MIN_HEIGHT, scale, height), GLFW_DONT_CARE, GLFW_DONT_CARE);
+  if (place) glfwSetWindowPos(window, place->x, place->y);
   glfwShowWindow(window);
   glfwMakeContextCurrent(window);
   glfwSwapInterval(1);  // one frame per display refresh
@@ -193,18 +174,26 @@ void DesktopWindow::InstallCallbacks() {
   });
   glfwSetMouseButtonCallback(window_, [](GLFWwindow* w, int button, int action, int) {
     DesktopWindow& self = From(w);
-    if (!self.input_ || button != GLFW_MOUSE_BUTTON_LEFT) return;
+    if (!self.input_) return;
     double x = 0, y = 0;
     glfwGetCursorPos(w, &x, &y);
     engine::Vec2 p = self.ToFramebuffer(x, y);
+    // X11's middle button pastes the text selected anywhere into the field under it.
+    if (button == GLFW_MOUSE_BUTTON_MIDDLE && action == GLFW_PRESS) {
+      const char* selection = glfwGetX11SelectionString();
+      if (selection && *selection) self.input_->PastedAt(p, selection);
+      return;
+    }
+    if (button != GLFW_MOUSE_BUTTON_LEFT) return;
     // The mouse is one pointer: its press and release pair up as a finger's do.
     if (action == GLFW_PRESS) self.input_->PointerDown(p, engine::MOUSE_POINTER);
     if (action == GLFW_RELEASE) self.input_->PointerUp(p, engine::MOUSE_POINTER);
   });
   glfwSetKeyCallback(window_, [](GLFWwindow* w, int key, int, int action, int mods) {
     DesktopWindow& self = From(w);
-    engine::Key engineKey;
-    if (!self.input_ || !ToEngineKey(key, mods, engineKey)) return;
+    std::optional<engine::Key> known = KeyOfGlfw(key, mods);
+    if (!self.input_ || !known) return;
+    const engine::Key engineKey = *known;
     if (action == GLFW_RELEASE) return self.input_->KeyUp(engineKey);
     // Held editing and paging keys repeat; a held Escape must not close panel after panel.
     if (action == GLFW_REPEAT &&
@@ -233,6 +222,11 @@ void DesktopWindow::InstallCallbacks() {
 
 bool DesktopWindow::PollInput(engine::Input& input) {
   // Events also arrive while the loop sleeps in WaitEvents, so the input stays attached.
+  if (input_ != &input)
+    input.SetClipboard([window = window_] {
+      const char* text = glfwGetClipboardString(window);
+      return std::string(text ? text : "");
+    });
   input_ = &input;
   glfwPollEvents();
   return std::exchange(redraw_, false);

@@ -3,10 +3,10 @@
 //  - mouse → engine pointer events in framebuffer pixels (HiDPI: cursor coordinates scaled by
 //    framebuffer / window size); every cursor move, so buttons show the hover; the cursor
 //    leaving the window → pointer leave
-//  - Escape, Backspace, Delete, arrows, Home, End, Enter → engine keys; typed characters →
-//    UTF-8 text
-//  - Ctrl+Q → the quit key; Page Up/Down, Up/Down, the digits → engine keys; key releases; the
-//    scroll wheel → wheel steps
+//  - every key of the key table → its engine key (glfw_keys.h); typed characters → UTF-8 text;
+//    key releases; the scroll wheel → wheel steps
+//  - the paste key reads the clipboard; the middle button pastes X11's selected text at the
+//    pointer
 //  - first window fitted to the primary monitor's work area, or the remembered place when it is
 //    still on a monitor; a minimum size that follows the monitor's content scale (HiDPI)
 //  - files dropped on the window → the handler given to OnFilesDropped

@@ -63,6 +63,7 @@ const std::vector<Driver::CommandDef>& Driver::Commands() {
       {"analytics", "", "", 0, 0, &Driver::AnalyticsEvents},
       {"ad", "SLOT STATE", "a slot and a state", 2, 2, &Driver::Ad},
       {"stats", "", "", 0, 0, &Driver::Stats},
+      {"keys", "", "", 0, 0, &Driver::Keys},
       {"screenshot", "PATH", "a file path", 1, REST, &Driver::Screenshot},
       {"quit", "", "", 0, 0, &Driver::Quit},
   };

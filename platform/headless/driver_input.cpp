@@ -2,11 +2,14 @@
 // input queue in the next frame, exactly as a real pointer would; the answer names what the
 // event system would hand it to (the front UI raycast target, else the picked figure).
 #include <array>
+#include <optional>
 
+#include "app/key_table_json.h"
 #include "engine/camera.h"
 #include "engine/widgets.h"
 #include "platform/headless/drive_names.h"
 #include "platform/headless/driver.h"
+#include "scenes/key_table.h"
 
 namespace headless {
 
@@ -92,26 +95,6 @@ json Driver::Up(const CommandLine& cmd) {
 
 namespace {
 
-struct KeyName {
-  std::string_view name;
-  engine::Key key;
-};
-
-constexpr std::array<KeyName, 25> KEYS = {
-    {{"escape", engine::Key::Escape},     {"backspace", engine::Key::Backspace},
-     {"delete", engine::Key::Delete},     {"left", engine::Key::Left},
-     {"right", engine::Key::Right},       {"up", engine::Key::Up},
-     {"down", engine::Key::Down},         {"pageup", engine::Key::PageUp},
-     {"pagedown", engine::Key::PageDown}, {"home", engine::Key::Home},
-     {"end", engine::Key::End},           {"enter", engine::Key::Enter},
-     {"space", engine::Key::Space},       {"f1", engine::Key::F1},
-     {"0", engine::Key::Digit0},          {"1", engine::Key::Digit1},
-     {"2", engine::Key::Digit2},          {"3", engine::Key::Digit3},
-     {"4", engine::Key::Digit4},          {"5", engine::Key::Digit5},
-     {"6", engine::Key::Digit6},          {"7", engine::Key::Digit7},
-     {"8", engine::Key::Digit8},          {"9", engine::Key::Digit9},
-     {"ctrl+q", engine::Key::Quit}}};
-
 engine::Vec2 CanvasPoint(const std::string& x, const std::string& y, const char* command) {
   engine::Vec2 p;
   if (!ParseFloat(x, p.x) || !ParseFloat(y, p.y))
@@ -124,16 +107,17 @@ engine::Vec2 CanvasPoint(const std::string& x, const std::string& y, const char*
 
 // As a real keyboard: the key goes down and comes up within the next frame.
 json Driver::Key(const CommandLine& cmd) {
-  for (const KeyName& k : KEYS)
-    if (k.name == cmd.args[0]) {
-      GetEngine().GetInput().KeyDown(k.key);
-      GetEngine().GetInput().KeyUp(k.key);
-      app_.RunFrame(FRAME);
-      return {{"ok", true}};
-    }
-  throw DriveError("unknown key " + Quoted(cmd.args[0]) +
-                   "; keys: " + ListOf(KEYS, &KeyName::name));
+  std::optional<engine::Key> key = scenes::KeyOfDriveName(cmd.args[0]);
+  if (!key)
+    throw DriveError("unknown key " + Quoted(cmd.args[0]) + "; keys: " + scenes::DriveKeyNames());
+  GetEngine().GetInput().KeyDown(*key);
+  GetEngine().GetInput().KeyUp(*key);
+  app_.RunFrame(FRAME);
+  return {{"ok", true}};
 }
+
+// Every key the program answers and what it does where, from the one key table.
+json Driver::Keys(const CommandLine&) { return {{"ok", true}, {"keys", app::KeyTableJson()}}; }
 
 json Driver::Wheel(const CommandLine& cmd) {
   float steps = 0;

@@ -2,7 +2,9 @@
 //  - flags: --headless, --drive, --help (-h)
 //  - values, as "--opt VALUE" or "--opt=VALUE": --screenshot, --script, --data-dir, --assets,
 //    --size WxH, --config, --open
-//  - mistakes: unknown option, missing or empty value, bad size, stray argument, options that
+//  - one FILE without an option, as --open FILE (how a file manager's "Open with" hands it over;
+//    after "--" a FILE may begin with "-")
+//  - mistakes: unknown option, missing or empty value, bad size, a second file, options that
 //    do not go together
 #include "platform/linux/options.h"
 
@@ -18,6 +20,7 @@
 
 #include "platform/linux/data_dir.h"
 #include "platform/linux/user_folders.h"
+#include "scenes/key_table.h"
 
 namespace platform_linux {
 
@@ -49,6 +52,15 @@ std::string ApplySize(AppOptions& o, const std::string& value) {
   o.width = w;
   o.height = h;
   o.sizeGiven = true;
+  return "";
+}
+
+std::string ApplyFile(AppOptions& o, const std::string& file) {
+  if (file.empty()) return "the file to open is an empty name";
+  if (!o.openPath.empty())
+    return "unexpected argument \"" + file + "\": \"" + o.openPath +
+           "\" is already the file to open, and one is shown at a time (see --help)";
+  o.openPath = file;
   return "";
 }
 
@@ -92,7 +104,7 @@ const std::vector<OptionDef>& Table() {
       {"--config", "FILE", "the settings file (default $XDG_CONFIG_HOME/pebblewick/settings.json)",
        Store(&AppOptions::configPath)},
       {"--open", "FILE", "show this skin file (a PNG) in the viewer once the main screen is up",
-       Store(&AppOptions::openPath)},
+       ApplyFile},
       {"--verbose", "", "echo routine engine log lines too (faults always show)",
        Flag(&AppOptions::verbose)},
       {"--help", "", "show this help and exit", Flag(&AppOptions::help)},
@@ -117,17 +129,20 @@ std::string CheckCombination(AppOptions& o) {
   return "";
 }
 
-// Applies the option at args[i]; moves i past a separate value.
+// Applies the argument at args[i]; moves i past a separate value, or past every argument after
+// "--", which are files.
 std::string ApplyOne(const std::vector<std::string>& args, size_t& i, AppOptions& o) {
   const std::string& arg = args[i];
+  if (arg == "--") {
+    std::string error;
+    while (error.empty() && ++i < args.size()) error = ApplyFile(o, args[i]);
+    return error;
+  }
+  if (arg.rfind("-", 0) != 0) return ApplyFile(o, arg);
   size_t eq = arg.find('=');
   std::string name = arg.substr(0, eq);
-  const OptionDef* def = arg.rfind("-", 0) == 0 ? FindOption(name) : nullptr;
-  if (!def) {
-    if (arg.rfind("-", 0) == 0)
-      return "unknown option \"" + name + "\"; see pebblewick --help for the options";
-    return "unexpected argument \"" + arg + "\"; every value follows its option (see --help)";
-  }
+  const OptionDef* def = FindOption(name);
+  if (!def) return "unknown option \"" + name + "\"; see pebblewick --help for the options";
   if (def->value.empty()) {
     if (eq != std::string::npos) return std::string(def->name) + " takes no value";
     return def->apply(o, "");
@@ -160,27 +175,18 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
 
 std::string HelpText() {
   constexpr int HELP_COLUMN = 20;
-  std::string text = "usage: pebblewick [options]\n";
+  std::string text = "usage: pebblewick [options] [FILE]\n";
   char line[160];
+  std::snprintf(line, sizeof line, "  %-*s %s\n", HELP_COLUMN, "FILE", "same as --open FILE");
+  text += line;
   for (const OptionDef& s : Table()) {
     std::string usage = std::string(s.name) + (s.value.empty() ? "" : " ") + std::string(s.value);
     std::snprintf(line, sizeof line, "  %-*s %s\n", HELP_COLUMN, usage.c_str(),
                   std::string(s.help).c_str());
     text += line;
   }
-  text +=
-      "keys in the window:\n"
-      "  Left / Page Up      grid: previous page; viewer: turn left while held\n"
-      "  Right / Page Down   grid: next page; viewer: turn right while held\n"
-      "  Home                grid: first page; viewer: take back tilt and zoom\n"
-      "  Up / Down           viewer: tilt\n"
-      "  Backspace           viewer: back to the grid\n"
-      "  mouse wheel         grid: page; viewer: zoom\n"
-      "  drag                viewer: turn (sideways) and tilt (up and down)\n"
-      "  0-9, Enter          grid: type a skin number, Enter opens its page (Escape closes)\n"
-      "  Escape              back: closes a panel, else the exit prompt\n"
-      "  Ctrl+Q              quit\n"
-      "  a dropped PNG file  opens in the viewer (as --open FILE)\n";
+  text += "keys in the window:\n" + scenes::KeyGuideText(HELP_COLUMN) + "  " +
+          std::string(scenes::KEYS_UNDER_AN_AD) + "\n";
   return text;
 }
 

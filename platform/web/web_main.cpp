@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/key_table_json.h"
 #include "platform/web/web_program.h"
 
 namespace {
@@ -99,6 +100,12 @@ EMSCRIPTEN_KEEPALIVE const char* pw_buttons(web::WebProgram* program) {
   static std::string buttons;
   buttons = program->ButtonsJson();
   return buttons.c_str();
+}
+
+// The key table as JSON (app/key_table_json.h); the text lives as long as the page.
+EMSCRIPTEN_KEEPALIVE const char* pw_keys() {
+  static const std::string keys = app::KeyTableJson().dump();
+  return keys.c_str();
 }
 
 }  // extern "C"

@@ -6,12 +6,14 @@
 #include <emscripten/html5.h>
 
 #include <cmath>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "ads/house_mobile_ads.h"
 #include "ads/house_video_ads.h"
 #include "engine/utf8.h"
+#include "engine/widgets.h"
 #include "platform/web/browser_files.h"
 #include "platform/web/extra_scenes.h"
 #include "platform/web/fetch_requests.h"
@@ -23,6 +25,7 @@
 #include "platform/web/web_random.h"
 #include "platform/web/web_zip.h"
 #include "skin_model/skin_catalog.h"
+#include "scenes/key_table.h"
 
 namespace web {
 
@@ -41,20 +44,6 @@ EM_JS(void, PwPublishStats,
 EM_JS(void, PwShowClosed, (), { window.pebblewickPage.showClosed(); });
 
 EM_JS(void, PwPublishAsleep, (int asleep), { window.pebblewickPage.publishAsleep(asleep != 0); });
-
-bool ToEngineKey(const std::string& name, engine::Key& key) {
-  static const std::pair<const char*, engine::Key> KEYS[] = {
-      {"Escape", engine::Key::Escape},    {"Backspace", engine::Key::Backspace},
-      {"Delete", engine::Key::Delete},    {"ArrowLeft", engine::Key::Left},
-      {"ArrowRight", engine::Key::Right}, {"Home", engine::Key::Home},
-      {"End", engine::Key::End},          {"Enter", engine::Key::Enter}};
-  for (const auto& [browserName, engineKey] : KEYS)
-    if (name == browserName) {
-      key = engineKey;
-      return true;
-    }
-  return false;
-}
 
 // A KeyboardEvent.key that types a character is that one character; named keys are longer.
 bool IsOneCharacter(const std::string& key) {
@@ -138,22 +127,23 @@ void WebProgram::Pointer(PointerAction action, int id, double cssX, double cssY)
   Wake();
 }
 
+// The keys of the key table by their browser names, as the desktop has them; a key that types a
+// character (a digit, Space) also types it, as the desktop's keys do, and counts only without
+// Ctrl, Alt or Meta, which leave the browser's own shortcuts alone.
 bool WebProgram::Key(const std::string& key, bool modified, bool repeat) {
   if (closed_) return false;
   engine::Input& input = app_.GetEngine().GetInput();
-  engine::Key engineKey;
-  if (ToEngineKey(key, engineKey)) {
-    // Held editing keys repeat; a held Escape must not close panel after panel. The page
-    // passes no releases, so each press is a tap: a held arrow turns by its repeats.
-    if (!(repeat && engineKey == engine::Key::Escape)) {
-      input.KeyDown(engineKey);
-      input.KeyUp(engineKey);
-    }
-  } else if (!modified && IsOneCharacter(key)) {
-    input.TextEntered(key);
-  } else {
-    return false;
+  const bool character = IsOneCharacter(key);
+  std::optional<engine::Key> known =
+      character && modified ? std::nullopt : scenes::KeyOfBrowserName(key);
+  if (!known && (modified || !character)) return false;
+  // The page passes no releases, so each press is a tap: a held arrow turns by its repeats. A
+  // held Escape must not answer prompt after prompt.
+  if (known && !(repeat && *known == engine::Key::Escape)) {
+    input.KeyDown(*known);
+    input.KeyUp(*known);
   }
+  if (character && !modified) input.TextEntered(key);
   Wake();
   return true;
 }
@@ -188,8 +178,17 @@ std::string WebProgram::StateJson(const std::string& path) {
   engine::Object* object = scene ? scene->Find(path) : nullptr;
   if (!object) return "null";
   engine::Text* text = object->GetComponentInChildren<engine::Text>();
+  const engine::Vec3 euler = object->GetTransform().EulerAngles();
+  const auto* widget = object->GetComponent<engine::Widget>();
+  nlohmann::json rect;
+  if (widget) {
+    const engine::Rect r = widget->CanvasRect();
+    rect = {r.x, r.y, r.w, r.h};
+  }
   return nlohmann::json{{"visible", object->ActiveInHierarchy()},
-                        {"text", text ? nlohmann::json(text->text) : nlohmann::json()}}
+                        {"text", text ? nlohmann::json(text->text) : nlohmann::json()},
+                        {"euler", {euler.x, euler.y, euler.z}},
+                        {"rect", rect}}
       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

@@ -1,6 +1,7 @@
 """cmake --install into a temporary prefix: the installed program, started headless from another
 folder, finds its assets under PREFIX/share/pebblewick by itself, and the launcher's desktop entry
-names the installed program and an icon the hicolor theme holds at every size.
+names the installed program and an icon the hicolor theme holds at every size, offers it for PNG
+files and opens the file its command line is given.
 
 usage: test_install.py BUILD_DIR
 """
@@ -8,6 +9,7 @@ usage: test_install.py BUILD_DIR
 import configparser
 import json
 import os
+import shlex
 import shutil
 import subprocess
 import sys
@@ -65,10 +67,30 @@ class Installed(unittest.TestCase):
         program = desktop["Exec"].split()[0]
         self.assertTrue(os.access(os.path.join(self.prefix, "bin", program), os.X_OK),
                         f"Exec names {program}, which is not installed under bin/")
+        self.assertIn("image/png", desktop["MimeType"].split(";"))
         for size in (48, 64, 128, 256):
             icon = os.path.join(share, "icons", "hicolor", f"{size}x{size}", "apps",
                                 desktop["Icon"] + ".png")
             self.assertEqual(png_size(icon), (size, size), icon)
+
+    def test_the_launcher_entry_opens_the_png_it_is_given(self):
+        entry = configparser.ConfigParser(interpolation=None)
+        entry.read(os.path.join(self.prefix, "share", "applications", "pebblewick.desktop"))
+        skin = os.path.join(self.root, "Moss Golem.png")
+        shutil.copy(os.path.join(self.prefix, "share", "pebblewick", "assets", "Skins", "25.png"),
+                    skin)
+        # What a file manager runs for "Open with": the entry's command, %f the file's path.
+        command = [skin if word == "%f" else word
+                   for word in shlex.split(entry["Desktop Entry"]["Exec"])]
+        self.assertIn(skin, command, "the entry's command takes the file")
+        command[0] = os.path.join(self.prefix, "bin", command[0])
+        run = subprocess.run(
+            command + ["--headless", "--drive", "--data-dir", os.path.join(self.root, "data2")],
+            input="load Main\nframes 2\nstate characterShow/label\nquit\n", cwd=self.root,
+            capture_output=True, text=True, timeout=60)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        answers = [json.loads(line) for line in run.stdout.splitlines()]
+        self.assertEqual(answers[2]["text"], "Moss Golem")
 
 
 if __name__ == "__main__":

@@ -75,19 +75,43 @@ class GridKeys(drive.MainScreenTestCase):
         self.assertEqual(self.label(4), "# 2021", "the last skin")
         self.assertEqual(self.indicator(), "337 / 337")
 
-    def test_numbers_outside_the_catalog_and_the_entrys_escape(self):
-        for key in ("9", "9", "9", "9", "9", "enter"):  # the fifth digit is not taken
-            self.drive.ok(f"key {key}")
-        self.assertEqual(self.drive.ok("state jumpEntry/text")["text"], "Skin # 9999")
-        self.assertTrue(self.drive.ok("state jumpEntry")["visible"], "kept for a correction")
-        self.assertEqual(self.label(0), "# 1")
-        self.drive.ok("key escape")
-        self.assertFalse(self.drive.ok("state jumpEntry")["visible"])
+    def test_numbers_outside_the_catalog_say_so_and_enter_keeps_them(self):
+        no_skin = "No skin has this number: 1 to 2021"
+        at_most = "At most 4 digits: 1 to 2021"
+        cases = [  # digits typed, then what the entry shows and its hint
+            ("0", "Skin # 0", no_skin),
+            ("3000", "Skin # 3000", no_skin),
+            ("2022", "Skin # 2022", no_skin),
+            ("0999", "Skin # 0999", ""),  # the number 999, which exists
+            ("09999999", "Skin # 0999", at_most),
+            ("99999", "Skin # 9999", at_most),
+        ]
+        for digits, text, hint in cases:
+            with self.subTest(digits=digits):
+                for digit in digits:
+                    self.drive.ok(f"key {digit}")
+                self.assertEqual(self.drive.ok("state jumpEntry/text")["text"], text)
+                self.assertEqual(self.drive.ok("state jumpEntry/hint")["text"], hint)
+                if hint == no_skin:
+                    self.drive.ok("key enter")
+                    self.assertTrue(self.drive.ok("state jumpEntry")["visible"],
+                                    "kept for a correction")
+                    self.assertEqual(self.label(0), "# 1", "no page opened")
+                self.drive.ok("key escape")
+                self.assertFalse(self.drive.ok("state jumpEntry")["visible"])
         self.assertFalse(self.drive.ok("state panelExit")["visible"],
                          "the Escape that closes the entry is not the back key")
-        self.drive.ok("key 0")
-        self.drive.ok("key enter")  # skin # 0 does not exist
-        self.drive.ok("key backspace")  # the last digit gone closes the entry
+
+    def test_a_correction_takes_the_hint_away_and_backspace_closes_the_entry(self):
+        for key in ("3", "0", "0", "0", "backspace"):
+            self.drive.ok(f"key {key}")
+        self.assertEqual(self.drive.ok("state jumpEntry/hint")["text"], "")
+        for key in ("0", "0", "backspace"):  # the refused fifth digit, then a correction
+            self.drive.ok(f"key {key}")
+        self.assertEqual(self.drive.ok("state jumpEntry/text")["text"], "Skin # 300")
+        self.assertEqual(self.drive.ok("state jumpEntry/hint")["text"], "")
+        for _ in range(3):
+            self.drive.ok("key backspace")  # the last digit gone closes the entry
         self.assertFalse(self.drive.ok("state jumpEntry")["visible"])
         self.drive.ok("key escape")
         self.assertTrue(self.drive.ok("state panelExit")["visible"])

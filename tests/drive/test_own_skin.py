@@ -74,6 +74,27 @@ class OwnSkin(drive.MainScreenTestCase):
         self.assertTrue(d.ok("state panelShow/ButtonAddFavoritePressed")["active"])
         self.assertEqual(d.finish()[0], 0, d.stderr())
 
+    def test_a_long_name_stays_on_the_labels_one_line(self):
+        # The same skin under a short and a long name: the pictures differ only on the label's
+        # own line (a name that wrapped would run over the figure's legs and the bottom bar).
+        d = self.drive
+        d.ok("wait 1")  # the screen's fade-in over, so pictures compare
+        shots = []
+        for name in ("Kai", "a_very_long_file_name_that_someone_gave_their_skin_in_2021 final"):
+            d.ok(f"open {self.write(name + '.png', png(64, 64))}")
+            d.ok("frames 2")
+            shot = os.path.join(d.data_dir, name + "-shot.png")
+            d.ok(f"screenshot {shot}")
+            shots.append(drive.read_png(shot))
+        width, height, short_rows = shots[0]
+        rows = [y for y, (a, b) in enumerate(zip(short_rows, shots[1][2])) if a != b]
+        columns = [x for x in range(width) if any(short_rows[y][x] != shots[1][2][y][x]
+                                                  for y in rows)]
+        self.assertTrue(rows, "the long name is drawn")
+        line = 40 * 1.3 * height / 1280  # the label's line (its font size 40) on this screen
+        self.assertLessEqual(rows[-1] - rows[0], line + 2, "one line")
+        self.assertLessEqual(columns[-1] - columns[0], 320 * width / 720 + 2, "within its place")
+
     def test_bad_files_are_refused_with_the_reason(self):
         d = self.drive
         folder = os.path.join(d.data_dir, "a folder.png")

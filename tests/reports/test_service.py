@@ -72,6 +72,8 @@ class Receiving(unittest.TestCase):
             ("a skin past the catalog", with_(skin_id=2021), json_type, 400),
             ("a fractional skin id", with_(skin_id=17.5), json_type, 400),
             ("a skin id as text", with_(skin_id="17"), json_type, 400),
+            ("a number past a double",
+             b'{"action":"report_skin","skin_id":1E400,"reason":"a"}', json_type, 400),
             ("a reason that is no string", with_(reason=None), json_type, 400),
             ("another key", with_(extra=1), json_type, 400),
             ("a repeated key",
@@ -267,6 +269,24 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual(done.returncode, 2)
                 self.assertIn(words, done.stderr)
                 self.assertIn("usage:", done.stderr)
+
+    def test_a_database_address_with_a_password_is_refused_before_any_connection(self):
+        import os
+        import subprocess
+        import tempfile
+        folder = tempfile.TemporaryDirectory(prefix="pw-reports-cli-")
+        self.addCleanup(folder.cleanup)
+        # Port 1 on loopback: a program that tried to connect would fail with another message.
+        for address in ["postgresql://reports:s3cret-word@127.0.0.1:1/reports",
+                        "postgres://reports@127.0.0.1:1/reports?password=s3cret-word"]:
+            with self.subTest(address):
+                done = subprocess.run([os.path.abspath(PROGRAM), "serve", "--data-dir", "d",
+                                       "--listen", "127.0.0.1:0", "--database", address],
+                                      capture_output=True, text=True, cwd=folder.name,
+                                      timeout=service.START_TIMEOUT)
+                self.assertEqual(done.returncode, 1)
+                self.assertIn("password file", done.stderr)
+                self.assertNotIn("s3cret-word", done.stderr + done.stdout)
 
 
 if __name__ == "__main__":

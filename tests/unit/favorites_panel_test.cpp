@@ -10,8 +10,6 @@ namespace {
 
 using testing_services::OneShot;
 
-const OneShot CLICK{"click", 0.25f};
-const OneShot SUCCESS{"success", 0.25f};
 constexpr engine::Color GRAY{0.5f, 0.5f, 0.5f, 1};
 constexpr engine::Color WHITE{1, 1, 1, 1};
 

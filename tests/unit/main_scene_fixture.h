@@ -10,6 +10,10 @@
 #include "scene_helpers.h"
 #include "scenes/scenes.h"
 
+// The screen's two one-shots as the test audio records them, at a quarter of full volume.
+inline const testing_services::OneShot CLICK{"click", 0.25f};
+inline const testing_services::OneShot SUCCESS{"success", 0.25f};
+
 struct MainSceneFixture : ::testing::Test {
   testing_services::TestEngine te{PW_ASSET_DIR};
   engine::Engine& e = te.engine;

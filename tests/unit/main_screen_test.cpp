@@ -237,7 +237,7 @@ TEST_P(SoundSetting, StoredValueDecidesAndThePressStoresTheOpposite) {
   Open();
   auto* label = Find("ButtonSoundClicked/currentSoundText").GetComponent<engine::Text>();
   EXPECT_EQ(label->text, c.on ? "Sound : On" : "Sound : Off") << "shown from start-up on";
-  EXPECT_EQ(m->IsSoundOn(), c.on);
+  EXPECT_EQ(m->sound.IsOn(), c.on);
   m->PlayClickSound();
   m->PlaySuccessSound();
   std::vector<OneShot> both{{"click", 0.25f}, {"success", 0.25f}};

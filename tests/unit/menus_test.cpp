@@ -16,7 +16,6 @@ namespace {
 using testing_services::OneShot;
 using Value = engine::PreferenceStore::Value;
 
-const OneShot CLICK{"click", SceneMainManager::SOUND_VOL};
 const std::string STORE = engine::Settings{}.storeUrl;
 const std::string PRIVACY = engine::Settings{}.privacyUrl;
 

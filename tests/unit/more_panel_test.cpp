@@ -8,8 +8,6 @@ namespace {
 
 using testing_services::OneShot;
 
-const OneShot CLICK{"click", SceneMainManager::SOUND_VOL};
-
 struct MorePanel : MainSceneFixture {
   void SetUp() override { Open(); }
 };

@@ -47,6 +47,10 @@ TEST(Options, EachOptionSetsItsField) {
       {{"--config", "my settings.json"}, {.configPath = "my settings.json"}},
       {{"--open", "My Skin.png"}, {.openPath = "My Skin.png"}},
       {{"--headless", "--open=a/b.png"}, {.headless = true, .openPath = "a/b.png"}},
+      // A file alone, as the launcher's "Open with" hands it over; after "--" it may look like
+      // an option.
+      {{"/home/p/My Skin.png"}, {.openPath = "/home/p/My Skin.png"}},
+      {{"--verbose", "--", "--help.png"}, {.openPath = "--help.png", .verbose = true}},
       {{"--size", "1080x1920"}, {.width = 1080, .height = 1920, .sizeGiven = true}},
       {{"--size=1x8192"}, {.width = 1, .height = 8192, .sizeGiven = true}},
       {{"--size", "300x300", "--size", "640x480"},
@@ -78,7 +82,9 @@ TEST(Options, MistakesNameTheOptionAndWhatToDo) {
   const std::vector<BadCase> cases = {
       {{"--frobnicate"}, {"unknown option", "--frobnicate", "--help"}},
       {{"--size=9x9", "--bogus=1"}, {"unknown option", "\"--bogus\""}},
-      {{"stray"}, {"unexpected argument", "stray"}},
+      {{"a.png", "b.png"}, {"unexpected argument", "\"b.png\"", "\"a.png\" is already"}},
+      {{"--open", "a.png", "b.png"}, {"unexpected argument", "\"b.png\""}},
+      {{"--", "a.png", "b.png"}, {"unexpected argument", "\"b.png\""}},
       {{"--screenshot"}, {"--screenshot needs a value", "PATH"}},
       {{"--data-dir"}, {"--data-dir needs a value", "DIR"}},
       {{"--script", "s.txt", "--assets"}, {"--assets needs a value"}},

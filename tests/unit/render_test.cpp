@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -21,11 +22,15 @@
 #include "platform/headless/offscreen_gl.h"
 #include "render/atlas_packer.h"
 #include "render/face_atlas.h"
+#include "render/font_face.h"
+#include "render/glyph_atlas.h"
 #include "render/renderer.h"
+#include "render/text_layout.h"
 #include "scenes/face_table.h"
 #include "scenes/figure_builder.h"
 #include "skin_model/character.h"
 #include "skin_model/skin_catalog.h"
+#include "tests/unit/temp_folder.h"
 
 namespace {
 
@@ -837,6 +842,58 @@ TEST_F(UiRenderTest, LongTextWrapsAtSpacesWithinTheRect) {
   EXPECT_GE(b.x0, screen.x0);
   EXPECT_LE(b.x1, screen.x1);
   EXPECT_GT(b.y1 - b.y0, 3 * 40 * ScreenCanvas().Scale()) << "several lines";
+}
+
+TEST_F(UiRenderTest, AOneLineTextWiderThanItsRectIsCutAndEndsInAnEllipsis) {
+  const engine::Rect rect{160, 300, 400, 60};
+  const std::string name = "a_very_long_file_name_of_a_skin_that_someone_made_2021 final";
+  Frame whole = RenderText([&](engine::Text& t) {
+    t.text = name;
+    t.fontSize = 40;
+    t.color = YELLOW_COLOR;
+    t.oneLine = true;
+    t.rect = rect;
+  });
+  Box b = Extent(whole, YELLOW);
+  Box screen = ScreenBox(rect);
+  EXPECT_GE(b.x0, screen.x0);
+  EXPECT_LE(b.x1, screen.x1);
+  EXPECT_LT(b.y1 - b.y0, 60 * ScreenCanvas().Scale()) << "one line";
+  Frame fits = RenderText([&](engine::Text& t) {
+    t.text = "Steve";
+    t.fontSize = 40;
+    t.color = YELLOW_COLOR;
+    t.oneLine = true;
+    t.rect = rect;
+  });
+  Frame wraps = RenderText([&](engine::Text& t) {
+    t.text = "Steve";
+    t.fontSize = 40;
+    t.color = YELLOW_COLOR;
+    t.rect = rect;
+  });
+  EXPECT_EQ(fits.pixels, wraps.pixels) << "a text that fits is not cut";
+}
+
+TEST(TextLayoutTest, AOneLineTextIsCutBeforeTheRectsEdgeAndEndsInAnEllipsis) {
+  render::FontFace face;
+  ASSERT_TRUE(
+      face.Load(ReadFileBytes(std::filesystem::path(PW_ASSET_DIR) / "fonts/DejaVuSans.ttf")));
+  render::GlyphAtlas atlas(face, nullptr, 40);
+  const render::PixelRect rect{20, 0, 300, 60};
+  render::TextLayout out;
+  for (const char* text : {"a_very_long_file_name_of_a_skin 2021", "two\nlines of a long text"}) {
+    render::LayoutText(atlas, text, rect, engine::TextAlign::Left, 0, out, true);
+    ASSERT_FALSE(out.glyphs.empty()) << text;
+    EXPECT_EQ(out.glyphs.back().glyph, &atlas.Get(U'…')) << text;
+    for (const render::PlacedGlyph& g : out.glyphs) {
+      EXPECT_LE(g.x + g.glyph->width, rect.x + rect.w) << text;
+      EXPECT_EQ(g.y - g.glyph->top, out.glyphs.front().y - out.glyphs.front().glyph->top)
+          << text << ": every glyph on one baseline";
+    }
+  }
+  render::LayoutText(atlas, "Steve", rect, engine::TextAlign::Left, 0, out, true);
+  EXPECT_EQ(out.glyphs.size(), 5u) << "a text that fits is not cut";
 }
 
 // Which pixels a lone character covers, as a mask of its rect.

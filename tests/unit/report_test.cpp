@@ -11,9 +11,6 @@ namespace {
 
 using testing_services::OneShot;
 
-const OneShot CLICK{"click", SceneMainManager::SOUND_VOL};
-const OneShot SUCCESS{"success", SceneMainManager::SOUND_VOL};
-
 // Keeps each request and its Reply until the test answers it.
 class ScriptedWeb : public engine::WebRequests {
  public:

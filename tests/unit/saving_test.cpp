@@ -19,8 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing_services::OneShot;
 
-const OneShot CLICK{"click", SceneMainManager::SOUND_VOL};
-const OneShot SUCCESS{"success", SceneMainManager::SOUND_VOL};
 const std::string GAME = "games/com.mojang/minecraftpe";
 
 class TestInterstitial : public engine::InterstitialAd {

@@ -1,7 +1,9 @@
 """The desktop window as a player uses it: a virtual X screen, the real program in a real window,
 real mouse clicks through xdotool. What a click did is read back from the preference file the
 program writes, so the test sees the whole path from the X server to the stored setting; what a
-button shows is read back from the X server's pixels of the window.
+button shows is read back from the X server's pixels of the window. Under openbox, as on a
+desktop, the window opens where and as large as it was left, and at 200 % it can still be made
+smaller than it opened.
 
     test_window.py PATH/TO/pebblewick PATH/TO/assets
 """
@@ -22,6 +24,8 @@ from needed_tools import needs  # noqa: E402
 
 try:
     import xdnd  # noqa: E402  (needs python3-xlib)
+    from Xlib import Xatom  # noqa: E402
+    from Xlib import display as Xdisplay  # noqa: E402
 except ImportError:
     xdnd = None
 
@@ -54,37 +58,71 @@ def stop(proc):
     proc.wait()
 
 
-# Xvfb and xauth (xvfb, xauth), xdotool, ImageMagick's import, Debian's python3-xlib for the drops.
-@needs(programs=("Xvfb", "xdotool", "import"), modules=("Xlib",))
-class Window(unittest.TestCase):
-    def setUp(self):
+class ProgramWindow(unittest.TestCase):
+    """The program's window on a virtual X screen of its own: the X server (with openbox when
+    asked), the program, xdotool, the window's pixels and what the program stored."""
+
+    def make_data_folder(self):
+        self.data = tempfile.TemporaryDirectory(prefix="pw-window-")
+        self.addCleanup(self.data.cleanup)
+
+    def start_x(self, dpi=None, window_manager=False):
         # Each step's undoing is registered as it is taken, so a set-up that fails half-way (no
         # window within the limit) still stops the X server and the program: a server left
         # running would hold the test runner's output open and hang it.
-        self.data = tempfile.TemporaryDirectory(prefix="pw-window-")
-        self.addCleanup(self.data.cleanup)
         read, write = os.pipe()
-        self.xvfb = subprocess.Popen(
+        xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write), "-screen", "0", "1366x768x24", "-nolisten", "tcp"],
             pass_fds=[write], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)
-        self.addCleanup(stop, self.xvfb)
+        self.addCleanup(stop, xvfb)
         os.close(write)
         with os.fdopen(read) as display:
             self.env = dict(os.environ, DISPLAY=":" + display.readline().strip(),
                             ALSOFT_DRIVERS="null")
-        self.log = tempfile.TemporaryFile(mode="w+")
-        self.addCleanup(self.log.close)
-        # No ads: the first tap after the welcome count goes straight on to the main screen.
+        if dpi:
+            # What xrdb -merge would leave: the resources that toolkits read the scale from. The
+            # connection stays open, as the server resets the screen when its last one closes.
+            x = Xdisplay.Display(self.env["DISPLAY"])
+            self.addCleanup(x.close)
+            x.screen().root.change_property(x.intern_atom("RESOURCE_MANAGER"), Xatom.STRING, 8,
+                                            f"Xft.dpi:\t{dpi}\n".encode())
+            x.sync()
+        if window_manager:
+            wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                  stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+            self.addCleanup(stop, wm)
+            until("openbox to manage the screen", self.window_manager_running)
+
+    def window_manager_running(self):
+        x = Xdisplay.Display(self.env["DISPLAY"])
+        try:
+            return x.screen().root.get_full_property(
+                x.intern_atom("_NET_SUPPORTING_WM_CHECK"), Xatom.WINDOW) is not None
+        finally:
+            x.close()
+
+    def start_program(self, *args, settings='{"ads": "none"}', env=None):
+        # No ads by default: the first tap after the welcome count goes straight on to the main
+        # screen.
         config = os.path.join(self.data.name, "settings.json")
         with open(config, "w") as f:
-            f.write('{"ads": "none"}')
+            f.write(settings)
+        self.log = tempfile.TemporaryFile(mode="w+")
+        self.addCleanup(self.log.close)
         self.app = subprocess.Popen(
-            [PROGRAM, "--data-dir", self.data.name, "--assets", ASSETS, "--size", "450x800",
-             "--config", config, "--verbose"],
-            env=self.env, stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log)
+            [PROGRAM, "--data-dir", self.data.name, "--assets", ASSETS, "--config", config, *args],
+            env=env or self.env, stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log)
         self.addCleanup(stop, self.app)
         self.window = until("the window", self.find_window)
+
+    def to_main_screen(self):
+        # Clicks on the welcome screen until one after its count leads to the main screen, which
+        # logs its start; the point lies on the main screen's title bar, where a click does
+        # nothing.
+        until("the main screen", lambda: self.click_canvas(100, 56) or self.logged("login"))
+        self.until_still()
 
     def xdotool(self, *args):
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True,
@@ -179,6 +217,16 @@ class Window(unittest.TestCase):
         with open(path) as f:
             return f'"name":"{event}"' in f.read()
 
+
+
+# Xvfb and xauth (xvfb, xauth), xdotool, ImageMagick's import, Debian's python3-xlib for the drops.
+@needs(programs=("Xvfb", "xdotool", "import"), modules=("Xlib",))
+class Window(ProgramWindow):
+    def setUp(self):
+        self.make_data_folder()
+        self.start_x()
+        self.start_program("--size", "450x800", "--verbose")
+
     def test_clicks_on_a_still_window_reach_the_buttons(self):
         # Clicks on the welcome screen until one after its count leads to the main screen, which
         # logs its start; the point lies on the main screen's title bar, where a click does nothing.
@@ -241,6 +289,66 @@ class Window(unittest.TestCase):
                          "finished")
         until("the bad file refused",
               lambda: f"own skin {bad} refused: It is not a PNG image." in self.program_output())
+
+
+
+@needs(programs=("Xvfb", "xdotool", "openbox"), modules=("Xlib",))
+class UnderAWindowManager(ProgramWindow):
+    """The window as openbox manages it: where it opens, how small it may be made."""
+
+    def setUp(self):
+        self.make_data_folder()
+
+    def place(self):
+        """x, y, width, height of the window's inside on the screen, as the program keeps it."""
+        x = Xdisplay.Display(self.env["DISPLAY"])
+        try:
+            window = x.create_resource_object("window", int(self.window))
+            size = window.get_geometry()
+            at = window.translate_coords(x.screen().root, 0, 0)
+            return [-at.x, -at.y, size.width, size.height]
+        finally:
+            x.close()
+
+    def size_hints(self):
+        x = Xdisplay.Display(self.env["DISPLAY"])
+        try:
+            return x.create_resource_object("window", int(self.window)).get_wm_normal_hints()
+        finally:
+            x.close()
+
+    def quit_with_ctrl_q(self):
+        self.xdotool("windowactivate", "--sync", self.window)
+        self.xdotool("key", "--clearmodifiers", "ctrl+q")
+        self.assertEqual(self.app.wait(WAIT_LIMIT), 0, self.program_output())
+
+    def test_the_window_opens_where_and_as_large_as_it_was_left(self):
+        self.start_x(window_manager=True)
+        self.start_program()
+        first = self.place()
+        self.assertEqual(first[2:], [366, 652],
+                         "the first window fits the screen: 9:16, 85 % of its height")
+        self.xdotool("windowsize", "--sync", self.window, "400", "700")
+        self.xdotool("windowmove", "--sync", self.window, "60", "30")
+        left = until("the window moved and resized",
+                     lambda: (p := self.place()) != first and p[2] == 400 and p)
+        self.quit_with_ctrl_q()
+        with open(os.path.join(self.data.name, "window_place.txt")) as f:
+            self.assertEqual([int(n) for n in f.read().split()], left)
+        self.start_program()
+        self.until_still()
+        self.assertEqual(self.place(), left, "the place and the size of the last run")
+
+    def test_at_200_percent_the_window_can_be_made_smaller_than_it_opened(self):
+        self.start_x(dpi=192, window_manager=True)
+        self.start_program()
+        first = self.place()
+        hints = self.size_hints()
+        self.assertLess(hints.min_width, first[2], "a minimum below the first size")
+        self.assertLess(hints.min_height, first[3])
+        self.xdotool("windowsize", "--sync", self.window, "280", "498")
+        smaller = until("the window made smaller", lambda: (p := self.place())[2] < first[2] and p)
+        self.assertLess(smaller[3], first[3])
 
 
 if __name__ == "__main__":

@@ -68,6 +68,7 @@
         JSON.parse(module.ccall('pw_state', 'string', ['number', 'string'], [program, path]));
       window.pebblewick.buttons = () =>
         JSON.parse(module.ccall('pw_buttons', 'string', ['number'], [program]));
+      window.pebblewick.keys = () => JSON.parse(module.ccall('pw_keys', 'string', [], []));
     },
   };
 
@@ -77,12 +78,16 @@
     // WebAssembly heap in bytes, the scene shown, whether the app waits for input alone (no
     // frame asked for, no timed wake-up), and the catalog's skins the offline copy keeps.
     stats: () => Object.assign({ skinsKept: window.pebblewickCatalog.kept() }, lastStats),
-    // state(path): {visible, text} of an object of the scene by its path of names
-    // ('characterShow/label'), null when there is none; set once the app runs.
+    // state(path): {visible, text, euler, rect} of an object of the scene by its path of names
+    // ('characterShow/label'): Euler angles in degrees, a widget's canvas rect [x, y, w, h]
+    // (else null); null when there is none; set once the app runs.
     state: () => null,
     // buttons(): [{path, layer, hit, drawn}] of every button on show, in canvas units: where it
     // takes presses and where it is drawn ([x, y, w, h]), and the blocking panel it lies on.
     buttons: () => [],
+    // keys(): the key table, every key the app answers and what it does where (the drive
+    // protocol's `keys` answers the same); set once the app runs.
+    keys: () => null,
   };
 
   async function readSettingsFile() {

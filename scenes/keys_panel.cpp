@@ -1,0 +1,45 @@
+// The list of keys (panelKeys), written from the key table place by place: F1 or ? opens it on
+// the grid and in the viewer, and About's Keys button; × closes it.
+#include "scenes/key_table.h"
+#include "scenes/main_panels.h"
+#include "scenes/theme.h"
+#include "scenes/ui_builder.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr engine::Rect CARD{24, 24, 672, 1232};
+constexpr float LEFT = 56, KEYS_WIDTH = 220, DOES_LEFT = LEFT + KEYS_WIDTH + 12;
+constexpr float LINE = 25, FONT = 19;
+
+}  // namespace
+
+void BuildKeysPanel(engine::Object& canvas, SceneMainManager& m) {
+  engine::Object& panel = BuildOverlayPanel(canvas, "panelKeys", CARD);
+  AddText(panel, "heading", {LEFT, 40, 480, 60}, "Keys", 40, theme::INK, engine::TextAlign::Left,
+          true);
+  AddButton(panel, PW_HANDLER(m, ButtonClosePanelKeysPressed), {580, 40, 84, 64}, "×",
+            {theme::BUTTON_QUIET, theme::WHITE, 36});
+  float y = 112;
+  int n = 0;
+  for (const KeyGuideSection& section : KeyGuide()) {
+    AddText(panel, "section" + std::to_string(n), {LEFT, y, 600, LINE + 4},
+            std::string(section.heading), FONT + 2, theme::INK, engine::TextAlign::Left, true);
+    y += LINE + 6;
+    for (const KeyGuideLine& line : section.lines) {
+      const std::string row = std::to_string(n++);
+      AddText(panel, "keys" + row, {LEFT + 12, y, KEYS_WIDTH - 12, LINE}, line.keys, FONT,
+              theme::INK, engine::TextAlign::Left, true);
+      AddText(panel, "does" + row, {DOES_LEFT, y, CARD.x + CARD.w - 24 - DOES_LEFT, LINE},
+              std::string(line.does), FONT, theme::SOFT_INK, engine::TextAlign::Left);
+      y += LINE;
+    }
+    y += 8;
+  }
+  AddText(panel, "underAnAd", {LEFT, y + 4, 608, 2 * LINE}, std::string(KEYS_UNDER_AN_AD), FONT,
+          theme::SOFT_INK, engine::TextAlign::Left);
+  m.panelKeys = &panel;
+}
+
+}  // namespace scenes
