@@ -147,6 +147,9 @@ class Links : public Service {
  public:
   virtual void OpenUrl(const std::string& url) = 0;
   virtual void Quit() = 0;
+  // `failed` hears of each link that no browser could open (none started, or it failed), for
+  // as long as its scene lives; a front end that cannot tell never calls it.
+  virtual void OnOpenFailed(Reply<> failed) { (void)failed; }
 };
 
 // Runtime permissions by name. Platforms without them grant everything.
@@ -192,6 +195,9 @@ class ShareSheet : public Service {
   virtual bool OpensSheetFor(const std::string& fileName) = 0;
   virtual void Share(const std::string& filePath, const std::string& subject,
                      const std::string& text) = 0;
+  // `failed` hears of each share that nothing took (no mail program started, or it failed), as
+  // Links::OnOpenFailed.
+  virtual void OnShareFailed(Reply<> failed) { (void)failed; }
 };
 
 // The mobile ad network: a banner and interstitials by unit identifier. Events come as Replies, in

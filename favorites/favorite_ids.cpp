@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace favorites {
+
 static bool ParseId(std::string_view piece, int& id) {
   // from_chars would take a leading '-': an id starts with a digit.
   if (piece.empty() || piece.front() < '0' || piece.front() > '9') return false;
@@ -29,3 +31,5 @@ std::string JoinFavoriteIds(std::span<const int> ids) {
   }
   return text;
 }
+
+}  // namespace favorites

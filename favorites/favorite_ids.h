@@ -9,5 +9,9 @@
 #include <string_view>
 #include <vector>
 
+namespace favorites {
+
 std::vector<int> ParseFavoriteIds(std::string_view text);
 std::string JoinFavoriteIds(std::span<const int> ids);
+
+}  // namespace favorites

@@ -5,6 +5,8 @@
 #include "engine/engine.h"
 #include "favorites/favorite_ids.h"
 
+namespace favorites {
+
 engine::PreferenceStore& FavoriteManager::Prefs() { return *GetEngine().GetServices().prefs; }
 
 std::vector<int> FavoriteManager::FavoritedSkinIds() {
@@ -35,3 +37,5 @@ void FavoriteManager::Store(const std::vector<int>& ids) {
   Prefs().SetString(KEY_FAV_IDS, JoinFavoriteIds(ids));
   Prefs().Save();
 }
+
+}  // namespace favorites

@@ -11,6 +11,8 @@ namespace engine {
 class PreferenceStore;
 }
 
+namespace favorites {
+
 class FavoriteManager : public engine::Component {
  public:
   static constexpr int CAPACITY = 16;
@@ -29,3 +31,5 @@ class FavoriteManager : public engine::Component {
   engine::PreferenceStore& Prefs();
   void Store(const std::vector<int>& ids);
 };
+
+}  // namespace favorites

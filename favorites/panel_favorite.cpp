@@ -4,6 +4,8 @@
 #include "favorites/favorite_manager.h"
 #include "skin_model/skin_catalog.h"
 
+namespace favorites {
+
 void PanelFavorite::Show() {
   FillSlots();
   GetObject().SetActive(true);
@@ -41,3 +43,5 @@ void PanelFavorite::SetThumbnail(engine::Image& image, const SkinImage& skin,
   const skin_layout::Rect face = skin_catalog::HeadFront(skin.Height());
   image.sprite = {skin.Texture(), resourceName, face.x, face.y, face.w, face.h};
 }
+
+}  // namespace favorites

@@ -12,6 +12,8 @@
 #include "engine/widgets.h"
 #include "skin_model/skin_image.h"
 
+namespace favorites {
+
 class FavoriteManager;
 
 class PanelFavorite : public engine::Component {
@@ -37,3 +39,5 @@ class PanelFavorite : public engine::Component {
   // The 8×8 head front: row 48 of a 64×64 skin, row 16 of the 64×32 layout.
   void SetThumbnail(engine::Image& image, const SkinImage& skin, const std::string& resourceName);
 };
+
+}  // namespace favorites

@@ -33,6 +33,7 @@ void SceneMainManager::Start() {
   lastAdTime = -9999;
   GetEngine().GetServices().analytics->LogEvent(engine::Analytics::EVENT_LOGIN);
   ShowOpenSkinButton();
+  WatchLaunchFailures();
   screenUp = true;
 }
 

@@ -23,12 +23,16 @@
 #include "skin_model/skin_catalog.h"
 
 // Components of the screen that its other flows bring along.
+namespace panels {
 class PanelAlert;
 class PanelWaiting;
 class PanelGuidelineIOS;
+class Fader;
+}  // namespace panels
+namespace favorites {
 class PanelFavorite;
 class FavoriteManager;
-class Fader;
+}  // namespace favorites
 
 class SceneMainManager : public engine::Component {
  public:
@@ -50,17 +54,17 @@ class SceneMainManager : public engine::Component {
   engine::Object* panelRate = nullptr;
   engine::Object* panelReportSkin = nullptr;
   engine::Object* panelExit = nullptr;
-  PanelAlert* panelAlert = nullptr;
-  PanelWaiting* panelWaiting = nullptr;
-  PanelGuidelineIOS* panelGuidelineIOS = nullptr;
-  PanelFavorite* panelFavorite = nullptr;
+  panels::PanelAlert* panelAlert = nullptr;
+  panels::PanelWaiting* panelWaiting = nullptr;
+  panels::PanelGuidelineIOS* panelGuidelineIOS = nullptr;
+  favorites::PanelFavorite* panelFavorite = nullptr;
   engine::Transform* plane = nullptr;
   engine::Transform* grid = nullptr;
   engine::Color gridSky, viewerSky;  // the camera's background in the grid and in the viewer
   engine::Text* currentSoundText = nullptr;
-  Fader* fader = nullptr;
+  panels::Fader* fader = nullptr;
   engine::TextInput* reportReasonsInput = nullptr;
-  FavoriteManager* favoriteManager = nullptr;
+  favorites::FavoriteManager* favoriteManager = nullptr;
 
   // Set by the controller.
   std::unique_ptr<engine::BannerView> bannerView;
@@ -109,8 +113,8 @@ class SceneMainManager : public engine::Component {
   engine::Text* jumpEntryHint = nullptr;  // set by the scene
   std::string jumpDigits;
   bool jumpDigitRefused = false;  // the last key was a digit past JUMP_DIGITS
-  ViewerView viewer;  // the viewer figure's tilt and zoom, by keys, wheel and fingers
-  int keyTurn = 0;    // this frame's turn by the arrow keys: -1, 0 or 1
+  ViewerView viewer;              // the viewer figure's tilt and zoom, by keys, wheel and fingers
+  int keyTurn = 0;                // this frame's turn by the arrow keys: -1, 0 or 1
   // Before the back key: keys and the wheel for whatever the screen shows.
   void KeyStep();
   bool PanelOverScreen() const;
@@ -171,6 +175,8 @@ class SceneMainManager : public engine::Component {
   // Open skin (More panel) asks the front end's file picker; hidden where there is none.
   void ButtonOpenSkinPressed();
   void ShowOpenSkinButton();
+  // Start-up: a link or share that no program took shows a failure alert (launch_failures.cpp).
+  void WatchLaunchFailures();
   bool screenUp = false;  // Start has laid the screen out: a skin file may open now
 
   // Ad slots: the bottom banner and the save and exit interstitials, each reloaded on close.

@@ -3,6 +3,8 @@
 #include "engine/expect.h"
 #include "engine/object.h"
 
+namespace panels {
+
 void Fader::Awake() {
   fadeImage = GetObject().GetComponent<engine::Image>();
   PW_EXPECT(fadeImage, "Fader on \"%s\" needs an Image on its own object",
@@ -58,3 +60,5 @@ engine::Routine Fader::FadeRoutine(bool in) {
     co_await engine::Wait(INTERVAL);
   }
 }
+
+}  // namespace panels

@@ -14,6 +14,8 @@
 #include "engine/component.h"
 #include "engine/widgets.h"
 
+namespace panels {
+
 class Fader : public engine::Component {
  public:
   using FadeDoneHandler = std::function<void()>;
@@ -42,3 +44,5 @@ class Fader : public engine::Component {
   FadeDoneHandler onFadeDone;
   float fadeSpeed = 0;
 };
+
+}  // namespace panels

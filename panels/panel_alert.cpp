@@ -2,6 +2,8 @@
 
 #include "engine/expect.h"
 
+namespace panels {
+
 void PanelAlert::Show(bool success, const std::string& first, const std::string& second) {
   PW_EXPECT(successIcon && failIcon && line1 && line2,
             "PanelAlert on \"%s\" needs both icons and both lines from its scene",
@@ -29,3 +31,5 @@ void PanelAlert::Hide() {
   onHidden = nullptr;
   followUp();
 }
+
+}  // namespace panels

@@ -10,6 +10,8 @@
 #include "engine/object.h"
 #include "engine/widgets.h"
 
+namespace panels {
+
 using AlertClosedHandler = std::function<void()>;
 
 class PanelAlert : public engine::Component {
@@ -28,3 +30,5 @@ class PanelAlert : public engine::Component {
             AlertClosedHandler callback);
   void Hide();
 };
+
+}  // namespace panels

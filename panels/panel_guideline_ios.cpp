@@ -3,6 +3,8 @@
 #include "engine/expect.h"
 #include "engine/object.h"
 
+namespace panels {
+
 void PanelGuidelineIOS::Awake() {
   // With these, every step's index lies inside both arrays.
   PW_EXPECT(!sprites.empty() && texts.size() >= sprites.size() && imageGuideline && textGuideline,
@@ -24,3 +26,5 @@ void PanelGuidelineIOS::NextStep() {
   imageGuideline->sprite = sprites[step];
   textGuideline->text = texts[step];
 }
+
+}  // namespace panels

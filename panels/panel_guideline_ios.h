@@ -9,6 +9,8 @@
 #include "engine/component.h"
 #include "engine/widgets.h"
 
+namespace panels {
+
 class PanelGuidelineIOS : public engine::Component {
  public:
   static constexpr float STEP_SECONDS = 2;
@@ -31,3 +33,5 @@ class PanelGuidelineIOS : public engine::Component {
  private:
   void NextStep();
 };
+
+}  // namespace panels

@@ -3,6 +3,8 @@
 #include "engine/expect.h"
 #include "engine/object.h"
 
+namespace panels {
+
 void PanelWaiting::Show(const std::string& line) {
   PW_EXPECT(text, "PanelWaiting on \"%s\" needs its text from its scene",
             GetObject().Path().c_str());
@@ -11,3 +13,5 @@ void PanelWaiting::Show(const std::string& line) {
 }
 
 void PanelWaiting::Hide() { GetObject().SetActive(false); }
+
+}  // namespace panels

@@ -7,6 +7,8 @@
 #include "engine/component.h"
 #include "engine/widgets.h"
 
+namespace panels {
+
 class PanelWaiting : public engine::Component {
  public:
   // Set by the scene.
@@ -15,3 +17,5 @@ class PanelWaiting : public engine::Component {
   void Show(const std::string& line);
   void Hide();
 };
+
+}  // namespace panels

@@ -3,6 +3,8 @@
 #include "engine/engine.h"
 #include "engine/expect.h"
 
+namespace panels {
+
 void PermissionManager::Awake() {
   // The GUI check shows the dialog without looking, so a scene without one is a scene fault.
   PW_EXPECT(dialog, "PermissionManager on \"%s\" needs its dialog", GetObject().Path().c_str());
@@ -22,3 +24,5 @@ void PermissionManager::OnGui() {
 void PermissionManager::RequestWritePermission() {
   GetEngine().GetServices().permissions->Request(WRITE_EXTERNAL_STORAGE);
 }
+
+}  // namespace panels

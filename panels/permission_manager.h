@@ -9,6 +9,8 @@
 #include "engine/component.h"
 #include "engine/object.h"
 
+namespace panels {
+
 class PermissionManager : public engine::Component {
  public:
   // A string made once: the check runs every frame and must not build one each time.
@@ -25,3 +27,5 @@ class PermissionManager : public engine::Component {
   // For the dialog's controls too. The answer is never awaited: the next grant test sees it.
   void RequestWritePermission();
 };
+
+}  // namespace panels

@@ -25,13 +25,13 @@ engine::Object& AddIcon(engine::Object& panel, const std::string& name,
 
 void BuildAlertPanel(engine::Object& canvas, SceneMainManager& m) {
   engine::Object& panel = BuildOverlayPanel(canvas, "panelAlert", CARD);
-  auto& alert = panel.AddComponent<PanelAlert>();
+  auto& alert = panel.AddComponent<panels::PanelAlert>();
   alert.successIcon = &AddIcon(panel, "successIcon", DrawSuccessIcon());
   alert.failIcon = &AddIcon(panel, "failIcon", DrawFailIcon());
   alert.line1 = &AddText(panel, "line1", {80, 606, 560, 64}, "", 40, theme::INK,
                          engine::TextAlign::Center, true);
   alert.line2 = &AddText(panel, "line2", {80, 672, 560, 50}, "", 30, theme::SOFT_INK);
-  AddButton(panel, PW_COMPONENT_HANDLER(alert, PanelAlert, Hide), {235, 748, 250, 80}, "OK",
+  AddButton(panel, PW_COMPONENT_HANDLER(alert, panels::PanelAlert, Hide), {235, 748, 250, 80}, "OK",
             {theme::BUTTON, theme::INK, 34});
   m.panelAlert = &alert;
 }

@@ -20,21 +20,22 @@ constexpr float GRID_LEFT = (engine::Canvas::WIDTH - COLUMNS * SLOT - (COLUMNS -
 constexpr float GRID_TOP = 310;
 constexpr engine::Color SLOT_FRAME{0.22f, 0.25f, 0.31f, 1};
 
-void AddSlot(engine::Object& panel, SceneMainManager& m, PanelFavorite& favorites, int i) {
+void AddSlot(engine::Object& panel, SceneMainManager& m, favorites::PanelFavorite& favorites,
+             int i) {
   engine::Rect frame{GRID_LEFT + (i % COLUMNS) * (SLOT + GAP),
                      GRID_TOP + static_cast<float>(i / COLUMNS) * (SLOT + GAP), SLOT, SLOT};
   AddButton(panel, PW_SLOT_HANDLER(m, ButtonFavoriteSkinPresssed, i), frame, "",
             {SLOT_FRAME, theme::WHITE, 20});
   engine::Rect picture{frame.x + INSET, frame.y + INSET, SLOT - 2 * INSET, SLOT - 2 * INSET};
   favorites.skinImages.push_back(&AddPanel(panel, "skinImages[" + std::to_string(i) + "]", picture,
-                                           PanelFavorite::EMPTY_COLOR, 0, false));
+                                           favorites::PanelFavorite::EMPTY_COLOR, 0, false));
 }
 
 }  // namespace
 
 void BuildFavoritePanel(engine::Object& canvas, SceneMainManager& m, const SkinImage& emptySkin) {
   engine::Object& panel = BuildOverlayPanel(canvas, "panelFavorite", {40, 200, 640, 860});
-  auto& favorites = panel.AddComponent<PanelFavorite>();
+  auto& favorites = panel.AddComponent<favorites::PanelFavorite>();
   favorites.favoriteManager = m.favoriteManager;
   favorites.emptySkinTemplate = emptySkin;
   AddText(panel, "heading", {60, 220, 600, 70}, "♥ Favorites", 44, theme::INK,

@@ -26,7 +26,7 @@ const std::vector<std::string> CAPTIONS = {
 void BuildGuidelinePanel(engine::Object& canvas, engine::ResourceStore& resources,
                          SceneMainManager& m) {
   engine::Object& panel = BuildOverlayPanel(canvas, "panelGuidelineIOS", CARD);
-  auto& guideline = panel.AddComponent<PanelGuidelineIOS>();
+  auto& guideline = panel.AddComponent<panels::PanelGuidelineIOS>();
   guideline.sprites = DrawGuidelinePictures(resources, PICTURED_SKIN);
   guideline.texts = CAPTIONS;
   AddText(panel, "heading", {80, 262, 560, 70}, "How to use a skin", 44, theme::INK,
@@ -35,10 +35,10 @@ void BuildGuidelinePanel(engine::Object& canvas, engine::ResourceStore& resource
   guideline.imageGuideline->sprite = guideline.sprites[0];
   guideline.textGuideline =
       &AddText(panel, "textGuideline", {90, 690, 540, 150}, CAPTIONS[0], 32, theme::INK);
-  AddButton(panel, PW_COMPONENT_HANDLER(guideline, PanelGuidelineIOS, Hide), {210, 950, 300, 90},
-            "Close", {theme::BUTTON_QUIET, theme::WHITE, 32});
+  AddButton(panel, PW_COMPONENT_HANDLER(guideline, panels::PanelGuidelineIOS, Hide),
+            {210, 950, 300, 90}, "Close", {theme::BUTTON_QUIET, theme::WHITE, 32});
   // The button belongs to the About panel's subtree, which draws before this panel's.
-  AddButton(*m.panelAbout, PW_COMPONENT_HANDLER(guideline, PanelGuidelineIOS, Show),
+  AddButton(*m.panelAbout, PW_COMPONENT_HANDLER(guideline, panels::PanelGuidelineIOS, Show),
             ABOUT_HOW_TO_BUTTON, "How to use a skin", {theme::BUTTON, theme::INK, 32});
   m.panelGuidelineIOS = &guideline;
 }

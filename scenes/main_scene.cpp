@@ -17,7 +17,8 @@ void BuildMainScene(engine::Scene& scene) {
   engine::Object& controller = scene.CreateObject("SceneMainManager");
   controller.AddComponent<engine::AudioSource>();
   auto& manager = controller.AddComponent<SceneMainManager>();
-  manager.favoriteManager = &scene.CreateObject("FavoriteManager").AddComponent<FavoriteManager>();
+  manager.favoriteManager =
+      &scene.CreateObject("FavoriteManager").AddComponent<favorites::FavoriteManager>();
   BuildMainWorld(scene, manager, emptySkin);
 
   engine::Object& canvas = scene.CreateObject("canvas");

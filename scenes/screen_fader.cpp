@@ -5,12 +5,12 @@
 
 namespace scenes {
 
-Fader& BuildScreenFader(engine::Scene& scene, float alpha) {
+panels::Fader& BuildScreenFader(engine::Scene& scene, float alpha) {
   engine::Object& object = scene.CreateObject("fader");
   auto& image = object.AddComponent<engine::Image>();
   image.rect = {0, 0, engine::Canvas::WIDTH, engine::Canvas::HEIGHT};
   image.color = {0.06f, 0.07f, 0.1f, alpha};
-  return object.AddComponent<Fader>();
+  return object.AddComponent<panels::Fader>();
 }
 
 }  // namespace scenes

@@ -7,6 +7,6 @@
 
 namespace scenes {
 
-Fader& BuildScreenFader(engine::Scene& scene, float alpha);
+panels::Fader& BuildScreenFader(engine::Scene& scene, float alpha);
 
 }  // namespace scenes

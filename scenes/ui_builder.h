@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "engine/object.h"
@@ -31,18 +32,25 @@ struct HoldHandler {
   std::function<void()> up;
 };
 
+// "Type.operation" with the type's own name, without the namespace it lies in.
+inline std::string ComponentHandlerName(std::string_view type, std::string_view operation) {
+  const size_t scope = type.rfind("::");
+  if (scope != std::string_view::npos) type.remove_prefix(scope + 2);
+  return std::string(type) + "." + std::string(operation);
+}
+
 #define PW_HANDLER(owner, operation)            \
   ::scenes::Handler {                           \
 #operation, [&owner] { owner.operation(); } \
   }
 // The name says the component's type, so the type given must be the component's own.
-#define PW_COMPONENT_HANDLER(component, Type, operation)                                \
-  ::scenes::Handler {                                                                   \
-#Type "." #operation, [&component] {                                                  \
-      static_assert(std::is_same_v<std::remove_cvref_t<decltype(component)>, Type>,       \
-                    "PW_COMPONENT_HANDLER: " #component " is not a " #Type);              \
-      component.operation();                                                              \
-    } \
+#define PW_COMPONENT_HANDLER(component, Type, operation)                            \
+  ::scenes::Handler {                                                               \
+    ::scenes::ComponentHandlerName(#Type, #operation), [&component] {               \
+      static_assert(std::is_same_v<std::remove_cvref_t<decltype(component)>, Type>, \
+                    "PW_COMPONENT_HANDLER: " #component " is not a " #Type);        \
+      component.operation();                                                        \
+    }                                                                               \
   }
 #define PW_SLOT_HANDLER(owner, operation, index)               \
   ::scenes::Handler {                                          \

@@ -42,7 +42,7 @@ engine::Object& BuildSpinner(engine::Object& canvas, const engine::Camera& camer
   const float size = 120, dot = 22, radius = (size - dot) / 2;
   auto& area = canvas.AddChild("loadingIcon").AddComponent<engine::Widget>();
   area.rect = {(W - size) / 2, 740, size, size};
-  auto& spinner = area.GetObject().AddComponent<LoadingSpinner>();
+  auto& spinner = area.GetObject().AddComponent<welcome::LoadingSpinner>();
   for (int i = 0; i < SPINNER_DOTS; ++i) {
     const float angle = i * 2 * 3.14159265f / SPINNER_DOTS;
     const engine::Rect at{radius + radius * std::sin(angle), radius - radius * std::cos(angle), dot,
@@ -54,7 +54,7 @@ engine::Object& BuildSpinner(engine::Object& canvas, const engine::Camera& camer
   return area.GetObject();
 }
 
-void BuildProgress(engine::Object& canvas, SceneWelcomeManager& m) {
+void BuildProgress(engine::Object& canvas, welcome::SceneWelcomeManager& m) {
   const engine::Rect bar{110, 950, 500, 40};
   engine::Image& track = AddPanel(canvas, "progressBar", bar, TRACK, bar.h / 2, false);
   engine::Image& fill = AddPanel(track.GetObject(), "progressFill", {0, 0, bar.w, bar.h},
@@ -71,7 +71,7 @@ void BuildProgress(engine::Object& canvas, SceneWelcomeManager& m) {
 void BuildWelcomeScene(engine::Scene& scene) {
   scene.GetEngine().GetCanvas().barColor = theme::BAR;
   engine::Object& controller = scene.CreateObject("SceneWelcomeManager");
-  auto& manager = controller.AddComponent<SceneWelcomeManager>();
+  auto& manager = controller.AddComponent<welcome::SceneWelcomeManager>();
 
   const engine::Camera& camera = BuildWelcomeCamera(scene);
   engine::Object& canvas = scene.CreateObject("canvas");

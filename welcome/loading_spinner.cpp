@@ -5,6 +5,8 @@
 
 #include "engine/engine.h"
 
+namespace welcome {
+
 void LoadingSpinner::Update() {
   if (dots.empty()) return;
   const float turn = std::fmod(GetEngine().GetClock().frameClock / PERIOD, 1.f);
@@ -16,3 +18,5 @@ void LoadingSpinner::Update() {
   }
   GetEngine().RequestFrame();
 }
+
+}  // namespace welcome

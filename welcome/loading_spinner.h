@@ -8,6 +8,8 @@
 #include "engine/component.h"
 #include "engine/widgets.h"
 
+namespace welcome {
+
 class LoadingSpinner : public engine::Component {
  public:
   static constexpr float PERIOD = 1;
@@ -17,3 +19,5 @@ class LoadingSpinner : public engine::Component {
 
   void Update() override;
 };
+
+}  // namespace welcome

@@ -5,6 +5,8 @@
 #include "engine/expect.h"
 #include "panels/fader.h"
 
+namespace welcome {
+
 void SceneWelcomeManager::Awake() {
   PW_EXPECT(loadingIcon && loadingText && tapToContinueText && loadingPercent && fader &&
                 progressFill && progressBar,
@@ -92,3 +94,5 @@ engine::Routine SceneWelcomeManager::FadeToMain() {
   co_await fader->StartFadeIn(FADE_IN_SPEED);
   GetEngine().LoadScene("Main");
 }
+
+}  // namespace welcome

@@ -11,7 +11,11 @@
 #include "engine/services.h"
 #include "engine/widgets.h"
 
+namespace panels {
 class Fader;
+}  // namespace panels
+
+namespace welcome {
 
 class SceneWelcomeManager : public engine::Component {
  public:
@@ -24,7 +28,7 @@ class SceneWelcomeManager : public engine::Component {
   engine::Object* loadingText = nullptr;
   engine::Object* tapToContinueText = nullptr;
   engine::Text* loadingPercent = nullptr;
-  Fader* fader = nullptr;
+  panels::Fader* fader = nullptr;
   engine::Image* progressFill = nullptr;
   engine::Object* progressBar = nullptr;
 
@@ -50,3 +54,5 @@ class SceneWelcomeManager : public engine::Component {
   std::string videoGameId;
   bool videoTestMode = false;
 };
+
+}  // namespace welcome

@@ -7,6 +7,7 @@
 #include "app/front_end.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/openal_device.h"
+#include "platform/linux/email_share.h"
 #include "platform/linux/linux_services.h"
 #include "platform/linux/skin_file.h"
 #include "platform/linux/spawn_links.h"
@@ -25,7 +26,9 @@ app::ServiceSet DesktopServices(const platform_linux::AppOptions& options,
       platform_linux::LinuxServices(options, context, ads::HousePacing::Timed);
   services.audio = OpenDesktopAudio(context.log);
   services.links = std::make_unique<platform_linux::SpawnLinks>(
-      context.log, [&window] { window.RequestClose(); });
+      context.log, [&window] { window.RequestClose(); }, DesktopWindow::Wake);
+  services.share =
+      std::make_unique<platform_linux::EmailShareSheet>(context.log, DesktopWindow::Wake);
   return services;
 }
 

@@ -242,6 +242,8 @@ bool DesktopWindow::ShouldClose() const { return glfwWindowShouldClose(window_);
 
 void DesktopWindow::RequestClose() { glfwSetWindowShouldClose(window_, GLFW_TRUE); }
 
+void DesktopWindow::Wake() { glfwPostEmptyEvent(); }
+
 void DesktopWindow::WaitEvents(double seconds) {
   if (seconds <= 0) return;
   if (std::isinf(seconds))

@@ -57,6 +57,8 @@ class DesktopWindow : public app::FrontEnd {
   void RequestClose();
   // Sleeps until an event arrives or `seconds` pass (+infinity: until an event).
   void WaitEvents(double seconds);
+  // Ends WaitEvents at once; any thread may call it while a window is open.
+  static void Wake();
   // The shortest sensible time between frames: one refresh of the window's monitor.
   double RefreshInterval() const;
   // The icon of the window from a catalog skin's head; a file that is no skin leaves the system's.

@@ -16,16 +16,21 @@ void EmailShareSheet::Share(const std::string& filePath, const std::string& subj
   const std::string file = AbsolutePath(filePath);
   const std::string error =
       children_.Spawn({"xdg-email", "--subject", subject, "--body", text, "--attach", file});
-  if (!error.empty())
-    log_.Write("cannot share " + file + ": xdg-email did not start (" + error +
-               "); install xdg-utils");
+  if (error.empty()) return;
+  log_.Note("cannot share " + file + ": xdg-email did not start (" + error +
+            "); install xdg-utils");
+  failed_();
 }
 
 void EmailShareSheet::Poll() {
-  children_.Reap([this](int status) {
-    log_.Write("xdg-email could not share a skin (exit status " + std::to_string(status) +
-               "): no mail program may be set up");
-  });
+  children_.Collect([this](const std::string& line) { log_.Note(line); },
+                    [this](const ChildEnd& end) {
+                      if (!end.Failed()) return;
+                      log_.Note("xdg-email could not share a skin (exit status " +
+                                std::to_string(end.exitStatus) +
+                                "): no mail program may be set up");
+                      failed_();
+                    });
 }
 
 }  // namespace platform_linux

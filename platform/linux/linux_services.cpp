@@ -5,7 +5,6 @@
 #include "ads/house_mobile_ads.h"
 #include "ads/house_video_ads.h"
 #include "platform/linux/curl_web.h"
-#include "platform/linux/email_share.h"
 #include "platform/linux/jsonl_analytics.h"
 #include "platform/linux/pictures_gallery.h"
 #include "platform/linux/platform_classes.h"
@@ -27,7 +26,6 @@ app::ServiceSet LinuxServices(const AppOptions& options, const app::ServiceConte
   services.web = std::make_unique<CurlWebRequests>(context.clock, context.log,
                                                    options.headless ? HEADLESS_NETWORK_WAIT_MS : 0);
   services.gallery = std::make_unique<PicturesGallery>(options.picturesDir, context.log);
-  services.share = std::make_unique<EmailShareSheet>(context.log);
   services.zip = std::make_unique<ZipDownloads>(options.downloadsDir, context.log);
   services.platform = std::make_unique<DesktopPlatformClasses>(
       context.settings.storageRoot.empty() ? options.storageRoot : context.settings.storageRoot);

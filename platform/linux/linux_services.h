@@ -1,9 +1,9 @@
 // The services the desktop and the headless programs share: the SQLite preference store and the
 // analytics file in the data folder, the system's random source, the files service, libcurl web
-// requests, the gallery in the pictures folder, the xdg-email share sheet, the platform-object
-// bridge to the storage root, and the ad networks of the `ads` setting (the house ones on their
-// own timers, or under the driver's control when headless), over the "unavailable" set; each
-// program adds its own sound, links and recordings. Also the engine log's echo to stderr.
+// requests, the gallery in the pictures folder, the platform-object bridge to the storage root,
+// and the ad networks of the `ads` setting (the house ones on their own timers, or under the
+// driver's control when headless), over the "unavailable" set; each program adds its own sound,
+// links, share sheet and recordings. Also the engine log's echo to stderr.
 #pragma once
 
 #include "ads/house_pacing.h"

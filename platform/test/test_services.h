@@ -55,8 +55,11 @@ class RecordingLinks : public engine::Links {
  public:
   void OpenUrl(const std::string& url) override { opened.push_back(url); }
   void Quit() override { ++quits; }
+  // The test calls it as a browser that did not start would.
+  void OnOpenFailed(engine::Reply<> reply) override { failed = std::move(reply); }
   std::vector<std::string> opened;
   int quits = 0;
+  engine::Reply<> failed;
 };
 
 // A file picker that counts the times it was opened; `available` is read when a screen starts.

@@ -9,12 +9,10 @@ usage: test_key_table.py PATH/TO/pebblewick PATH/TO/assets
 import os
 import subprocess
 import sys
-import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import drive  # noqa: E402
 
-COUNT_SECONDS = 3.7  # the welcome count and its hold, each wait ending on a 1/60-s frame
 PLACES = ("welcome", "grid", "viewer", "alert")
 README = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
 
@@ -48,7 +46,7 @@ class KeyTable(drive.DriveTestCase):
         d = self.drive
         if place == "welcome":
             d.ok("frames 1")
-            d.ok(f"wait {COUNT_SECONDS}")
+            d.ok(f"wait {drive.WELCOME_COUNT_SECONDS}")
             return
         d.open_main()
         d.ok("wait 1")
@@ -210,5 +208,4 @@ class KeyTable(drive.DriveTestCase):
 
 
 if __name__ == "__main__":
-    drive.DriveTestCase.PROGRAM, drive.DriveTestCase.ASSETS = drive.program_and_assets()
-    unittest.main()
+    drive.main()

@@ -3,21 +3,11 @@
 // the welcome screen, the grid, the viewer or an alert, as the desktop's do (the drive test
 // covers each key in every place); no console error on the way.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { OpenPhone, POINTS, Settled, StartServer, Stats, Tap } from './phone.mjs';
+import { test } from 'node:test';
+import { POINTS, ServerAndPhone, Settled, Stats, Tap } from './phone.mjs';
 
-let server, phone;
+const session = ServerAndPhone();
 const pressed = new Set();
-
-before(async () => {
-  server = await StartServer();
-  phone = await OpenPhone();
-});
-
-after(async () => {
-  await phone?.browser.close();
-  await server?.stop();
-});
 
 const State = (page, path) => page.evaluate((p) => window.pebblewick.state(p), path);
 
@@ -39,8 +29,8 @@ const Body = async (page) => (await State(page, 'characterShow/body')).euler;
 const Turned = (before, after) => ((after - before + 540) % 360) - 180;
 
 test('every key of the table does on the web what the table says', async () => {
-  const { page } = phone;
-  await page.goto(`${server.origin}/?ads=none`);
+  const { page } = session.phone;
+  await page.goto(`${session.server.origin}/?ads=none`);
   await page.waitForFunction(() => window.pebblewick.stats().scene === 'Welcome', null,
     { timeout: 60000 });
   await Settled(page);
@@ -116,5 +106,5 @@ test('every key of the table does on the web what the table says', async () => {
         assert.ok(pressed.has(key.browser), `${row.label}: ${key.browser} was not tried`);
   for (const typed of table.map((row) => row.typed).filter((t) => t))
     assert.ok(pressed.has(typed), `${typed} was not typed`);
-  assert.deepEqual(phone.problems, []);
+  assert.deepEqual(session.phone.problems, []);
 });

@@ -10,12 +10,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
-  std::vector<int> ids = ParseFavoriteIds(text);
+  std::vector<int> ids = favorites::ParseFavoriteIds(text);
   size_t pieces = 1;
   for (char c : text) pieces += c == ',';
   if (ids.size() > pieces) std::abort();
   for (int id : ids)
     if (id < 0) std::abort();
-  if (ParseFavoriteIds(JoinFavoriteIds(ids)) != ids) std::abort();
+  if (favorites::ParseFavoriteIds(favorites::JoinFavoriteIds(ids)) != ids) std::abort();
   return 0;
 }

@@ -8,7 +8,7 @@
 namespace {
 
 struct AlertPanels : MainSceneFixture {
-  PanelAlert* alert = nullptr;
+  panels::PanelAlert* alert = nullptr;
   int runs = 0;
   void SetUp() override {
     Open();
@@ -100,7 +100,7 @@ TEST_F(AlertPanels, TheAlertTakesThePressesMeantForTheScreenUnderIt) {
 }
 
 TEST_F(AlertPanels, WaitingShowReplacesItsLineAndHideTakesItDown) {
-  PanelWaiting& waiting = *m->panelWaiting;
+  panels::PanelWaiting& waiting = *m->panelWaiting;
   auto& text = Get<engine::Text>("panelWaiting/text");
   EXPECT_FALSE(Shown("panelWaiting"));
   waiting.Show("Reporting #17");

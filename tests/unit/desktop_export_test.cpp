@@ -195,12 +195,13 @@ TEST(PlatformClasses, UnknownClassesAndMethodsAndAMissingRootAreErrorsThatNameTh
 
 // --- child processes and the share sheet ---
 
-// Reaps until every child has ended.
+// Waits until every child has ended and takes the exit status of each that failed.
 void ReapAll(ChildProcesses& children, std::vector<int>& failures) {
-  for (int i = 0; i < 2000 && children.Running() > 0; ++i) {
-    children.Reap([&](int status) { failures.push_back(status); });
-    usleep(1000);
-  }
+  for (int i = 0; i < 2000 && children.Running() > 0; ++i) usleep(1000);
+  children.Collect([](const std::string&) {},
+                   [&](const platform_linux::ChildEnd& end) {
+                     if (end.Failed()) failures.push_back(end.exitStatus);
+                   });
 }
 
 TEST_F(TempTree, ArgumentsReachTheProgramAsTheyAreWithNoShellBetween) {
@@ -230,7 +231,7 @@ TEST_F(TempTree, TheShareSheetHandsXdgEmailTheSubjectTheTextAndTheAbsoluteFile) 
   fs::permissions(bin + "/xdg-email", fs::perms::owner_all);
   ScopedEnv path("PATH", (bin + ":/usr/bin:/bin").c_str());
   engine::Log log;
-  EmailShareSheet share(log);
+  EmailShareSheet share(log, {});
   const fs::path startedIn = fs::current_path();
   fs::current_path(root);
   share.Share("cache/Skin7.png", "Awesome Skin", "Checkout this skin!");

@@ -23,7 +23,7 @@ constexpr float FRAME = 1.f / 64;
 struct FaderScene : ::testing::Test {
   testing_services::TestEngine te{"/nonexistent"};
   engine::Image* image = nullptr;
-  Fader* fader = nullptr;
+  panels::Fader* fader = nullptr;
   int done = 0;
 
   void SetUp() override {
@@ -31,14 +31,14 @@ struct FaderScene : ::testing::Test {
       engine::Object& o = s.CreateObject("fader");
       image = &o.AddComponent<engine::Image>();
       image->color = {0.2f, 0.4f, 0.6f, 0};
-      fader = &o.AddComponent<Fader>();
+      fader = &o.AddComponent<panels::Fader>();
     });
     te.engine.RegisterScene("Other", [](engine::Scene& s) { s.CreateObject("nothing"); });
     te.engine.LoadSceneNow("Fade");
     te.Frames(1, FRAME);
   }
   float Alpha() const { return image->color.a; }
-  Fader::FadeDoneHandler Count() {
+  panels::Fader::FadeDoneHandler Count() {
     return [this] { ++done; };
   }
   // One fade interval: two frames.

@@ -15,15 +15,15 @@ std::vector<int> Range(int from, int count) {
   for (int i = 0; i < count; ++i) ids.push_back(from + i);
   return ids;
 }
-std::string Ids(int from, int count) { return JoinFavoriteIds(Range(from, count)); }
+std::string Ids(int from, int count) { return favorites::JoinFavoriteIds(Range(from, count)); }
 
 struct FavoriteStore : ::testing::Test {
   testing_services::TestEngine te{PW_ASSET_DIR};
-  FavoriteManager* store = nullptr;
+  favorites::FavoriteManager* store = nullptr;
 
   void SetUp() override {
     te.engine.RegisterScene("Store", [this](engine::Scene& s) {
-      store = &s.CreateObject("FavoriteManager").AddComponent<FavoriteManager>();
+      store = &s.CreateObject("FavoriteManager").AddComponent<favorites::FavoriteManager>();
     });
     ASSERT_TRUE(te.engine.LoadSceneNow("Store"));
   }

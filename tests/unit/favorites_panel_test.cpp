@@ -16,7 +16,7 @@ constexpr engine::Color WHITE{1, 1, 1, 1};
 struct Favorites : MainSceneFixture {
   void SetUp() override { Open(); }
   void Stored(const std::vector<int>& ids) {
-    te.prefs.values["favorited_ids"] = JoinFavoriteIds(ids);
+    te.prefs.values["favorited_ids"] = favorites::JoinFavoriteIds(ids);
   }
   std::string StoredText() { return std::get<std::string>(te.prefs.values["favorited_ids"]); }
   engine::Image& Slot(int i) {
@@ -130,7 +130,7 @@ TEST_F(Favorites, SixteenIsFullButAFavoriteCanStillBeRemoved) {
   ExpectAlert(true, "Skin is added!", "Skin is added to favorite.");
   EXPECT_EQ(TakeSounds(), std::vector<OneShot>{SUCCESS});
   ids.push_back(7);
-  EXPECT_EQ(StoredText(), JoinFavoriteIds(ids));
+  EXPECT_EQ(StoredText(), favorites::JoinFavoriteIds(ids));
   m->panelAlert->onHidden = nullptr;
 
   m->ShowSkin(8);

@@ -19,7 +19,7 @@ constexpr int STEP_FRAMES = 128;  // 2 s
 using SlideChanges = std::vector<std::pair<int, std::string>>;
 
 struct Guideline : MainSceneFixture {
-  PanelGuidelineIOS* g = nullptr;
+  panels::PanelGuidelineIOS* g = nullptr;
   float frame = FRAME;
 
   void SetUp() override {

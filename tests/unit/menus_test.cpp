@@ -113,6 +113,20 @@ TEST_F(Menus, RateUsAndPrivacyOnTheMorePanelCloseItBeforeTheirLinkOpens) {
   EXPECT_EQ(PRIVACY.substr(PRIVACY.size() - 15), "/privacy-policy");
 }
 
+TEST_F(Menus, ALinkNoBrowserTookIsAFailureAlert) {
+  Open();
+  Press("ButtonMorePressed");
+  Press("ButtonPrivacyClicked");
+  te.Frames(1);
+  ASSERT_FALSE(Shown("panelAlert"));
+  te.links.failed();
+  te.Frames(1);
+  ASSERT_TRUE(Shown("panelAlert"));
+  EXPECT_TRUE(Shown("panelAlert/failIcon"));
+  EXPECT_EQ(Get<engine::Text>("panelAlert/line1").text, "Cannot Open Link.");
+  EXPECT_EQ(Get<engine::Text>("panelAlert/line2").text, "No web browser took it.");
+}
+
 TEST_F(Menus, ClosingThePromptStoresNothing) {
   Store("play_count", 5);
   Open();

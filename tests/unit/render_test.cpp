@@ -1006,6 +1006,26 @@ TEST_F(UiRenderTest, FocusedTextInputBlinksACaretAfterItsText) {
             off.Count(YELLOW, 0, right.y0, WIDTH, right.y1));
 }
 
+TEST_F(UiRenderTest, AFocusedEmptyFieldShowsItsCaretAtItsStart) {
+  engine::TextInput* input = nullptr;
+  engine::Rect rect{100, 600, 500, 60};
+  Load([&](engine::Scene& s) {
+    auto& text = Add<engine::Text>(s, "field", rect);
+    text.align = engine::TextAlign::Left;
+    input = &text.GetObject().AddComponent<engine::TextInput>();
+    input->view = &text;
+    input->textColor = YELLOW_COLOR;
+  });
+  Box field = ScreenBox(rect);
+  EXPECT_EQ(Render(0.1f).Count(YELLOW, 0, field.y0, WIDTH, field.y1), 0) << "not focused";
+  input->SetFocused(true);
+  Frame on = Render(1.0f);  // 1.1 s: on
+  Box caret = Extent(on, YELLOW);
+  ASSERT_FALSE(caret.Empty()) << "a caret with no text before it";
+  EXPECT_LE(caret.x0 - field.x0, 8) << "at the field's start";
+  EXPECT_GT(caret.y1 - caret.y0, 20) << "a line's height";
+}
+
 TEST_F(UiRenderTest, AnUnchangedUiIsNotUploadedAgainAndAnyChangeIs) {
   const engine::Rect titleRect{60, 700, 600, 80};
   engine::Image* panel = nullptr;

@@ -8,6 +8,8 @@ smaller than it opened.
     test_window.py PATH/TO/pebblewick PATH/TO/assets
 """
 
+import http.server
+import json
 import os
 import platform
 import shutil
@@ -15,6 +17,7 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -24,6 +27,7 @@ from needed_tools import needs  # noqa: E402
 
 try:
     import xdnd  # noqa: E402  (needs python3-xlib)
+    from selections import SelectionOwner  # noqa: E402
     from Xlib import Xatom  # noqa: E402
     from Xlib import display as Xdisplay  # noqa: E402
 except ImportError:
@@ -350,6 +354,92 @@ class UnderAWindowManager(ProgramWindow):
         smaller = until("the window made smaller", lambda: (p := self.place())[2] < first[2] and p)
         self.assertLess(smaller[3], first[3])
 
+
+class ReportService(http.server.BaseHTTPRequestHandler):
+    """Takes every report as the real service would (201) and keeps its body."""
+    bodies = []
+
+    def do_POST(self):
+        length = int(self.headers.get("Content-Length", 0))
+        ReportService.bodies.append(json.loads(self.rfile.read(length)))
+        self.send_response(201)
+        self.send_header("Content-Length", "0")
+        self.end_headers()
+
+    def log_message(self, *args):
+        pass
+
+
+@needs(programs=("Xvfb", "xdotool", "import", "xdg-email"), modules=("Xlib",))
+class LaunchingAndPasting(ProgramWindow):
+    """What the window does with programs outside it: the mail program a share starts and the
+    text that other programs copied or selected. The program runs without --verbose, as from
+    a terminal: what it prints there is only what a player should read."""
+
+    def setUp(self):
+        self.make_data_folder()
+        self.start_x()
+        ReportService.bodies = []
+        self.server = http.server.HTTPServer(("127.0.0.1", 0), ReportService)
+        self.addCleanup(self.server.server_close)
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.addCleanup(self.server.shutdown)
+        # No mail program and no desktop: xdg-email falls back to the browser, which writes its
+        # complaints and fails, as a browser that cannot start does.
+        browser = os.path.join(self.data.name, "browser")
+        with open(browser, "w") as f:
+            f.write("#!/bin/sh\nfor i in $(seq 38); do echo \"browser: line $i\" >&2; done\n"
+                    "exit 1\n")
+        os.chmod(browser, 0o755)
+        env = {k: v for k, v in self.env.items()
+               if k not in ("XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "MAILER", "KDE_FULL_SESSION",
+                            "GNOME_DESKTOP_SESSION_ID")}
+        env.update(BROWSER=browser, HOME=self.data.name,
+                   XDG_CONFIG_HOME=os.path.join(self.data.name, "config"),
+                   XDG_DATA_HOME=os.path.join(self.data.name, "share"))
+        port = self.server.server_address[1]
+        self.start_program(
+            "--size", "450x800", env=env,
+            settings=json.dumps({"ads": "none", "report_service_base": f"http://127.0.0.1:{port}"}))
+        self.to_main_screen()
+
+    def reddish(self, rect):
+        """The share of the rect's pixels in the red of the failure icon."""
+        data = self.pixels(rect)
+        pixels = [data[i:i + 3] for i in range(0, len(data), 3)]
+        return sum(r > 170 and g < 110 and b < 110 for r, g, b in pixels) / len(pixels)
+
+    def test_a_share_with_no_mail_program_is_an_alert_and_prints_nothing(self):
+        fail_icon = (300, 466, 120, 120)
+        self.click_canvas(180, 330)  # the first figure: the viewer
+        self.until_still()
+        self.click_canvas(116, 180)  # Save
+        self.until_still()
+        self.assertLess(self.reddish(fail_icon), 0.01)
+        self.click_canvas(360, 780)  # Share
+        until("the failure alert", lambda: self.reddish(fail_icon) > 0.05)
+        self.until_still()
+        self.assertEqual(self.program_output(), "", "the browser's lines reach no terminal")
+        with open(f"/proc/{self.app.pid}/task/{self.app.pid}/children") as f:
+            self.assertEqual(f.read().split(), [], "the mail program is reaped, no zombie")
+
+    def test_a_paste_and_the_selected_text_reach_the_reason_field(self):
+        owner = SelectionOwner(self.env["DISPLAY"], {"CLIPBOARD": "Copied words",
+                                                     "PRIMARY": " and selected ones"})
+        self.addCleanup(owner.close)
+        self.click_canvas(180, 330)  # the first figure: the viewer
+        self.until_still()
+        self.click_canvas(116, 280)  # Report
+        self.until_still()
+        self.click_canvas(360, 610)  # the reason field, which takes the keys
+        self.until_still()
+        self.xdotool("key", "--clearmodifiers", "ctrl+v")
+        self.until_still()
+        self.xdotool("click", "2")  # the middle button over the field
+        self.until_still()
+        self.click_canvas(360, 796)  # Submit
+        until("the report", lambda: ReportService.bodies)
+        self.assertEqual(ReportService.bodies[0]["reason"], "Copied words and selected ones")
 
 if __name__ == "__main__":
     unittest.main()
