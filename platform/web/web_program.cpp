@@ -24,8 +24,8 @@
 #include "platform/web/web_links.h"
 #include "platform/web/web_random.h"
 #include "platform/web/web_zip.h"
-#include "skin_model/skin_catalog.h"
 #include "scenes/key_table.h"
+#include "skin_model/skin_catalog.h"
 
 namespace web {
 

@@ -204,14 +204,14 @@ TEST_F(FavoritesOnTheirWay, AreFetchedFirstAndFillTheirSlotsAsTheyArrive) {
   m->ButtonShowFavoritePressed();
   te.Frames(1);
   const std::vector<engine::Image*>& slots = m->panelFavorite->skinImages;
-  EXPECT_EQ(slots[0]->color, PanelFavorite::FILLED_COLOR);
-  EXPECT_EQ(slots[1]->color, PanelFavorite::EMPTY_COLOR) << "on its way: an empty slot";
+  EXPECT_EQ(slots[0]->color, favorites::PanelFavorite::FILLED_COLOR);
+  EXPECT_EQ(slots[1]->color, favorites::PanelFavorite::EMPTY_COLOR) << "on its way: an empty slot";
   m->ButtonFavoriteSkinPresssed(1);
   EXPECT_EQ(m->currentSkinId, 0) << "which takes no press";
   Arrive(700);
   te.Frames(1);
-  EXPECT_EQ(slots[1]->color, PanelFavorite::FILLED_COLOR) << "filled as it arrives";
-  EXPECT_EQ(slots[2]->color, PanelFavorite::EMPTY_COLOR);
+  EXPECT_EQ(slots[1]->color, favorites::PanelFavorite::FILLED_COLOR) << "filled as it arrives";
+  EXPECT_EQ(slots[2]->color, favorites::PanelFavorite::EMPTY_COLOR);
 }
 
 TEST_F(FavoritesOnTheirWay, ThePackWaitsForThemAndFailsIfOneCannotCome) {
