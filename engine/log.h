@@ -1,9 +1,11 @@
 // The engine log: the newest MAX_LINES lines are kept so that tests and the driver can read them,
 // and every line is also passed to an optional sink (the desktop program echoes it to stderr).
 // A routine line (Note) tells what happened in normal use; a terminal shows it only when asked.
-// Older lines are dropped and counted, so a long session's log stays the same size.
+// Older lines are dropped and counted, so a long session's log stays the same size. A line is
+// one line: control characters in it (a file name may hold a newline) are written as \xNN.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -38,7 +40,25 @@ class Log {
   }
 
  private:
-  void Add(std::string line, bool routine) {
+  static std::string Escaped(std::string line) {
+    if (std::none_of(line.begin(), line.end(), IsControl)) return line;
+    std::string out;
+    for (char c : line) {
+      if (!IsControl(c)) {
+        out += c;
+        continue;
+      }
+      const auto b = static_cast<unsigned char>(c);
+      out += {'\\', 'x', "0123456789abcdef"[b >> 4], "0123456789abcdef"[b & 0xF]};
+    }
+    return out;
+  }
+  static bool IsControl(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F;
+  }
+  void Add(std::string raw, bool routine) {
+    std::string line = Escaped(std::move(raw));
     if (sink_) sink_(line, routine);
     lines_.push_back(std::move(line));
     if (lines_.size() <= MAX_LINES) return;

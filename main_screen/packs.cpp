@@ -55,14 +55,22 @@ void SceneMainManager::ButtonPackPressed() {
              false);
 }
 
+// The stored list keeps whatever it holds, repeats and all; the pack holds what the favorites
+// panel shows (its first CAPACITY entries), each skin once, since a pack names its files by id.
 void SceneMainManager::ExportFavoritesPack(bool share) {
   if (std::vector<std::string> coming = FavoritesOnTheirWay(); !coming.empty()) {
     if (!packAwaitsSkins) StartRoutine(ExportFavoritesPackOnArrival(share, std::move(coming)));
     return;
   }
+  std::vector<int> ids = favoriteManager->FavoritedSkinIds();
+  ids.resize(std::min(ids.size(), size_t{favorites::FavoriteManager::CAPACITY}));
   std::vector<packs::PackSkin> skins;
-  for (int id : favoriteManager->FavoritedSkinIds())
-    if (std::optional<packs::PackSkin> skin = PackSkinOf(id)) skins.push_back(*skin);
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (std::find(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(i), ids[i]) !=
+        ids.begin() + static_cast<std::ptrdiff_t>(i))
+      continue;
+    if (std::optional<packs::PackSkin> skin = PackSkinOf(ids[i])) skins.push_back(*skin);
+  }
   if (skins.empty()) {
     panelAlert->Show(false, "No Favorites Yet.", "Add a skin with ♥ first.");
     return;
@@ -73,7 +81,9 @@ void SceneMainManager::ExportFavoritesPack(bool share) {
 std::vector<std::string> SceneMainManager::FavoritesOnTheirWay() {
   std::vector<std::string> coming;
   engine::ResourceStore& resources = GetEngine().GetResources();
-  for (int id : favoriteManager->FavoritedSkinIds())
+  std::vector<int> ids = favoriteManager->FavoritedSkinIds();
+  ids.resize(std::min(ids.size(), size_t{favorites::FavoriteManager::CAPACITY}));
+  for (int id : ids)
     if (std::string name = SkinResourceName(id); resources.Image(name).pending)
       coming.push_back(std::move(name));
   return coming;

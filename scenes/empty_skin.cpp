@@ -9,7 +9,9 @@ SkinImage LoadEmptySkin(engine::Engine& engine) {
   SkinImage image =
       SkinImage::LoadResource(engine.GetResources(), skin_catalog::EMPTY_SKIN, &error);
   if (image && (image.Width() != 64 || image.Height() != 64)) {
-    error = "it is " + std::to_string(image.Width()) + "×" + std::to_string(image.Height()) +
+    // Named by its file, as the resource store names the files it refuses.
+    error = engine.GetResources().Root() + "/" + std::string(skin_catalog::EMPTY_SKIN) +
+            ".png: it is " + std::to_string(image.Width()) + "×" + std::to_string(image.Height()) +
             ", the template is 64×64";
     image = {};
   }

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/linux/curl_url_parser.h"
+
 namespace platform_linux {
 
 namespace {
@@ -50,7 +52,7 @@ app::SettingsReading LoadSettings(const AppOptions& options) {
     failed.error = "cannot read the settings file " + path + ": " + why;
     return failed;
   }
-  return app::ReadSettings(text, path);
+  return app::ReadSettings(text, path, CurlUrlParser{});
 }
 
 }  // namespace platform_linux

@@ -180,12 +180,16 @@ SqlitePrefs::Failure SqlitePrefs::Classify(int code, const std::string& step) co
 
 SqlitePrefs::Failure SqlitePrefs::OpenFile() {
   Failure failure;
-  // A FIFO or device at the path would stall or break SQLite; a header's write version above 2
-  // makes SQLite open the file read-only, so no save could ever succeed.
+  // A FIFO or device at the path would stall or break SQLite, and SQLite would write through a
+  // link into whatever it names: the file itself must be a regular file, as for every file the
+  // program writes. A header's write version above 2 makes SQLite open the file read-only, so
+  // no save could ever succeed.
   struct stat info;
-  if (stat(path_.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+  if (lstat(path_.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
+    return {Trouble::UNUSABLE, "it is a symbolic link, not a regular file"};
+  if (lstat(path_.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
     return {Trouble::UNUSABLE, "it is not a regular file"};
-  if (const int fd = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0) {
+  if (const int fd = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC); fd >= 0) {
     unsigned char header[20] = {};
     const ssize_t n = read(fd, header, sizeof header);
     close(fd);
@@ -194,7 +198,8 @@ SqlitePrefs::Failure SqlitePrefs::OpenFile() {
               "its header makes it read-only: write version " + std::to_string(header[18])};
   }
   const int opened =
-      sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      sqlite3_open_v2(path_.c_str(), &db_,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   if (opened != SQLITE_OK) {
     failure = Classify(opened, "open");
   } else {

@@ -5,10 +5,14 @@ Static files from the site folder with the types browsers insist on (application
 module, or it is refused), the build's brotli or gzip copy of a file to a browser that accepts
 it, no caching by the browser (the service worker keeps the offline copy), the page's security
 policy as HTTP headers (as nginx.conf sends them), and the skin report path answered with 201,
-so the report flow can be tried without the real service. With --report-service URL the report
-path is forwarded to that report service instead (as the web server in front of it does in a
-deployment), and the page's settings.json names this server as the report service, so the page
-posts to its own origin. Prints "serving on URL" once it listens; --port 0 takes a free port.
+so the report flow can be tried without the real service. With --report-service URL the report path is forwarded to that report service instead
+(as the web server in front of it does in a deployment), and the page's settings.json names this
+server as the report service, so the page posts to its own origin. Prints "serving on URL" once
+it listens; --port 0 takes a free port.
+
+Every request it cannot take gets a 4xx answer, never a dropped connection: a path with a NUL
+byte, a file outside the site folder (a link out of it is not followed), a folder without an
+index.html (folders are not listed), and a report body that is not a JSON object.
 """
 import argparse
 import functools
@@ -58,12 +62,23 @@ def accepted_encodings(header):
         if token and not (quality and float(quality.group(1)) == 0):
             accepted.add(token.strip().lower())
     return accepted
+def parse_report(body):
+    """The report as a dict, or None when the body is not one JSON object (as strict JSON has it:
+    no NaN or Infinity, no nesting deep enough to exhaust the parser)."""
+    def refuse_constant(name):
+        raise ValueError(f"{name} is not JSON")
+    try:
+        report = json.loads(body, parse_constant=refuse_constant)
+    except (ValueError, RecursionError):
+        return None
+    return report if isinstance(report, dict) else None
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
     quiet = False
     policy = None
+    timeout = 30  # seconds a request may take to arrive, so a stalled client frees its thread
     report_service = None  # (host, port) of the report service, or None for the 201 stub
 
     def do_GET(self):
@@ -71,6 +86,27 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_settings()
         else:
             super().do_GET()
+
+    def send_head(self):
+        """Serves only what lies inside the site folder, with links resolved first."""
+        path = urllib.parse.unquote(self.path.split("?", 1)[0].split("#", 1)[0])
+        if "\0" in path:
+            self.send_error(400, "a path cannot hold a NUL byte")
+            return None
+        real = os.path.realpath(self.translate_path(self.path))
+        if not self.in_site(real):
+            self.send_error(404, "no such file in the site")
+            return None
+        copy = self.compressed_copy()
+        return self.send_copy(*copy) if copy else super().send_head()
+
+    def in_site(self, real):
+        root = os.path.realpath(self.directory)
+        return real == root or real.startswith(root + os.sep)
+
+    def list_directory(self, path):
+        self.send_error(404, "folders are not listed")
+        return None
 
     def send_settings(self):
         try:
@@ -123,11 +159,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_header("Content-Security-Policy", self.policy)
         super().end_headers()
 
-    def send_head(self):
-        copy = self.compressed_copy()
-        if not copy:
-            return super().send_head()
-        path, encoding, suffix = copy
+    def send_copy(self, path, encoding, suffix):
         f = open(path + suffix, "rb")
         size = os.fstat(f.fileno()).st_size
         self.send_response(200)
@@ -149,8 +181,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         accepted = accepted_encodings(self.headers.get("Accept-Encoding"))
         for encoding, suffix in COPIES:
             # A copy older than its file (the file edited since the build) is not its copy.
-            if (encoding in accepted and os.path.isfile(path + suffix)
-                    and os.path.getmtime(path + suffix) >= os.path.getmtime(path)):
+            copy = path + suffix
+            if (encoding in accepted and os.path.isfile(copy)
+                    and self.in_site(os.path.realpath(copy))
+                    and os.path.getmtime(copy) >= os.path.getmtime(path)):
                 return path, encoding, suffix
         return None
 
@@ -166,13 +200,18 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if length < 0 or length > MAX_REPORT_BYTES:
             self.send_error(413, f"a report is at most {MAX_REPORT_BYTES} bytes")
             return
-        body = self.rfile.read(length)
+        try:
+            body = self.rfile.read(length)
+        except TimeoutError:
+            self.send_error(408, f"the report's {length} bytes did not arrive in time")
+            return
+        if len(body) < length:
+            return  # the client went away
         if self.report_service:
             self.forward_report(body)
             return
-        try:
-            report = json.loads(body)
-        except ValueError:
+        report = parse_report(body)
+        if report is None:
             self.send_error(400, "a report is a JSON object")
             return
         print("report: " + json.dumps(report, ensure_ascii=False), file=sys.stderr, flush=True)

@@ -15,6 +15,7 @@
 
 #include "app/key_table_json.h"
 #include "platform/web/web_program.h"
+#include "platform/web/web_url_parser.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ web::PageStart ReadStart() {
       if (pair.is_array() && pair.size() == 2 && pair[0].is_string() && pair[1].is_string())
         query.emplace_back(pair[0].get<std::string>(), pair[1].get<std::string>());
   }
-  return web::ReadPageStart(origin, file, query);
+  return web::ReadPageStart(origin, file, query, web::BrowserUrlParser{});
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // skins, a manifest with icons that exist, the report path, and settings.json read as the page
 // starts (a bad file is an error on the page, not a blank one).
 import assert from 'node:assert/strict';
-import { mkdtempSync, readdirSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
@@ -64,10 +64,10 @@ test('the report path takes a JSON report with 201 and refuses the rest', async 
 });
 
 test('a bad settings.json is an error on the page that names the file', async () => {
-  // A site of its own: links to every file of the build, and a broken settings.json.
+  // A site of its own: a copy of the build (the server follows no link out of its folder), with
+  // a broken settings.json.
   const site = mkdtempSync(path.join(tmpdir(), 'pebblewick-site-'));
-  for (const name of readdirSync(SITE))
-    if (name !== 'settings.json') symlinkSync(path.join(SITE, name), path.join(site, name));
+  cpSync(SITE, site, { recursive: true });
   writeFileSync(path.join(site, 'settings.json'), '["not", "an object"]');
   const own = await StartServer(site);
   try {

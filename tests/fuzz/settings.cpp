@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "app/settings_reader.h"
+#include "platform/linux/curl_url_parser.h"
 
 namespace {
+
+const platform_linux::CurlUrlParser URLS;
 
 nlohmann::json Written(const engine::Settings& s) {
   nlohmann::json out = {{"privacy_url", s.privacyUrl},
@@ -47,15 +50,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   app::SettingsReading reading;
   if (!text.empty() && text[0] == '?') {
-    app::ApplySettingOverrides(reading, QueryPairs(text.substr(1)), "the address");
+    app::ApplySettingOverrides(reading, QueryPairs(text.substr(1)), "the address", URLS);
   } else {
-    reading = app::ReadSettings(text, "settings.json");
+    reading = app::ReadSettings(text, "settings.json", URLS);
     if (!reading.error.empty()) {
       if (!(reading.settings == engine::Settings{})) std::abort();  // a bad file changes nothing
       return 0;
     }
   }
-  const app::SettingsReading again = app::ReadSettings(Written(reading.settings).dump(), "again");
+  const app::SettingsReading again =
+      app::ReadSettings(Written(reading.settings).dump(), "again", URLS);
   if (!again.error.empty() || !again.warnings.empty() || !(again.settings == reading.settings))
     std::abort();
   return 0;

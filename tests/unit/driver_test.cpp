@@ -258,7 +258,9 @@ TEST_F(DriverTest, TextsHoldingControlCharactersStayOnTheirAnswerLine) {
   app.GetEngine().GetLog().Write("first\nsecond\r\x01");
   std::vector<json> answers = RunLines("log\ntype field tab\there\nstate \x02\n");
   ASSERT_EQ(answers.size(), 3u);
-  EXPECT_EQ(answers[0]["lines"], json::array({"first\nsecond\r\x01"}));
+  // The log itself keeps a line one line (a terminal shows it too); the answers' JSON escapes
+  // what else holds control characters.
+  EXPECT_EQ(answers[0]["lines"], json::array({"first\\x0asecond\\x0d\\x01"}));
   EXPECT_EQ(answers[1]["text"], "tab\there");
   EXPECT_EQ(answers[2]["error"], "unknown object \"\\u0002\"");
 }

@@ -61,6 +61,8 @@ TEST_F(EmptySkinTest, AnUnusableTemplateIsOneLineAndATransparentImage) {
     ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
     EXPECT_NE(lines[0].find("\"EmptySkin\""), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find(c.reason), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find((root / "EmptySkin.png").string() + ": "), std::string::npos)
+        << "the file is named: " << lines[0];
   }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "favorites/favorite_ids.h"
+#include "favorites/favorite_manager.h"
 #include "favorites/panel_favorite.h"
 #include "main_scene_fixture.h"
 #include "panels/panel_alert.h"
@@ -177,3 +178,47 @@ TEST_F(Favorites, TheFavoritesButtonIsReachableInTheGridAndInTheViewer) {
 }
 
 }  // namespace
+
+// Keeps the archive's entries and answers at once with success.
+class RecordingZip : public engine::Zip {
+ public:
+  void SaveArchive(const std::string& fileName, std::vector<engine::ZipEntry> entries,
+                   engine::ArchiveUse, engine::Reply<engine::SavedArchive> done) override {
+    names.clear();
+    for (const engine::ZipEntry& entry : entries)
+      if (entry.name.rfind("skin", 0) == 0 && entry.name.ends_with(".png"))
+        names.push_back(entry.name);
+    done(engine::SavedArchive{fileName, ""});
+  }
+  std::vector<std::string> names;  // the skin images of the last archive, in order
+};
+
+// A stored list may repeat ids (the store keeps what it holds): the pack holds the skins the
+// panel shows, each once and in the panel's order.
+TEST_F(Favorites, APackHoldsEachSkinThePanelShowsOnce) {
+  RecordingZip zip;
+  e.GetServices().zip = &zip;
+  std::string all;
+  for (int id = 0; id < SceneMainManager::SKIN_COUNT; ++id) all += std::to_string(id) + ",";
+  struct Case {
+    std::string stored;
+    std::vector<std::string> pack;
+  } cases[] = {
+      {"3,3,3,3", {"skin3.png"}},
+      {"007,7", {"skin7.png"}},
+      {"5,9,5,2,9", {"skin5.png", "skin9.png", "skin2.png"}},
+      {all, {}},
+  };
+  for (int id = 0; id < favorites::FavoriteManager::CAPACITY; ++id)
+    cases[3].pack.push_back("skin" + std::to_string(id) + ".png");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.substr(0, 20));
+    te.prefs.values["favorited_ids"] = c.stored;
+    m->panelAlert->Hide();
+    m->ButtonExportPackPressed();
+    te.Frames(1);
+    ExpectAlert(true, "Pack Saved.", "Open it from Downloads.");
+    EXPECT_EQ(zip.names, c.pack);
+    EXPECT_EQ(StoredText(), c.stored) << "the stored text stays as it was";
+  }
+}

@@ -65,8 +65,13 @@ TEST_F(OwnSkinFile, ADropOnTheStillMainScreenWakesItAndTheLastFileGivenWins) {
 
 TEST_F(OwnSkinFile, AFileThatCannotBeReadGivesItsReasonAndLeavesTheViewerAsItWas) {
   m->ShowSkin(4);
-  te.app.OpenSkinFile({"folder.png", "", "It is a folder, not a file."});
+  e.GetLog().TakeNew();
+  // A name may hold any byte but "/" and NUL: its refusal is still one line of the log.
+  te.app.OpenSkinFile({"a\nfolder\r\x1b[2J.png", "", "It is a folder, not a file."});
   te.Frames(1);
+  const std::vector<std::string> lines = e.GetLog().TakeNew();
+  ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
+  EXPECT_NE(lines[0].find("a\\x0afolder\\x0d\\x1b[2J.png"), std::string::npos) << lines[0];
   EXPECT_TRUE(Shown("panelAlert"));
   EXPECT_EQ(Get<engine::Text>("panelAlert/line2").text, "It is a folder, not a file.");
   EXPECT_EQ(m->currentSkinId, 4);

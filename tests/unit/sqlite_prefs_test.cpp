@@ -345,6 +345,34 @@ TEST_F(SqlitePrefsObstacleTest, AFifoAtThePath) {
   EXPECT_THAT(log.Lines()[0], HasSubstr("not a regular file"));
 }
 
+// SQLite would follow the link and write into the file it names (here a good database of its
+// own), as the atomic writer never does.
+TEST_F(SqlitePrefsObstacleTest, ALinkAtThePath) {
+  const std::string target = path + ".elsewhere";
+  {
+    auto prefs = Open();
+    prefs->SetInt("sound", 0);
+    prefs->Save();
+  }
+  fs::rename(path, target);
+  const std::string original = ReadFileBytes(target);
+  fs::create_symlink(target, path);
+  {
+    auto prefs = Open();
+    EXPECT_FALSE(prefs->IsPersistent());
+    EXPECT_EQ(prefs->GetInt("sound", 1), 1) << "nothing is read through the link";
+    prefs->SetInt("sound", 2);
+    prefs->Save();
+  }
+  EXPECT_TRUE(fs::is_symlink(path)) << "the link is left as it is";
+  EXPECT_EQ(ReadFileBytes(target), original) << "nothing is written through it";
+  EXPECT_FALSE(fs::exists(target + "-journal"));
+  EXPECT_TRUE(BrokenFiles().empty());
+  ASSERT_FALSE(log.Lines().empty());
+  EXPECT_THAT(log.Lines()[0], HasSubstr("symbolic link"));
+  EXPECT_THAT(log.Lines()[0], HasSubstr(path));
+}
+
 TEST_F(SqlitePrefsObstacleTest, PermissionBits) {
   if (geteuid() == 0)
     GTEST_SKIP() << "running as root, where permission bits stop no read or write";

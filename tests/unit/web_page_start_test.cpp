@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/linux/curl_url_parser.h"
+
 namespace {
 
 using testing::HasSubstr;
@@ -17,9 +19,11 @@ using web::SettingsFile;
 
 const std::string ORIGIN = "http://127.0.0.1:8080";
 const SettingsFile NO_FILE{404, "", ""};
+// libcurl's parser stands in for the browser's: both pass the same table of addresses.
+const platform_linux::CurlUrlParser URLS;
 
 TEST(WebPageStart, WithoutAFileTheSkinsLieUnderThePagesOrigin) {
-  web::PageStart start = ReadPageStart(ORIGIN, NO_FILE, {});
+  web::PageStart start = ReadPageStart(ORIGIN, NO_FILE, {}, URLS);
   EXPECT_EQ(start.reading.error, "");
   EXPECT_TRUE(start.reading.warnings.empty());
   engine::Settings expected;
@@ -30,7 +34,7 @@ TEST(WebPageStart, WithoutAFileTheSkinsLieUnderThePagesOrigin) {
 }
 
 TEST(WebPageStart, ThePageOfAFileKeepsTheBuiltInHost) {
-  web::PageStart start = ReadPageStart("null", NO_FILE, {});
+  web::PageStart start = ReadPageStart("null", NO_FILE, {}, URLS);
   EXPECT_EQ(start.reading.settings.skinFileHostBase, engine::Settings{}.skinFileHostBase);
   EXPECT_TRUE(start.reading.warnings.empty());
 }
@@ -41,7 +45,7 @@ TEST(WebPageStart, TheFileGoesOverTheDefaultsAndTheQueryOverTheFile) {
       R"({"ads": "none", "skin_file_host_base": "https://cdn.example/", "video_game_id": "7"})",
       ""};
   web::PageStart start =
-      ReadPageStart(ORIGIN, file, {{"ads", "house"}, {"stats", ""}, {"scene", "Bench24"}});
+      ReadPageStart(ORIGIN, file, {{"ads", "house"}, {"stats", ""}, {"scene", "Bench24"}}, URLS);
   EXPECT_TRUE(start.reading.warnings.empty()) << start.reading.warnings.front();
   EXPECT_EQ(start.reading.settings.skinFileHostBase, "https://cdn.example/");
   EXPECT_EQ(start.reading.settings.videoGameId, "7");
@@ -52,14 +56,15 @@ TEST(WebPageStart, TheFileGoesOverTheDefaultsAndTheQueryOverTheFile) {
 
 TEST(WebPageStart, ABadSkinHostInTheFileFallsBackToTheOrigin) {
   const SettingsFile file{200, R"({"skin_file_host_base": "ftp://x/"})", ""};
-  web::PageStart start = ReadPageStart(ORIGIN, file, {});
+  web::PageStart start = ReadPageStart(ORIGIN, file, {}, URLS);
   ASSERT_EQ(start.reading.warnings.size(), 1u);
   EXPECT_THAT(start.reading.warnings[0], HasSubstr("skin_file_host_base"));
   EXPECT_EQ(start.reading.settings.skinFileHostBase, ORIGIN + "/");
 }
 
 TEST(WebPageStart, ABadQueryKeyIsAWarningNamingIt) {
-  web::PageStart start = ReadPageStart(ORIGIN, NO_FILE, {{"ads", "sometimes"}, {"colour", "x"}});
+  web::PageStart start =
+      ReadPageStart(ORIGIN, NO_FILE, {{"ads", "sometimes"}, {"colour", "x"}}, URLS);
   ASSERT_EQ(start.reading.warnings.size(), 2u);
   EXPECT_THAT(start.reading.warnings[0], HasSubstr("\"ads\""));
   EXPECT_THAT(start.reading.warnings[1], HasSubstr("\"colour\""));
@@ -78,7 +83,7 @@ TEST(WebPageStart, AFileThatCannotBeUsedIsAnErrorNamingIt) {
       {{0, "", "no answer from the server (Failed to fetch)"}, "no answer from the server"},
   };
   for (const Case& c : cases) {
-    web::PageStart start = ReadPageStart(ORIGIN, c.file, {});
+    web::PageStart start = ReadPageStart(ORIGIN, c.file, {}, URLS);
     EXPECT_THAT(start.reading.error, HasSubstr(c.mentions)) << c.file.text;
     EXPECT_THAT(start.reading.error, HasSubstr("settings.json"));
   }

@@ -10,9 +10,9 @@ constexpr const char* FILE_NAME = "settings.json";
 constexpr const char* QUERY_SOURCE = "URL query";
 constexpr const char* SKIN_HOST_KEY = "skin_file_host_base";
 
-app::SettingsReading ReadFile(const SettingsFile& file) {
+app::SettingsReading ReadFile(const SettingsFile& file, const app::UrlParser& urls) {
   if (file.status == 404) return {};
-  if (file.status == 200) return app::ReadSettings(file.text, FILE_NAME);
+  if (file.status == 200) return app::ReadSettings(file.text, FILE_NAME, urls);
   app::SettingsReading failed;
   failed.error =
       std::string(FILE_NAME) + " beside the page could not be read: " +
@@ -32,14 +32,15 @@ bool FileSetSkinHost(const SettingsFile& file, const engine::Settings& read) {
 }  // namespace
 
 PageStart ReadPageStart(const std::string& origin, const SettingsFile& file,
-                        const std::vector<std::pair<std::string, std::string>>& query) {
+                        const std::vector<std::pair<std::string, std::string>>& query,
+                        const app::UrlParser& urls) {
   PageStart start;
-  start.reading = ReadFile(file);
+  start.reading = ReadFile(file, urls);
   if (!start.reading.error.empty()) return start;
   if (!FileSetSkinHost(file, start.reading.settings)) {
     // A page opened from a file has the origin "null": keep the built-in host then.
     app::SettingsReading own;
-    app::ApplySettingOverrides(own, {{SKIN_HOST_KEY, origin + "/"}}, "page origin");
+    app::ApplySettingOverrides(own, {{SKIN_HOST_KEY, origin + "/"}}, "page origin", urls);
     if (own.warnings.empty())
       start.reading.settings.skinFileHostBase = own.settings.skinFileHostBase;
   }
@@ -52,7 +53,7 @@ PageStart ReadPageStart(const std::string& origin, const SettingsFile& file,
     else
       settings.emplace_back(key, value);
   }
-  app::ApplySettingOverrides(start.reading, settings, QUERY_SOURCE);
+  app::ApplySettingOverrides(start.reading, settings, QUERY_SOURCE, urls);
   return start;
 }
 

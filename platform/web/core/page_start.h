@@ -26,7 +26,9 @@ struct PageStart {
 
 // `origin` is the page's own ("http://127.0.0.1:8080"); the catalog's published skins lie under
 // it unless the settings say otherwise. A missing settings.json (404) is no error.
+// `urls` is the browser's URL parser (any other in tests).
 PageStart ReadPageStart(const std::string& origin, const SettingsFile& file,
-                        const std::vector<std::pair<std::string, std::string>>& query);
+                        const std::vector<std::pair<std::string, std::string>>& query,
+                        const app::UrlParser& urls);
 
 }  // namespace web
