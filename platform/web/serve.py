@@ -181,10 +181,12 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         accepted = accepted_encodings(self.headers.get("Accept-Encoding"))
         for encoding, suffix in COPIES:
             # A copy older than its file (the file edited since the build) is not its copy.
+            # Whole seconds: the compressors give a copy its file's time, brotli without the
+            # fraction.
             copy = path + suffix
             if (encoding in accepted and os.path.isfile(copy)
                     and self.in_site(os.path.realpath(copy))
-                    and os.path.getmtime(copy) >= os.path.getmtime(path)):
+                    and int(os.path.getmtime(copy)) >= int(os.path.getmtime(path))):
                 return path, encoding, suffix
         return None
 
