@@ -211,7 +211,8 @@ HouseVideoCard& BuildVideoCard(engine::Scene& scene) {
 HouseBannerStrip& BuildBannerStrip(engine::Scene& scene, engine::ResourceStore& resources,
                                    int skinId) {
   const float h = BANNER_STRIP_HEIGHT, top = engine::Canvas::HEIGHT - h;
-  engine::Object& root = scene.CreateObject("houseBanner");
+  engine::Object& root = scene.BannerPlace() ? scene.BannerPlace()->AddChild("houseBanner")
+                                             : scene.CreateObject("houseBanner");
   auto& strip = root.AddComponent<engine::Image>();
   strip.rect = {0, top, engine::Canvas::WIDTH, h};
   strip.color = PAPER;

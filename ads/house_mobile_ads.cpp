@@ -129,6 +129,10 @@ std::unique_ptr<engine::InterstitialAd> HouseMobileAds::CreateInterstitial(
 void HouseMobileAds::Poll() {
   if (pacing_ != HousePacing::Timed) return;
   const double now = engine_.GetClock().frameClock;
+  // Runs every frame: the list is copied (a finished load may add or drop ads) only when an ad
+  // is due, so a frame with none allocates nothing.
+  if (std::none_of(live_.begin(), live_.end(), [now](const HouseAd* ad) { return ad->Due(now); }))
+    return;
   for (HouseAd* ad : std::vector<HouseAd*>(live_))
     if (ad->Due(now)) ad->FinishLoad(true);
 }

@@ -180,6 +180,18 @@ std::string SetAds(engine::Settings& settings, const json& value, const UrlParse
   return "";
 }
 
+std::string SetIdlePose(engine::Settings& settings, const json& value, const UrlParser&) {
+  if (value == "auto")
+    settings.idlePose = engine::IdlePoseMode::Auto;
+  else if (value == "on")
+    settings.idlePose = engine::IdlePoseMode::On;
+  else if (value == "off")
+    settings.idlePose = engine::IdlePoseMode::Off;
+  else
+    return "must be \"auto\", \"on\" or \"off\"";
+  return "";
+}
+
 std::string SetStorageRoot(engine::Settings& settings, const json& value, const UrlParser&) {
   if (!value.is_string() || !StartsWith(value.get<std::string>(), "/"))
     return "must be an absolute folder path";
@@ -199,6 +211,7 @@ const std::vector<std::pair<std::string_view, Setter>>& Keys() {
       {"video_game_id", SetVideoGameId},
       {"ads", SetAds},
       {"storage_root", SetStorageRoot},
+      {"idle_pose", SetIdlePose},
   };
   return keys;
 }

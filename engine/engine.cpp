@@ -89,7 +89,8 @@ void Engine::RunFrame(float dt, float idleBefore) {
     // Routines started by Start and by input handlers measure their waits from this frame.
     scene_->Routines().SetTime(clock_.frameClock, clock_.frameCount);
     StartPending();
-    for (const InputEvent& e : input_.TakeQueued()) {
+    input_.TakeQueued(applying_);
+    for (const InputEvent& e : applying_) {
       input_.Apply(e, events_.Withholds(e));
       events_.Dispatch(e);
     }
@@ -108,7 +109,7 @@ void Engine::RunFrame(float dt, float idleBefore) {
 bool Engine::NeedsFrame(float ahead) const {
   if (frameRequested_ || !pendingScene_.empty() || !answers_.Empty()) return true;
   if (resources_.Arrivals() != arrivalsSeen_) return true;
-  if (input_.HasQueued() && events_.Matters(input_.Queued())) return true;
+  if (input_.HasQueued() && (anyInputWakes_ || events_.Matters(input_.Queued()))) return true;
   for (auto [name, service] : services_.Named())
     if (service && service->Busy()) return true;
   if (!scene_) return false;

@@ -22,6 +22,7 @@
 #include "engine/canvas.h"
 #include "engine/clock.h"
 #include "engine/event_system.h"
+#include "engine/host.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/reply.h"
@@ -68,6 +69,9 @@ class Engine {
   double NextWakeTime() const;
   // A component that keeps changing what is shown (a spin, a fade) asks for the next frame.
   void RequestFrame() { frameRequested_ = true; }
+  // While set, any input wakes the engine, a hovering mouse's move too: a screen paused for
+  // want of input (the viewer's idle pose) goes on at the first sign of the player.
+  void SetAnyInputWakes(bool wakes) { anyInputWakes_ = wakes; }
   // Work kept for still moments (decoding the skins likely shown next): one small slice, which
   // draws nothing and asks for no frame. True while more is left. A front end runs slices only
   // when no frame is due, and sleeps as before once none is left.
@@ -86,6 +90,8 @@ class Engine {
   const Clock& GetClock() const { return clock_; }
   Services& GetServices() { return services_; }
   const Settings& GetSettings() const { return settings_; }
+  const Host& GetHost() const { return host_; }
+  void SetHost(const Host& host) { host_ = host; }
   Log& GetLog() { return log_; }
   Input& GetInput() { return input_; }
   EventSystem& GetEvents() { return events_; }
@@ -99,13 +105,16 @@ class Engine {
 
   Services services_;
   Settings settings_;
+  Host host_;
   AnswerQueue answers_;
   uint64_t sceneId_ = 0;
   bool frameRequested_ = false;
+  bool anyInputWakes_ = false;
   ResourceStore resources_;
   uint64_t arrivalsSeen_ = 0;
   Log log_;
   Input input_;
+  std::vector<InputEvent> applying_;  // the frame's events, taken from the queue
   Canvas canvas_;
   EventSystem events_{*this};
   Clock clock_;

@@ -33,6 +33,11 @@ bool EventSystem::Withholds(const InputEvent& e) const {
   return FrontModal() != nullptr;
 }
 
+bool EventSystem::Targets(const Widget& w, Vec2 canvasPoint, const ModalScreen* modal) const {
+  return w.enabled && w.raycastTarget && w.HitRect().Contains(canvasPoint) &&
+         (!modal || Within(w.GetObject(), modal->GetObject()));
+}
+
 std::vector<Widget*> EventSystem::RaycastAll(Vec2 screenPx) const {
   std::vector<Widget*> hits;
   Scene* scene = engine_.CurrentScene();
@@ -40,9 +45,7 @@ std::vector<Widget*> EventSystem::RaycastAll(Vec2 screenPx) const {
   Vec2 p = engine_.GetCanvas().ScreenToCanvas(screenPx);
   const ModalScreen* modal = FrontModal();
   for (Widget* w : widgets_.Of(*scene))
-    if (w->enabled && w->raycastTarget && w->HitRect().Contains(p) &&
-        (!modal || Within(w->GetObject(), modal->GetObject())))
-      hits.push_back(w);
+    if (Targets(*w, p, modal)) hits.push_back(w);
   std::vector<Widget*> frontToBack(hits.rbegin(), hits.rend());
   for (size_t i = 0; i < frontToBack.size(); ++i)
     if (frontToBack[i]->blocksRaycasts) {
@@ -50,6 +53,17 @@ std::vector<Widget*> EventSystem::RaycastAll(Vec2 screenPx) const {
       break;
     }
   return frontToBack;
+}
+
+Widget* EventSystem::FrontHit(Vec2 screenPx) const {
+  Scene* scene = engine_.CurrentScene();
+  if (!scene) return nullptr;
+  Vec2 p = engine_.GetCanvas().ScreenToCanvas(screenPx);
+  const ModalScreen* modal = FrontModal();
+  Widget* front = nullptr;  // the last in tree order is drawn last, in front
+  for (Widget* w : widgets_.Of(*scene))
+    if (Targets(*w, p, modal)) front = w;
+  return front;
 }
 
 Object* EventSystem::PickObject(Vec2 screenPx) const {
@@ -89,9 +103,9 @@ void EventSystem::EndHold(PointerId id) {
 }
 
 void EventSystem::PointerDown(Vec2 px, PointerId id) {
-  std::vector<Widget*> hits = RaycastAll(px);
-  overUi_ = !hits.empty();
-  Object* target = hits.empty() ? nullptr : &hits.front()->GetObject();
+  Widget* hit = FrontHit(px);
+  overUi_ = hit != nullptr;
+  Object* target = hit ? &hit->GetObject() : nullptr;
   // A pointer that goes down again without an up in between has lost its release: end its hold
   // first, so every down a hold button hears is paired with an up.
   EndHold(id);
@@ -114,13 +128,13 @@ void EventSystem::PointerDown(Vec2 px, PointerId id) {
 
 bool EventSystem::IsUiAt(Vec2 screenPx) const {
   if (pressAt_ && pressAt_->x == screenPx.x && pressAt_->y == screenPx.y) return overUi_;
-  return !RaycastAll(screenPx).empty();
+  return FrontHit(screenPx) != nullptr;
 }
 
 TextInput* EventSystem::TextInputAt(Vec2 screenPx) const {
   if (FrontModal()) return nullptr;
-  std::vector<Widget*> hits = RaycastAll(screenPx);
-  return hits.empty() ? nullptr : InAncestors<TextInput>(&hits.front()->GetObject());
+  Widget* hit = FrontHit(screenPx);
+  return hit ? InAncestors<TextInput>(&hit->GetObject()) : nullptr;
 }
 
 void EventSystem::Focus(TextInput* input) {
@@ -130,10 +144,10 @@ void EventSystem::Focus(TextInput* input) {
 }
 
 void EventSystem::PointerUp(Vec2 px, PointerId id) {
-  std::vector<Widget*> hits = RaycastAll(px);
-  overUi_ = !hits.empty();
+  Widget* hit = FrontHit(px);
+  overUi_ = hit != nullptr;
   EndHold(id);
-  Object* target = hits.empty() ? nullptr : &hits.front()->GetObject();
+  Object* target = hit ? &hit->GetObject() : nullptr;
   auto pressed = pressed_.extract(id);
   if (!target || !pressed || target != pressed.mapped()) return;
   if (Button* button = InAncestors<Button>(target); button && button->onClick) button->onClick();
@@ -143,7 +157,7 @@ void EventSystem::Dispatch(const InputEvent& e) {
   const bool mouse = e.pointer == MOUSE_POINTER;
   switch (e.type) {
     case InputEvent::Type::PointerMove:
-      overUi_ = !RaycastAll(e.screen).empty();
+      overUi_ = FrontHit(e.screen) != nullptr;
       if (mouse || at_.contains(e.pointer)) at_[e.pointer] = e.screen;
       if (mouse && !pressed_.contains(MOUSE_POINTER)) mouseHovers_ = true;
       break;

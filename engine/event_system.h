@@ -32,6 +32,8 @@ class EventSystem {
   bool IsPointerOverUi() const { return overUi_; }
   // Raycast targets under a screen point, front to back, ending at the first blocking one.
   std::vector<Widget*> RaycastAll(Vec2 screenPx) const;
+  // The front one of those, or none: what a press lands on, found without a list.
+  Widget* FrontHit(Vec2 screenPx) const;
   // Whether a raycast target lies under a screen point. While a press is handed to the figures,
   // its own point is answered from the hit test the press made instead of a second one.
   bool IsUiAt(Vec2 screenPx) const;
@@ -65,6 +67,8 @@ class EventSystem {
   void Reset();
 
  private:
+  // Whether `w` takes a pointer at `canvasPoint` while `modal` (if any) is in front.
+  bool Targets(const Widget& w, Vec2 canvasPoint, const ModalScreen* modal) const;
   void PointerDown(Vec2 px, PointerId id);
   void PointerUp(Vec2 px, PointerId id);
   void EndHold(PointerId id);

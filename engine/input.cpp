@@ -15,6 +15,7 @@ void Input::Queue(InputEvent e) {
 }
 
 void Input::Apply(const InputEvent& e, bool withheld) {
+  if (e.type != InputEvent::Type::PointerLeave) anyThisFrame_ = true;
   const bool begins = e.type == InputEvent::Type::PointerDown || e.type == InputEvent::Type::Key ||
                       e.type == InputEvent::Type::Wheel || e.type == InputEvent::Type::Text ||
                       e.type == InputEvent::Type::PasteAt;
@@ -25,12 +26,14 @@ void Input::Apply(const InputEvent& e, bool withheld) {
   switch (e.type) {
     case InputEvent::Type::PointerMove:
       pointer_ = e.screen;
+      touchInUse_ = e.pointer != MOUSE_POINTER;
       if (auto it = held_.find(e.pointer); it != held_.end()) it->second = e.screen;
       break;
     case InputEvent::Type::PointerDown:
       pointer_ = e.screen;
+      touchInUse_ = e.pointer != MOUSE_POINTER;
       held_[e.pointer] = e.screen;
-      downThisFrame_.insert(e.pointer);
+      if (!PointerDownThisFrame(e.pointer)) downThisFrame_.push_back(e.pointer);
       break;
     case InputEvent::Type::PointerUp:
       pointer_ = e.screen;
@@ -67,6 +70,7 @@ void Input::EndFrame() {
   escapeThisFrame_ = false;
   keysThisFrame_.clear();
   wheelThisFrame_ = 0;
+  anyThisFrame_ = false;
   textThisFrame_.clear();
 }
 

@@ -4,6 +4,7 @@
 // buttons are two presses, each ended by its own release.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -110,7 +111,9 @@ class Input {
   // Every pointer that is down, with where it is as of this frame (two fingers pinch).
   const std::map<PointerId, Vec2>& HeldPointers() const { return held_; }
   bool PointerDownThisFrame() const { return !downThisFrame_.empty(); }
-  bool PointerDownThisFrame(PointerId id) const { return downThisFrame_.contains(id); }
+  bool PointerDownThisFrame(PointerId id) const {
+    return std::find(downThisFrame_.begin(), downThisFrame_.end(), id) != downThisFrame_.end();
+  }
   bool EscapeDownThisFrame() const { return escapeThisFrame_; }
   // A flow that answered this frame's Escape itself keeps it from the back key.
   void ConsumeEscape() { escapeThisFrame_ = false; }
@@ -119,13 +122,25 @@ class Input {
   // Held now, or pressed this frame (a tap shorter than a frame still counts once).
   bool KeyHeld(Key k) const { return keysHeld_.contains(k) || KeyDownThisFrame(k); }
   float WheelThisFrame() const { return wheelThisFrame_; }
+  // Whether a finger is the pointer in use, so words can say tap rather than click: the last
+  // pointer that went down or moved was a touch; before any, what the front end expects.
+  bool TouchInUse() const { return touchInUse_; }
+  void ExpectTouch(bool touch) { touchInUse_ = touch; }
+  // Whether the player did anything for this frame: a pointer moved, went down or up, a key,
+  // text or a wheel step (also under a screen that took it).
+  bool AnyThisFrame() const { return anyThisFrame_; }
   // The characters typed this frame, UTF-8 (a key that stands for a character, "?", reads them).
   const std::string& TextThisFrame() const { return textThisFrame_; }
 
   // Engine side.
   bool HasQueued() const { return !queued_.empty(); }
   const std::vector<InputEvent>& Queued() const { return queued_; }
-  std::vector<InputEvent> TakeQueued() { return std::exchange(queued_, {}); }
+  // The queued events into `into` (emptied first); both lists keep their room, so a frame's
+  // events cost no allocation once the lists have grown.
+  void TakeQueued(std::vector<InputEvent>& into) {
+    into.clear();
+    std::swap(into, queued_);
+  }
   // `withheld`: a screen over the app took the event (engine/modal_screen.h). Nothing it began
   // shows here (no press, key or wheel of this frame, nothing held); a release still ends what
   // began before, and the pointer's position follows.
@@ -136,11 +151,13 @@ class Input {
   std::vector<InputEvent> queued_;
   Vec2 pointer_;
   std::map<PointerId, Vec2> held_;
-  std::set<PointerId> downThisFrame_;
+  std::vector<PointerId> downThisFrame_;  // a list, cleared each frame with its room kept
   bool escapeThisFrame_ = false;
   std::vector<Key> keysThisFrame_;
   std::set<Key> keysHeld_;
   float wheelThisFrame_ = 0;
+  bool touchInUse_ = false;
+  bool anyThisFrame_ = false;
   std::string textThisFrame_;
   std::function<std::string()> clipboard_;
 };

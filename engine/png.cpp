@@ -1,4 +1,5 @@
-// PNG codec on stb_image and stb_image_write.
+// PNG codec on stb_image and stb_image_write, with a fast path for the common files where the
+// build has libdeflate (png_inflate.cpp).
 //  - header: signature, then an IHDR chunk of 13 bytes whose width and height are 1 to 2^31 - 1
 //  - chunks are walked up to IEND before stb sees them: a chunk running past the end is a
 //    truncated file, and more compressed data than the image can need is refused
@@ -23,6 +24,8 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
 #include <stb/stb_image_write.h>
+
+#include "engine/png_inflate.h"
 
 namespace engine {
 
@@ -166,7 +169,8 @@ bool ReadPngSize(std::string_view bytes, PngSize& size, std::string& error) {
   return true;
 }
 
-std::shared_ptr<Texture> DecodePng(std::string_view bytes, std::string& error) {
+std::shared_ptr<Texture> DecodePng(std::string_view bytes, std::string& error,
+                                   std::vector<Color32> room) {
   if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
     error = "file too large";
     return nullptr;
@@ -179,6 +183,7 @@ std::shared_ptr<Texture> DecodePng(std::string_view bytes, std::string& error) {
     return nullptr;
   }
   if (!scan.kept.empty()) bytes = scan.kept;
+  if (std::shared_ptr<Texture> image; DecodePngFast(bytes, size, room, image)) return image;
   int w = 0, h = 0, channels = 0;
   stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
                                         static_cast<int>(bytes.size()), &w, &h, &channels, 4);
@@ -192,7 +197,7 @@ std::shared_ptr<Texture> DecodePng(std::string_view bytes, std::string& error) {
             "-colour palette";
     return nullptr;
   }
-  auto image = std::make_shared<Texture>(w, h);
+  std::shared_ptr<Texture> image = TextureFor(w, h, room);
   auto& px = image->Pixels();
   // PNG rows run top-down; ours run bottom-up.
   for (int row = 0; row < h; ++row)

@@ -58,7 +58,10 @@ class ResourceStore {
   using SkinRule = bool (*)(std::string_view name);
 
   explicit ResourceStore(std::string root, SkinRule isSkin = nullptr)
-      : root_(std::move(root)), isSkin_(isSkin) {}
+      : root_(std::move(root)), isSkin_(isSkin) {
+    spare_.reserve(MOST_SPARE);
+    rooms_.reserve(MOST_SPARE);
+  }
   void SetSkinRule(SkinRule isSkin) { isSkin_ = isSkin; }
   const std::string& Root() const { return root_; }
 
@@ -92,18 +95,32 @@ class ResourceStore {
   uint64_t Arrivals() const { return arrivals_; }
 
  private:
-  ImageLookup Load(std::string_view name) const;
+  using Entries = std::map<std::string, ImageLookup, std::less<>>;
+  // Dropped entries and skin pixels kept for their room: a few pages' worth is all that paging
+  // needs.
+  static constexpr size_t MOST_SPARE = 24;
+
+  ImageLookup Load(std::string_view name);
   const ImageLookup& Find(std::string_view name);
   bool Answered(std::string_view name);
+  // The memory of a dropped skin's pixels, or none.
+  std::vector<Color32> TakeRoom();
+  // The path below the root, in a string the store keeps (valid until the next call).
+  const std::string& PathOf(std::string_view relativePath, std::string_view suffix = "") const;
+  bool ReadInto(const std::string& path, std::string& bytes, std::string* error,
+                size_t maxBytes) const;
 
   std::string root_;
   SkinRule isSkin_;
   ResourceFetcher* fetcher_ = nullptr;
   uint64_t arrivals_ = 0;
   std::set<std::string, std::less<>> awaited_;  // looked up while on their way
-  std::map<std::string, ImageLookup, std::less<>> images_;
-  std::vector<std::string> near_;   // the names of the last KeepNear, most wanted first
-  std::vector<std::string> ahead_;  // names to decode ahead, most wanted last
+  Entries images_;
+  std::vector<Entries::node_type> spare_;    // taken by the next entries made
+  std::vector<std::vector<Color32>> rooms_;  // the pixels' memory of dropped skin images
+  std::vector<std::string> near_;            // the names of the last KeepNear, most wanted first
+  std::vector<std::string> ahead_;           // names to decode ahead, most wanted last
+  mutable std::string path_, bytes_;         // kept from one read to the next
 };
 
 }  // namespace engine

@@ -58,6 +58,12 @@ class Scene {
   Object* Find(std::string_view nameOrPath) const { return Resolve(nameOrPath).object; }
   Camera* MainCamera() const;
 
+  // Where an ad banner goes in the tree: under this object where the scene names one, so what
+  // the scene builds after it (its panels, its fader) lies in front of the banner and dims it;
+  // else a root after everything.
+  void SetBannerPlace(Object& place) { bannerPlace_ = &place; }
+  Object* BannerPlace() const { return bannerPlace_; }
+
   // Every component of the objects active in the hierarchy, in tree (draw) order, enabled or not.
   // Made again only after the tree changed, so a frame that changes nothing walks no tree.
   const std::vector<Component*>& LiveComponents() const;
@@ -85,6 +91,7 @@ class Scene {
   mutable std::vector<Component*> liveComponents_;
   mutable uint64_t cameraRevision_ = 0;
   mutable Camera* camera_ = nullptr;
+  Object* bannerPlace_ = nullptr;
 };
 
 // The live components of one type (LiveComponents), kept until the tree changes: a pass that

@@ -9,6 +9,9 @@
 namespace engine {
 
 enum class AdsMode { House, None };
+// The viewer's idle pose: Auto leaves it to the player's option, but off in a run a script
+// drives; On lets a driven run have it too; Off never shows it.
+enum class IdlePoseMode { Auto, On, Off };
 
 struct Settings {
   std::string privacyUrl = "https://pebblewick.app/privacy-policy";
@@ -34,6 +37,7 @@ struct Settings {
   AdsMode ads = AdsMode::House;
   // Where the external storage lies; empty: the front end's own default.
   std::string storageRoot;
+  IdlePoseMode idlePose = IdlePoseMode::Auto;
 
   bool operator==(const Settings&) const = default;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/color.h"
@@ -16,6 +17,9 @@ enum class FilterMode { Point, Bilinear };
 class Texture {
  public:
   Texture(int width, int height) : width_(width), height_(height), pixels_(width * height) {}
+  // Takes `pixels` (width × height of them, row 0 at the bottom) as they are.
+  Texture(int width, int height, std::vector<Color32> pixels)
+      : width_(width), height_(height), pixels_(std::move(pixels)) {}
 
   int Width() const { return width_; }
   int Height() const { return height_; }

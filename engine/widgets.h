@@ -130,6 +130,10 @@ class TextInput : public Component {
 
   const std::string& GetText() const { return text_; }
   void SetText(std::string text);
+  void SetPlaceholder(std::string text) {
+    placeholder = std::move(text);
+    Refresh();
+  }
   size_t Caret() const { return caret_; }  // byte offset, at a code point boundary
   bool Focused() const { return focused_; }
   void SetFocused(bool f) { focused_ = f; }

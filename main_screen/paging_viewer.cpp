@@ -15,6 +15,7 @@ namespace {
 std::vector<std::string> NearSkinNames(int page, int perPage, int skinCount,
                                        const std::vector<int>& favorites) {
   std::vector<std::string> names;
+  names.reserve(3 * perPage);
   for (int p : {page, page + 1, page - 1})
     for (int id = p * perPage; p >= 0 && id < std::min((p + 1) * perPage, skinCount); ++id)
       names.push_back(SceneMainManager::SkinResourceName(id));
@@ -96,11 +97,12 @@ void SceneMainManager::ShowViewer(int id) {
   plane->GetObject().SetActive(false);
   SetSky(viewerSky);
   panelIndex->SetActive(false);
+  // Before the bar shows: its column of buttons closes up as it first appears.
+  ShowCatalogButtons(id != OWN_SKIN_ID);
   panelShow->SetActive(true);
   for (Character* figure : characters) figure->GetObject().SetActive(false);
   characterShow->GetObject().SetActive(true);
   currentSkinId = id;
-  ShowCatalogButtons(id != OWN_SKIN_ID);
   viewer.Reset();
   showBodyTransform->SetEulerAngles({0, 45, 0});
 }

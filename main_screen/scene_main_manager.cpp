@@ -29,6 +29,7 @@ void SceneMainManager::Start() {
   ShowRatePromptWhenDue();
   // The label shows the stored setting from the start, not only after the first press.
   ShowSoundSetting();
+  ShowIdlePoseSetting();
   // The first Save of every main-screen start is never held back by the ad clock.
   lastAdTime = -9999;
   GetEngine().GetServices().analytics->LogEvent(engine::Analytics::EVENT_LOGIN);
@@ -40,6 +41,7 @@ void SceneMainManager::Start() {
 void SceneMainManager::Update() {
   KeyStep();
   viewer.DragStep(panelShow->ActiveSelf() && !PanelOverScreen());
+  IdlePoseStep();
   float step = SPIN_SPEED * GetEngine().GetClock().frameTime;
   const bool right = rotatingRight || keyTurn > 0, left = rotatingLeft || keyTurn < 0;
   if (right) {

@@ -33,6 +33,7 @@ namespace favorites {
 class PanelFavorite;
 class FavoriteManager;
 }  // namespace favorites
+class IdlePose;
 
 class SceneMainManager : public engine::Component {
  public:
@@ -40,6 +41,9 @@ class SceneMainManager : public engine::Component {
   static constexpr float FADE_OUT_SPEED = 2.3f;
   static constexpr float SPIN_SPEED = 147;
   static constexpr int REVIEW_FREQ = 3;
+  static constexpr const char* KEY_IDLE_POSE_IS_ON = "idle_pose_is_on";
+  // Seconds without input after which the idle pose holds still.
+  static constexpr double IDLE_POSE_PAUSE = 30;
 
   // Set by the scene.
   std::vector<Character*> characters;
@@ -126,6 +130,19 @@ class SceneMainManager : public engine::Component {
   std::string JumpEntryHint() const;
   // Opens the grid page of the skin labelled "# number"; false for a number outside the catalog.
   bool OpenSkinNumber(int number);
+  // The viewer's idle pose (viewer_idle.cpp): the player's option in More, on by default; shown
+  // while the viewer is on screen, unless the system asks for less motion or a script drives
+  // the run (engine::Host, IdlePoseMode); it holds still once IDLE_POSE_PAUSE seconds passed
+  // without input and goes on at the next.
+  IdlePose* idlePose = nullptr;                 // set by the scene
+  engine::Object* idlePoseButton = nullptr;     // set by the scene
+  engine::Text* currentIdlePoseText = nullptr;  // set by the scene
+  double lastInputTime = 0;
+  bool IsIdlePoseOn();
+  bool IdlePoseAllowed();
+  void ButtonIdlePoseClicked();
+  void ShowIdlePoseSetting();
+  void IdlePoseStep();
   static int PageCount(int skins, int perPage) { return skins / perPage + 1; }
 
   // Sound: the stored setting and the one-shots, which every flow plays through.

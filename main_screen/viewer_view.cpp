@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "skin_model/body.h"
 #include "skin_model/character.h"
+#include "skin_model/idle_pose.h"
 
 namespace {
 
@@ -22,7 +23,9 @@ float Spread(const std::map<engine::PointerId, engine::Vec2>& two) {
 void ViewerView::Attach(engine::Engine& engine, Character& figure) {
   engine_ = &engine;
   figure_ = &figure;
-  body_ = &figure.GetObject().GetComponentInChildren<Body>()->GetTransform();
+  Body& body = *figure.GetObject().GetComponentInChildren<Body>();
+  body_ = &body.GetTransform();
+  pose_ = body.GetObject().GetComponent<IdlePose>();
 }
 
 void ViewerView::DragStep(bool open) {
@@ -78,16 +81,19 @@ void ViewerView::StandOnPedestal() {
   engine::Vec3 at = middle - engine::Quat::FromEuler({tilt_, 0, 0}).Rotate(middle);
   float lowest = 0;  // untilted, the soles: where the scene stood it
   bool first = true;
-  for (size_t i = 0; i < BODY_LAYER_PARTS && tilt_ != 0; ++i) {
+  // A part the idle pose turned has its corners elsewhere, tilted or not.
+  const bool posed = pose_ && pose_->Phase() != 0;
+  for (size_t i = 0; i < BODY_LAYER_PARTS && (tilt_ != 0 || posed); ++i) {
     const BodyPart& part = *figure_->body->parts[i];
     const engine::Vec3 c = part.GetTransform().localPosition;
+    const engine::Quat turn = part.GetTransform().localRotation;
     const engine::Vec3 half{part.front->GetTransform().localScale.x / 2,
                             part.front->GetTransform().localScale.y / 2,
                             part.left->GetTransform().localScale.x / 2};
     for (float sx : {-1.f, 1.f})
       for (float sy : {-1.f, 1.f})
         for (float sz : {-1.f, 1.f}) {
-          const engine::Vec3 corner{c.x + sx * half.x, c.y + sy * half.y, c.z + sz * half.z};
+          const engine::Vec3 corner = c + turn.Rotate({sx * half.x, sy * half.y, sz * half.z});
           const float y = body.localRotation.Rotate(corner * body.localScale.y).y;
           lowest = first ? y : std::min(lowest, y);
           first = false;

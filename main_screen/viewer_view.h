@@ -3,7 +3,7 @@
 // pinching zoom the camera, within the same limits.
 // The tilt turns the body about its middle, across the view, so the turn buttons keep spinning
 // it about its own upright axis; the body then rests on the pedestal: its lowest point, however
-// it is turned, on the pedestal's top, where its feet stand untilted.
+// it is turned and posed, on the pedestal's top, where its feet stand untilted.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +17,7 @@ class Engine;
 class Transform;
 }  // namespace engine
 class Character;
+class IdlePose;
 
 // The viewer figure's tilt and zoom and the fingers that change them. The main screen owns one
 // and hands it the viewer's figure once the scene has made it.
@@ -27,7 +28,8 @@ class ViewerView {
   static constexpr float ZOOM_STEP = 0.9f, ZOOM_MIN = 0.35f, ZOOM_MAX = 1.3f;
   static constexpr size_t BODY_LAYER_PARTS = 6;  // Body::parts begins with the first layer
 
-  // The figure whose body turns and tilts; the camera is its scene's main camera.
+  // The figure whose body turns and tilts (and its idle pose, where the body has one); the
+  // camera is its scene's main camera.
   void Attach(engine::Engine& engine, Character& figure);
 
   float Tilt() const { return tilt_; }
@@ -47,6 +49,7 @@ class ViewerView {
   engine::Engine* engine_ = nullptr;
   Character* figure_ = nullptr;
   engine::Transform* body_ = nullptr;
+  const IdlePose* pose_ = nullptr;
   float tilt_ = 0, zoom_ = 1, baseFieldOfView_ = 0;
   // The pointers that went down on the viewer off its buttons (at most two: a drag or a pinch),
   // each at its canvas point as of the last frame.

@@ -1,5 +1,7 @@
 // LayoutText: greedy wrapping (a word longer than the line stays whole and overflows), trailing
 // spaces ignored when aligning, kerning within a line, caret on the line that holds its byte.
+// The decoded text and its lines go to lists kept from one layout to the next, so a text that
+// changes (a page's labels) lays out without allocating.
 #include "render/text_layout.h"
 
 #include <cmath>
@@ -20,14 +22,13 @@ struct Line {
   size_t begin, end;  // items; `end` excludes the break
 };
 
-std::vector<Item> Decode(GlyphAtlas& atlas, std::string_view text) {
-  std::vector<Item> items;
+void Decode(GlyphAtlas& atlas, std::string_view text, std::vector<Item>& items) {
+  items.clear();
   for (size_t at = 0; at < text.size();) {
     size_t byte = at;
     char32_t cp = engine::NextCodePoint(text, at);
     items.push_back({cp, byte, cp == '\n' ? nullptr : &atlas.Get(cp == '\t' ? ' ' : cp)});
   }
-  return items;
 }
 
 // Pen position after items [begin, end) of one line; `visible` stops before trailing spaces.
@@ -43,9 +44,9 @@ float PenAfter(const GlyphAtlas& atlas, const std::vector<Item>& items, size_t b
   return pen;
 }
 
-std::vector<Line> BreakLines(const GlyphAtlas& atlas, const std::vector<Item>& items,
-                             float maxWidth) {
-  std::vector<Line> lines;
+void BreakLines(const GlyphAtlas& atlas, const std::vector<Item>& items, float maxWidth,
+                std::vector<Line>& lines) {
+  lines.clear();
   size_t begin = 0, lastSpace = 0;
   bool haveSpace = false;
   for (size_t i = 0; i < items.size(); ++i) {
@@ -63,7 +64,6 @@ std::vector<Line> BreakLines(const GlyphAtlas& atlas, const std::vector<Item>& i
     }
   }
   lines.push_back({begin, items.size()});
-  return lines;
 }
 
 size_t ByteOf(const std::vector<Item>& items, size_t item, size_t textSize) {
@@ -124,9 +124,11 @@ void CutToWidth(GlyphAtlas& atlas, std::vector<Item>& items, float width, size_t
 void LayoutText(GlyphAtlas& atlas, std::string_view text, const PixelRect& rect,
                 engine::TextAlign align, size_t caretByte, TextLayout& out, bool oneLine) {
   out.glyphs.clear();
-  std::vector<Item> items = Decode(atlas, text);
+  thread_local std::vector<Item> items;
+  thread_local std::vector<Line> lines;
+  Decode(atlas, text, items);
   if (oneLine) CutToWidth(atlas, items, rect.w, text.size());
-  std::vector<Line> lines = BreakLines(atlas, items, oneLine ? 0 : rect.w);
+  BreakLines(atlas, items, oneLine ? 0 : rect.w, lines);
   float blockHeight = (lines.size() - 1) * atlas.LineHeight() + atlas.Ascent() - atlas.Descent();
   float top = rect.y + (rect.h - blockHeight) / 2;
   bool caretPlaced = false;

@@ -1,6 +1,6 @@
 // The About panel (panelAbout): what the app is, that it is made by fans, Keys (the list of
-// keys) and Close. The
-// guideline panel adds its button to the row kept free for it (ABOUT_HOW_TO_BUTTON).
+// keys) and Close. The guideline panel adds its button to the row kept free for it
+// (ABOUT_HOW_TO_BUTTON).
 #include "scenes/main_panels.h"
 #include "scenes/theme.h"
 #include "scenes/ui_builder.h"
@@ -8,8 +8,6 @@
 namespace scenes {
 
 namespace {
-
-constexpr engine::Rect CARD{60, 240, 600, 840};
 
 constexpr const char* ABOUT =
     "Pebblewick shows 2021 player skins on 3D figures. Turn them round, keep your favorites, "
@@ -21,15 +19,17 @@ constexpr const char* FAN_MADE =
 }  // namespace
 
 void BuildAboutPanel(engine::Object& canvas, SceneMainManager& m) {
-  engine::Object& panel = BuildOverlayPanel(canvas, "panelAbout", CARD);
+  engine::Object& panel = BuildOverlayPanel(canvas, "panelAbout", MENU_CARD);
   AddText(panel, "heading", {80, 262, 560, 70}, "About Pebblewick", 44, theme::INK,
           engine::TextAlign::Center, true);
   AddText(panel, "text", {100, 350, 520, 190}, ABOUT, 32, theme::INK);
   AddText(panel, "fanMade", {100, 560, 520, 150}, FAN_MADE, 26, theme::SOFT_INK);
-  AddButton(panel, PW_HANDLER(m, ButtonKeysPressed), {100, 950, 250, 90}, "Keys",
+  // Keys and Close side by side in the menu card's row of ways out.
+  const float out = MENU_CLOSE_BUTTON.y;
+  AddButton(panel, PW_HANDLER(m, ButtonKeysPressed), {100, out, 250, 90}, "Keys",
             {theme::BUTTON, theme::INK, 32});
-  AddButton(panel, PW_HANDLER(m, ButtonClosePanelAboutPressed), {370, 950, 250, 90}, "Close",
-            {theme::BUTTON_QUIET, theme::WHITE, 32});
+  AddButton(panel, PW_HANDLER(m, ButtonClosePanelAboutPressed), {370, out, 250, 90}, "Close",
+            CLOSE_STYLE);
   m.panelAbout = &panel;
 }
 

@@ -47,7 +47,7 @@ void BuildFavoritePanel(engine::Object& canvas, SceneMainManager& m, const SkinI
   AddButton(panel, PW_HANDLER(m, ButtonSharePackPressed), {304, 930, 160, 96}, "Share",
             {theme::BUTTON, theme::INK, 30});
   AddButton(panel, PW_HANDLER(m, ButtonClosePanelFavoritePressed), {476, 930, 180, 96}, "Close",
-            {theme::BUTTON, theme::INK, 34});
+            CLOSE_STYLE);
   m.panelFavorite = &favorites;
 }
 

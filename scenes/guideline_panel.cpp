@@ -11,7 +11,6 @@ namespace scenes {
 
 namespace {
 
-constexpr engine::Rect CARD{60, 240, 600, 840};      // covers the About panel's
 constexpr engine::Rect PICTURE{120, 350, 480, 320};  // 4 canvas units a picture pixel
 constexpr int PICTURED_SKIN = 0;
 
@@ -25,7 +24,7 @@ const std::vector<std::string> CAPTIONS = {
 
 void BuildGuidelinePanel(engine::Object& canvas, engine::ResourceStore& resources,
                          SceneMainManager& m) {
-  engine::Object& panel = BuildOverlayPanel(canvas, "panelGuidelineIOS", CARD);
+  engine::Object& panel = BuildOverlayPanel(canvas, "panelGuidelineIOS", MENU_CARD);
   auto& guideline = panel.AddComponent<panels::PanelGuidelineIOS>();
   guideline.sprites = DrawGuidelinePictures(resources, PICTURED_SKIN);
   guideline.texts = CAPTIONS;
@@ -36,7 +35,7 @@ void BuildGuidelinePanel(engine::Object& canvas, engine::ResourceStore& resource
   guideline.textGuideline =
       &AddText(panel, "textGuideline", {90, 690, 540, 150}, CAPTIONS[0], 32, theme::INK);
   AddButton(panel, PW_COMPONENT_HANDLER(guideline, panels::PanelGuidelineIOS, Hide),
-            {210, 950, 300, 90}, "Close", {theme::BUTTON_QUIET, theme::WHITE, 32});
+            MENU_CLOSE_BUTTON, "Close", CLOSE_STYLE);
   // The button belongs to the About panel's subtree, which draws before this panel's.
   AddButton(*m.panelAbout, PW_COMPONENT_HANDLER(guideline, panels::PanelGuidelineIOS, Show),
             ABOUT_HOW_TO_BUTTON, "How to use a skin", {theme::BUTTON, theme::INK, 32});

@@ -24,6 +24,10 @@ void BuildFavoritePanel(engine::Object& canvas, SceneMainManager& manager,
 void BuildSavePanel(engine::Object& canvas, SceneMainManager& manager);
 void BuildReportPanel(engine::Object& canvas, SceneMainManager& manager);
 void BuildMorePanel(engine::Object& canvas, SceneMainManager& manager);
+// More, About and the slideshow open one over the other on one card, so the card in front
+// covers the one behind (More's closes up when it offers fewer rows).
+inline constexpr engine::Rect MENU_CARD{60, 240, 600, 880};
+inline constexpr engine::Rect MENU_CLOSE_BUTTON{210, 1000, 300, 90};
 // About, then the guideline slideshow, which adds its button to About at ABOUT_HOW_TO_BUTTON.
 void BuildAboutPanel(engine::Object& canvas, SceneMainManager& manager);
 inline constexpr engine::Rect ABOUT_HOW_TO_BUTTON{100, 800, 520, 92};

@@ -26,6 +26,9 @@ void BuildMainScene(engine::Scene& scene) {
   BuildIndexPanel(canvas, manager);
   BuildPagePlace(canvas, manager);
   BuildShowPanel(canvas, manager);
+  // Below the bars it makes room under, in front of the world; under the panels, which dim it
+  // and take its presses as they take the screen's.
+  scene.SetBannerPlace(canvas.AddChild("bannerPlace"));
   BuildFavoritePanel(canvas, manager, emptySkin);
   BuildSavePanel(canvas, manager);
   BuildReportPanel(canvas, manager);

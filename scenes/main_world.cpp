@@ -1,11 +1,12 @@
 // The main screen's 3D world: the camera, the ground, the grid of six figures on stone steps,
-// and the viewer figure on its pedestal in front of a backdrop of its own.
+// and the viewer figure on its pedestal in front of a backdrop of its own, with its idle pose.
 #include "engine/camera.h"
 #include "engine/mesh_renderer.h"
 #include "scenes/blocks.h"
 #include "scenes/figure_builder.h"
 #include "scenes/main_panels.h"
 #include "scenes/theme.h"
+#include "skin_model/idle_pose.h"
 
 namespace scenes {
 
@@ -80,6 +81,9 @@ void BuildMainWorld(engine::Scene& scene, SceneMainManager& manager, const SkinI
   manager.plane = &BuildPlane(scene);
   manager.grid = &BuildGrid(scene, emptySkin, manager.characters);
   manager.characterShow = &BuildViewer(scene, emptySkin);
+  Body& viewerBody = *manager.characterShow->body;
+  manager.idlePose = &viewerBody.GetObject().AddComponent<IdlePose>();
+  manager.idlePose->body = &viewerBody;
   manager.gridSky = theme::SKY;
   manager.viewerSky = theme::VIEWER_SKY;
 }

@@ -1,6 +1,8 @@
 // The More panel (panelMore): a card with a column of buttons that lead out of the app, Open
-// skin (a player's own skin file), and Close. Rows go down from the top of the card, so further
-// links take the rows below.
+// skin (a player's own skin file), the viewer's idle pose on or off, and Close. Rows go down from
+// the top of the card, so further links take the rows below; a row the screen does not offer leaves
+// no gap.
+#include "scenes/closed_up_rows.h"
 #include "scenes/main_panels.h"
 #include "scenes/theme.h"
 #include "scenes/ui_builder.h"
@@ -9,30 +11,47 @@ namespace scenes {
 
 namespace {
 
-constexpr engine::Rect CARD{60, 240, 600, 880};
-constexpr float ROW_TOP = 420, ROW_STEP = 112, ROW_HEIGHT = 92;
+constexpr float ROW_TOP = 380, ROW_STEP = 100, ROW_HEIGHT = 88;
 
 engine::Rect Row(int i) {
   return {100, ROW_TOP + static_cast<float>(i) * ROW_STEP, 520, ROW_HEIGHT};
 }
 
+engine::Widget* FaceOf(engine::Object& button) { return button.GetComponent<engine::Widget>(); }
+
 }  // namespace
 
 void BuildMorePanel(engine::Object& canvas, SceneMainManager& m) {
-  engine::Object& panel = BuildOverlayPanel(canvas, "panelMore", CARD);
+  engine::Object& panel = BuildOverlayPanel(canvas, "panelMore", MENU_CARD);
   AddText(panel, "heading", {80, 280, 560, 80}, "More", 44, theme::INK, engine::TextAlign::Center,
           true);
   ButtonStyle style{theme::BUTTON, theme::INK, 32};
-  m.catalogOnlyButtons.push_back(&AddButton(panel, PW_HANDLER(m, ButtonSaveMCPCPressed), Row(0),
-                                            "Wear it on Minecraft.net", style));
-  AddButton(panel, PW_HANDLER(m, ButtonRateUsClicked), Row(1), "Rate us", style);
-  AddButton(panel, PW_HANDLER(m, ButtonPrivacyClicked), Row(2), "Privacy Policy", style);
-  AddButton(panel, PW_HANDLER(m, ButtonAboutPressed), Row(3), "About", style);
-  // Shown only where the front end has a file picker (the web page); the desktop takes a drop.
-  m.openSkinButton =
-      &AddButton(panel, PW_HANDLER(m, ButtonOpenSkinPressed), Row(4), "Open skin", style);
-  AddButton(panel, PW_HANDLER(m, ButtonClosePanelMorePressed), {210, 1000, 300, 90}, "Close",
-            style);
+  engine::Object& wear = AddButton(panel, PW_HANDLER(m, ButtonSaveMCPCPressed), Row(0),
+                                   "Wear it on Minecraft.net", style);
+  engine::Object& rate =
+      AddButton(panel, PW_HANDLER(m, ButtonRateUsClicked), Row(1), "Rate us", style);
+  engine::Object& privacy =
+      AddButton(panel, PW_HANDLER(m, ButtonPrivacyClicked), Row(2), "Privacy Policy", style);
+  engine::Object& about =
+      AddButton(panel, PW_HANDLER(m, ButtonAboutPressed), Row(3), "About", style);
+  engine::Object& open =
+      AddButton(panel, PW_HANDLER(m, ButtonOpenSkinPressed), Row(4), "Open skin", style);
+  // The player's option; its label says the stored choice.
+  engine::Object& idlePose =
+      AddButton(panel, PW_HANDLER(m, ButtonIdlePoseClicked), Row(5), "Idle pose : On",
+                {theme::BUTTON_QUIET, theme::WHITE, 32, "currentIdlePoseText"});
+  m.idlePoseButton = &idlePose;
+  m.currentIdlePoseText = idlePose.FindChild("currentIdlePoseText")->GetComponent<engine::Text>();
+  // Wear it only for a catalog skin (the game's page takes it from the file host); Open skin only
+  // where the front end has a file picker (the web page; the desktop takes a drop).
+  m.catalogOnlyButtons.push_back(&wear);
+  m.openSkinButton = &open;
+  std::vector<engine::Widget*> rows = {FaceOf(wear),  FaceOf(rate), FaceOf(privacy),
+                                       FaceOf(about), FaceOf(open), FaceOf(idlePose)};
+  engine::Widget* close = FaceOf(AddButton(panel, PW_HANDLER(m, ButtonClosePanelMorePressed),
+                                           MENU_CLOSE_BUTTON, "Close", CLOSE_STYLE));
+  CloseUpRows(panel, std::move(rows), {close},
+              panel.FindChild("card")->GetComponent<engine::Widget>());
   m.panelMore = &panel;
 }
 

@@ -22,7 +22,7 @@ void BuildRatePanel(engine::Object& canvas, SceneMainManager& m) {
   AddButton(panel, PW_HANDLER(m, ButtonRateUsClicked), {100, 660, 520, 92}, "Rate us ★★★★★",
             {theme::BUTTON, theme::INK, 34});
   AddButton(panel, PW_HANDLER(m, ButtonClosePanelRatePressed), {210, 776, 300, 84}, "Not now",
-            {theme::BUTTON_QUIET, theme::WHITE, 30});
+            CLOSE_STYLE);
   m.panelRate = &panel;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/widgets.h"
 #include "main_screen/report_body.h"
 #include "scenes/main_panels.h"
+#include "scenes/pointer_words.h"
 #include "scenes/theme.h"
 #include "scenes/ui_builder.h"
 
@@ -19,9 +20,9 @@ engine::TextInput& AddReasonInput(engine::Object& panel) {
   auto& input = field.GetObject().AddComponent<engine::TextInput>();
   input.view = &AddText(field.GetObject(), "text", {20, 10, FIELD.w - 40, FIELD.h - 20}, "", 28,
                         theme::INK, engine::TextAlign::Left);
-  input.placeholder = "Tap to tell us why (optional)";
   input.maxLength = MAX_REASON_CODE_POINTS;
   input.SetText("");
+  SayPointer(field.GetObject(), "Click to tell us why (optional)", "Tap to tell us why (optional)");
   return input;
 }
 
@@ -37,7 +38,7 @@ void BuildReportPanel(engine::Object& canvas, SceneMainManager& m) {
   AddButton(panel, PW_HANDLER(m, ButtonSubmitReportSkinPressed), {100, 750, 520, 92}, "Submit",
             {theme::BUTTON, theme::INK, 32});
   AddButton(panel, PW_HANDLER(m, ButtonClosePanelReportSkinPressed), {210, 856, 300, 76}, "Close",
-            {theme::BUTTON_QUIET, theme::WHITE, 30});
+            CLOSE_STYLE);
   m.panelReportSkin = &panel;
 }
 

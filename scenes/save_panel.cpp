@@ -24,7 +24,7 @@ void BuildSavePanel(engine::Object& canvas, SceneMainManager& m) {
   AddButton(panel, PW_HANDLER(m, ButtonSaveMCPEPressed), Row(1), "Use in Minecraft", style);
   AddButton(panel, PW_HANDLER(m, ButtonSaveSharePressed), Row(2), "Share", style);
   AddButton(panel, PW_HANDLER(m, ButtonClosePanelSavePressed), {210, 850, 300, 90}, "Close",
-            {theme::BUTTON_QUIET, theme::WHITE, 32});
+            CLOSE_STYLE);
   m.panelSaveAndroid = &panel;
 }
 

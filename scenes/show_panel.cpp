@@ -2,6 +2,7 @@
 // top right corner, the toggle that adds the skin to the favorites or removes it; and in its top
 // left corner Save, Report and Pack (the skin alone as a skin pack).
 #include "engine/canvas.h"
+#include "scenes/closed_up_rows.h"
 #include "scenes/main_panels.h"
 #include "scenes/theme.h"
 #include "scenes/ui_builder.h"
@@ -25,13 +26,18 @@ void BuildShowPanel(engine::Object& canvas, SceneMainManager& m) {
   m.catalogOnlyButtons.push_back(&AddButton(panel, PW_HANDLER(m, ButtonAddFavoritePressed),
                                             {574, 132 - top, 128, 96}, "♥",
                                             {FAVORITE_FILL, theme::WHITE, 48}));
-  AddButton(panel, PW_HANDLER(m, ButtonSavePressed), {18, 132 - top, 196, 96}, "⬇ Save",
-            {theme::BUTTON, theme::INK, 34});
-  m.catalogOnlyButtons.push_back(&AddButton(panel, PW_HANDLER(m, ButtonReportSkinPressed),
-                                            {18, 244 - top, 196, 72}, "⚑ Report",
-                                            {theme::BUTTON_QUIET, theme::WHITE, 28}));
-  AddButton(panel, PW_HANDLER(m, ButtonPackPressed), {18, 336 - top, 196, 72}, "Pack",
-            {theme::BUTTON_QUIET, theme::WHITE, 28});
+  const ButtonStyle quiet{theme::BUTTON_QUIET, theme::WHITE, 28};
+  engine::Object& save =
+      AddButton(panel, PW_HANDLER(m, ButtonSavePressed), {18, 132 - top, 196, 96}, "⬇ Save",
+                {theme::BUTTON, theme::INK, 34});
+  // Only for a catalog skin: Pack closes up under Save for a player's own.
+  engine::Object& report = AddButton(panel, PW_HANDLER(m, ButtonReportSkinPressed),
+                                     {18, 244 - top, 196, 72}, "⚑ Report", quiet);
+  m.catalogOnlyButtons.push_back(&report);
+  engine::Object& pack =
+      AddButton(panel, PW_HANDLER(m, ButtonPackPressed), {18, 336 - top, 196, 72}, "Pack", quiet);
+  CloseUpRows(panel, {save.GetComponent<engine::Widget>(), report.GetComponent<engine::Widget>(),
+                      pack.GetComponent<engine::Widget>()});
   panel.SetActive(false);
   m.panelShow = &panel;
 }

@@ -18,6 +18,7 @@
 #include "engine/object.h"
 #include "engine/widget_factory.h"
 #include "engine/widgets.h"
+#include "scenes/theme.h"
 
 namespace scenes {
 
@@ -68,6 +69,10 @@ struct ButtonStyle {
   float fontSize = 34;
   std::string labelName = "label";
 };
+
+// The one look of every panel's way out (Close, Not now): quiet, so that the panel's own
+// actions stand out.
+inline const ButtonStyle CLOSE_STYLE{theme::BUTTON_QUIET, theme::WHITE, 32};
 
 engine::Image& AddPanel(engine::Object& parent, const std::string& name, engine::Rect rect,
                         engine::Color color, float radius = 0, bool blocks = true);

@@ -6,6 +6,7 @@
 #include "ads/house_cards.h"
 #include "engine/canvas.h"
 #include "engine/engine.h"
+#include "scenes/pointer_words.h"
 #include "scenes/screen_fader.h"
 #include "scenes/theme.h"
 #include "scenes/ui_builder.h"
@@ -86,6 +87,7 @@ void BuildWelcomeScene(engine::Scene& scene) {
       &AddText(canvas, "tapToContinueText", {0, 900, W, 80}, "Tap to continue", 50, theme::INK,
                engine::TextAlign::Center, true)
            .GetObject();
+  SayPointer(*manager.tapToContinueText, "Click to continue", "Tap to continue");
   manager.tapToContinueText->SetActive(false);
   manager.fader = &BuildScreenFader(scene, 0);
 }

@@ -2,6 +2,7 @@
 // gated on the median ratio, then the exact counts. Ends with one line per figure.
 //
 // usage: pw_bench ASSETS [ROUNDS]
+//        pw_bench ASSETS --frame-instructions grid|viewer [ROUNDS]   (under callgrind)
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,12 +21,15 @@ BenchOptions options;
 
 struct Timed {
   const char* name;
-  double bound;
+  double bound;         // 0: the figure is only reported
+  int roundsTimes = 1;  // a figure of a few microseconds takes more rounds to hold steady
 };
-constexpr Timed TIMED[] = {{"page_load_warm", 20},
-                           {"page_load_first_visit", 20},
-                           {"page_decode_cold", 150},
-                           {"skin_load_64", 10}};
+constexpr Timed TIMED[] = {{"page_load_warm", 8},
+                           {"page_load_first_visit", 16},
+                           {"page_decode_cold_vs_fast_decoder", 1.2},
+                           {"page_change_frame_vs_raw_gl", 1.5},
+                           {"page_change_decode_ahead_vs_fast_decoder", 0},
+                           {"skin_load_64", 10, 3}};
 
 // Keeps the mean time per iteration of each run; prints nothing.
 class Collector : public benchmark::BenchmarkReporter {
@@ -71,10 +75,13 @@ const BenchOptions& Options() { return options; }
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s ASSETS [ROUNDS]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s ASSETS [ROUNDS | --frame-instructions grid|viewer [ROUNDS]]\n",
+                 argv[0]);
     return 2;
   }
   bench::options.assets = argv[1];
+  if (argc > 3 && std::string(argv[2]) == "--frame-instructions")
+    return bench::FrameInstructions(argv[3], argc > 4 ? std::max(1, std::atoi(argv[4])) : 3);
   int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
   int fakeArgc = 1;
   benchmark::Initialize(&fakeArgc, argv);
@@ -83,9 +90,13 @@ int main(int argc, char** argv) {
   bench::Collector collector;
   bool ok = true;
   for (const bench::Timed& figure : bench::TIMED) {
-    double ratio = bench::MedianRatio(collector, figure.name, rounds);
-    std::printf("%s ratio=%.2f target=%g\n", figure.name, ratio, figure.bound);
-    ok &= ratio <= figure.bound;
+    double ratio = bench::MedianRatio(collector, figure.name, rounds * figure.roundsTimes);
+    if (figure.bound > 0) {
+      std::printf("%s ratio=%.2f target=%g\n", figure.name, ratio, figure.bound);
+      ok &= ratio <= figure.bound;
+    } else {
+      std::printf("%s ratio=%.2f target=none\n", figure.name, ratio);
+    }
     std::fflush(stdout);
   }
   ok &= bench::ReportCounts();

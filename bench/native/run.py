@@ -1,6 +1,7 @@
 """The native benchmark suite: the in-process figures of pw_bench, then the figures of whole
-processes (instructions per drawn frame, idle CPU of the window, memory after every page, start-up
-time). Prints one line per figure, every figure even when one misses; exits 1 when one misses.
+processes (instructions per drawn frame beside raw GL, idle CPU of the window, the window's own
+allocations per frame and page change, memory after every page, start-up time). Prints one line per figure, every figure even when one misses; exits 1 when
+one misses.
 
 usage: run.py BUILD_DIR
 """
@@ -17,19 +18,16 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "drive"))
 import drive  # noqa: E402
 import frame_instructions  # noqa: E402
+import window_census  # noqa: E402
 
-WINDOW_LOOK = "/work/shared/tools/window-look"
+# The workplace's tools sit beside the repository.
+WINDOW_LOOK = os.path.join(HERE, "..", "..", "..", "shared", "tools", "window-look")
 
 
 def line(name, value, target, kind="value"):
     bound = "none" if target is None else f"{target:g}"
     print(f"{name} {kind}={value:.4g} target={bound}", flush=True)
     return target is None or value <= target
-
-
-def baseline():
-    with open(os.path.join(HERE, "frame_instructions_baseline.txt")) as f:
-        return {k: int(v) for k, v in (l.split() for l in f if l.strip())}
 
 
 def memory_after_every_page(program, assets):
@@ -66,9 +64,13 @@ def startup_ms(program, assets, runs=10):
 
 
 def idle_cpu_cores(program, assets):
+    """Cores the window spends on the main screen, nothing done to it: a click on the welcome
+    screen opens its interstitial, Escape closes it, and the fade to the main screen has run out
+    before the CPU is measured."""
     with tempfile.TemporaryDirectory(prefix="pw-bench-") as data:
         run = subprocess.run(
-            [WINDOW_LOOK, "--wait", "6", "--do", "click 0.5 0.5", "--do", "sleep 2", "--cpu", "10",
+            [WINDOW_LOOK, "--wait", "6", "--do", "click 0.5 0.5", "--do", "sleep 1", "--do", "key Escape",
+             "--do", "sleep 3", "--cpu", "10",
              f"{data}/window.png", "--", program, "--data-dir", data, "--assets", assets],
             capture_output=True, text=True)
         found = re.search(r"cpu: ([0-9.]+) cores", run.stdout + run.stderr)
@@ -80,11 +82,17 @@ def idle_cpu_cores(program, assets):
 def main(build):
     program, assets = os.path.join(build, "pebblewick"), os.path.join(build, "assets")
     ok = subprocess.run([os.path.join(build, "pw_bench"), assets]).returncode == 0
-    before = baseline()
     for kind in ("grid", "viewer"):
-        now = frame_instructions.per_frame(program, assets, kind)
-        ok &= line(f"frame_instructions_{kind}", now / before[kind], 0.6, "ratio")
+        ours, floor, ratio = frame_instructions.per_frame(os.path.join(build, "pw_bench"), assets,
+                                                          kind)
+        print(f"frame {kind}: {ours:.0f} instructions beside {floor:.0f} for raw GL",
+              file=sys.stderr)
+        ok &= line(f"frame_instructions_{kind}_vs_raw_gl", ratio, 1.5, "ratio")
     ok &= line("idle_cpu_cores", idle_cpu_cores(program, assets), 0.02)
+    allocations = window_census.measure(build)
+    for name, bound in (("allocs_per_still_frame", 0), ("allocs_per_turning_frame", 0),
+                        ("allocs_per_page_change", 12)):
+        ok &= line(name, allocations[name], bound)
     private, rss = memory_after_every_page(program, assets)
     ok &= line("private_mb_all_pages", private, 48)
     ok &= line("rss_mb_all_pages", rss, None)

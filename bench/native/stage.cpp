@@ -2,17 +2,18 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
+#include "engine/widgets.h"
 #include "scenes/scenes.h"
 
 namespace bench {
 
 namespace {
-constexpr int WIDTH = 720, HEIGHT = 1280;
 
 std::unique_ptr<headless::OffscreenGl> MakeGl() {
   std::string error;
-  auto gl = headless::OffscreenGl::Create(WIDTH, HEIGHT, &error);
+  auto gl = headless::OffscreenGl::Create(Stage::WIDTH, Stage::HEIGHT, &error);
   if (!gl) {
     std::fprintf(stderr, "pw_bench: no offscreen GL context: %s\n", error.c_str());
     std::exit(1);
@@ -39,21 +40,69 @@ Stage::Stage(const std::string& assets) : gl(MakeGl()), te(assets) {
 Stage::~Stage() { gl->MakeCurrent(); }
 
 void Stage::Frame(float dt) {
-  te.Frames(1, dt);
+  Step(dt);
+  Render();
+}
+
+void Stage::Step(float dt) { te.Frames(1, dt); }
+
+void Stage::Render() {
   gl->MakeCurrent();
   te.app.Render(WIDTH, HEIGHT);
 }
 
+void Stage::SettleStill() {
+  constexpr int MOST_FRAMES = 600;
+  constexpr float SOON = 0.5f;  // seconds
+  const engine::Engine& engine = te.engine;
+  for (int i = 0; i < MOST_FRAMES; ++i) {
+    if (!engine.NeedsFrame(1.f / 60) && engine.NextWakeTime() > engine.GetClock().frameClock + SOON)
+      break;
+    Frame();
+  }
+  Frame();
+}
+
 void Stage::Settle(int maxFrames) {
-  constexpr float DT = 1.f / 60;
-  for (int i = 0; i < maxFrames && te.app.NeedsFrame(DT); ++i) Frame(DT);
+  SettleFrames(maxFrames);
   while (te.engine.RunIdleSlice()) {
   }
+}
+
+void Stage::SettleFrames(int maxFrames) {
+  constexpr float DT = 1.f / 60;
+  for (int i = 0; i < maxFrames && te.app.NeedsFrame(DT); ++i) Frame(DT);
 }
 
 void Stage::ShowPage(int page) {
   main->pageIndex = page;
   main->LoadPage();
+}
+
+namespace {
+
+// The screen point of the named widget's centre, if it is there.
+std::optional<engine::Vec2> CentreOf(engine::Engine& engine, const char* name) {
+  engine::Object* object = engine.CurrentScene()->Find(name);
+  const engine::Widget* widget = object ? object->GetComponent<engine::Widget>() : nullptr;
+  if (!widget) return std::nullopt;
+  return engine.GetCanvas().CanvasToScreen(widget->CanvasRect().Center());
+}
+
+}  // namespace
+
+bool Stage::HoldRotateRight() {
+  const std::optional<engine::Vec2> at = CentreOf(te.engine, "ButtonRotateRightHold");
+  if (at) te.engine.GetInput().PointerDown(*at);
+  return at.has_value();
+}
+
+bool Stage::Tap(const char* name) {
+  const std::optional<engine::Vec2> at = CentreOf(te.engine, name);
+  if (!at) return false;
+  te.engine.GetInput().PointerDown(*at);
+  te.engine.GetInput().PointerUp(*at);
+  return true;
 }
 
 }  // namespace bench

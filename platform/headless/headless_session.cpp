@@ -15,6 +15,7 @@ HeadlessSession::HeadlessSession(const platform_linux::AppOptions& options,
           [this](const app::ServiceContext& context) { return MakeServices(context); }, settings),
       driver_(app_, {recordings_, [this](const std::string& path) { return Screenshot(path); }}) {
   app_.GetEngine().GetCanvas().SetScreenSize(options_.width, options_.height);
+  app_.GetEngine().SetHost({.automated = true});  // a script drives every headless run
 }
 
 app::ServiceSet HeadlessSession::MakeServices(const app::ServiceContext& context) {

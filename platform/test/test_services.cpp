@@ -24,14 +24,18 @@ int ScriptedRandom::Range(int minInclusive, int maxExclusive) {
   return v;
 }
 
-TestEngine::TestEngine(std::string assetRoot)
-    : app(std::move(assetRoot), [this](const app::ServiceContext&) { return MakeServices(); }),
+TestEngine::TestEngine(std::string assetRoot, engine::Settings settings)
+    : app(
+          std::move(assetRoot), [this](const app::ServiceContext&) { return MakeServices(); },
+          std::move(settings)),
       engine(app.GetEngine()),
       prefs(*prefs_),
       audio(*audio_),
       random(*random_),
       links(*links_),
-      picker(*picker_) {}
+      picker(*picker_) {
+  engine.SetHost({.automated = true});
+}
 
 app::ServiceSet TestEngine::MakeServices() {
   app::ServiceSet services = app::ServiceSet::Unavailable();

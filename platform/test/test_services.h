@@ -75,7 +75,8 @@ class RecordingPicker : public engine::FilePicker {
 // The references name the doubles inside the app's service set.
 class TestEngine {
  public:
-  explicit TestEngine(std::string assetRoot);
+  // A run a script drives (engine::Host::automated), with the settings given.
+  explicit TestEngine(std::string assetRoot, engine::Settings settings = {});
   // Runs frames of `dt` seconds.
   void Frames(int n, float dt = 1.f / 60);
 

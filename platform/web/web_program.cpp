@@ -45,6 +45,18 @@ EM_JS(void, PwShowClosed, (), { window.pebblewickPage.showClosed(); });
 
 EM_JS(void, PwPublishAsleep, (int asleep), { window.pebblewickPage.publishAsleep(asleep != 0); });
 
+// A phone's or a tablet's screen: its words say tap before the first touch.
+EM_JS(int, PwTouchScreen, (),
+      { return window.matchMedia && window.matchMedia('(pointer: coarse)').matches ? 1 : 0; });
+
+// What the page knows of its browser: 1 when it asks for less motion, 2 when a script drives it
+// (WebDriver, Playwright: navigator.webdriver).
+EM_JS(int, PwHostFlags, (), {
+  const reduced =
+      window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches;
+  return (reduced ? 1 : 0) | (navigator.webdriver ? 2 : 0);
+});
+
 // A KeyboardEvent.key that types a character is that one character; named keys are longer.
 bool IsOneCharacter(const std::string& key) {
   size_t at = 0;
@@ -63,6 +75,9 @@ WebProgram::WebProgram(PageStart start, std::unique_ptr<WebCanvas> canvas)
       loop_(app_, *canvas_, 0),
       catalog_(app_.GetEngine().GetResources(), skin_catalog::SKIN_COUNT, [this] { Wake(); }) {
   app_.GetEngine().GetResources().UseFetcher(&catalog_.Fetch());
+  app_.GetEngine().GetInput().ExpectTouch(PwTouchScreen() != 0);
+  const int host = PwHostFlags();
+  app_.GetEngine().SetHost({.reducedMotion = (host & 1) != 0, .automated = (host & 2) != 0});
   RegisterExtraScenes(app_.GetEngine());
 }
 

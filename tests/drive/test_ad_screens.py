@@ -140,6 +140,9 @@ class AdScreens(drive.DriveTestCase):
         d.ok("ad banner loaded")
         self.assertEqual(d.ok("tap 360 1250")["hit"], "houseInterstitial")
         d.ok("ad save close")
+        # The save panel the ad led to lies over the banner as over the rest of the screen.
+        self.assertEqual(d.ok("tap 360 1250")["hit"], "panelSaveAndroid")
+        d.ok("press ButtonClosePanelSavePressed")
         self.assertEqual(d.ok("tap 360 1250")["hit"], "houseBanner")
 
 

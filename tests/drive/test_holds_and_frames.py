@@ -4,8 +4,11 @@ real program, headless, on the main screen.
 usage: test_holds_and_frames.py PATH/TO/pebblewick PATH/TO/assets
 """
 
+import json
 import os
 import sys
+import tempfile
+import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import drive  # noqa: E402
@@ -108,6 +111,70 @@ class Names(OnMain):
                          "viewerStage/characterShow/body/head")
         self.assertIn('"characters[0]" has no descendant "hat"',
                       self.drive.error("state characters[0]/hat"))
+
+
+class IdlePoseFrames(unittest.TestCase):
+    """The viewer's idle pose draws a frame at every step while it shows, and no frame once the
+    viewer is gone or 30 s after the last input. A driven run has it only where the settings ask
+    for it."""
+
+    def session(self, settings):
+        folder = tempfile.TemporaryDirectory(prefix="pw-idle-")
+        self.addCleanup(folder.cleanup)
+        config = os.path.join(folder.name, "settings.json")
+        with open(config, "w") as f:
+            json.dump(settings, f)
+        d = drive.start("--config", config)
+        self.addCleanup(d.close)
+        d.open_main()
+        d.ok("frames 30")  # past the opening fade
+        d.ok("press characters[0]")
+        return d
+
+    @staticmethod
+    def frames(d):
+        return d.ok("stats")["frames"]
+
+    @staticmethod
+    def head(d):
+        return d.ok("state characterShow/body/head")["euler"]
+
+    def test_asked_for_it_moves_in_the_viewer_and_draws_nothing_after_home_or_30_s_still(self):
+        d = self.session({"idle_pose": "on"})
+        start, head = self.frames(d), self.head(d)
+        d.ok("frames 60")
+        self.assertEqual(self.frames(d), start + 60, "a frame at every step")
+        self.assertNotEqual(self.head(d), head, "the head moves")
+        d.ok("wait 31")
+        held, head = self.frames(d), self.head(d)
+        d.ok("frames 60")
+        self.assertEqual(self.frames(d), held, "30 s after the last input")
+        self.assertEqual(self.head(d), head, "held still")
+        d.ok("hover 20 640")  # the mouse only moves: it goes on
+        d.ok("frames 10")
+        self.assertGreaterEqual(self.frames(d), held + 10)
+        d.ok("press ButtonHomePressed")
+        d.ok("frames 2")
+        home = self.frames(d)
+        d.ok("frames 60")
+        self.assertEqual(self.frames(d), home, "none in the grid")
+
+    def test_a_driven_run_that_does_not_ask_and_the_option_off_keep_the_viewer_still(self):
+        for settings, option_off in (({}, False), ({"idle_pose": "on"}, True)):
+            with self.subTest(settings=settings, option_off=option_off):
+                d = self.session(settings)
+                if option_off:
+                    d.ok("press ButtonMorePressed")
+                    d.ok("press ButtonIdlePoseClicked")
+                    d.ok("press ButtonClosePanelMorePressed")
+                    self.assertEqual(d.ok("prefs")["prefs"]["idle_pose_is_on"], -1)
+                d.ok("frames 30")
+                still, head = self.frames(d), self.head(d)
+                d.ok("frames 60")
+                self.assertEqual(self.frames(d), still)
+                body = d.ok("state characterShow/body")["euler"]
+                self.assertEqual([round(a, 3) for a in self.head(d)], [round(a, 3) for a in body],
+                                 "the head at rest, as the body turns")
 
 
 if __name__ == "__main__":

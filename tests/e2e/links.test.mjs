@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { ServerAndPhone, Shot, StartIntoGrid, Stats, Tap } from './phone.mjs';
 
-const MORE = { open: [469, 56], privacy: [360, 690] };
+const MORE = { open: [469, 56], privacy: [360, 624] };
 
 const session = ServerAndPhone();
 

@@ -16,7 +16,7 @@ const AT = {
   share: [360, 780],
   dismiss: [360, 788],  // the alert's OK
   more: [469, 56],  // the title bar's More
-  webPage: [360, 466],  // the More panel's first row
+  webPage: [360, 424],  // the More panel's first row
 };
 
 let origin;

@@ -23,7 +23,7 @@ const AT = {
   sharePack: [384, 978],
   closeFavorites: [566, 978],
   more: [469, 56],
-  openSkin: [360, 914],  // the More panel's last row
+  openSkin: [360, 824],  // the More panel's fifth row
 };
 
 const session = ServerAndPhone({

@@ -26,7 +26,10 @@ nlohmann::json Written(const engine::Settings& s) {
                         {"report_service_base", s.reportServiceBase},
                         {"ad_ids", s.adIds},
                         {"video_game_id", s.videoGameId},
-                        {"ads", s.ads == engine::AdsMode::House ? "house" : "none"}};
+                        {"ads", s.ads == engine::AdsMode::House ? "house" : "none"},
+                        {"idle_pose", s.idlePose == engine::IdlePoseMode::On    ? "on"
+                                      : s.idlePose == engine::IdlePoseMode::Off ? "off"
+                                                                                : "auto"}};
   if (!s.storageRoot.empty()) out["storage_root"] = s.storageRoot;
   return out;
 }

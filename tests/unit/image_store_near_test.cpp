@@ -78,6 +78,41 @@ TEST_F(NearSkins, DropsSkinsNeitherNearNorHeldAndKeepsEveryOtherImage) {
   EXPECT_TRUE(store.Image("Skins/3").image) << "a dropped skin is decoded again when asked for";
 }
 
+// A skin decoded after others were dropped takes their pixels' memory: each image still shows its
+// own file, whatever size the dropped ones had, and an image held elsewhere is never taken.
+TEST_F(NearSkins, SkinsDecodedInTheRoomOfDroppedOnesShowTheirOwnPixels) {
+  auto image = [](int id, int height) {
+    engine::Texture t(64, height);
+    for (size_t i = 0; i < t.Pixels().size(); ++i)
+      t.Pixels()[i] = {static_cast<uint8_t>(id), static_cast<uint8_t>(i), 7, 255};
+    return t;
+  };
+  const int heights[] = {64, 32, 64, 64, 32, 64};
+  for (int id = 0; id < 6; ++id) {
+    const std::vector<uint8_t> png = engine::EncodePng(image(id, heights[id]));
+    temp.Write("Skins/" + std::to_string(id) + ".png", std::string(png.begin(), png.end()));
+  }
+  for (int id : {0, 1, 2}) store.Image("Skins/" + std::to_string(id));
+  const std::shared_ptr<engine::Texture> held = store.Image("Skins/2").image;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    const std::vector<std::string> near = round == 0
+                                              ? std::vector<std::string>{"Skins/3", "Skins/4"}
+                                              : std::vector<std::string>{"Skins/0", "Skins/1"};
+    store.KeepNear(near);
+    while (store.DecodeAhead()) {
+    }
+    for (const std::string& name : near) {
+      const int id = name.back() - '0';
+      const std::shared_ptr<engine::Texture> decoded = store.Image(name).image;
+      ASSERT_TRUE(decoded) << name;
+      EXPECT_EQ(decoded->Height(), heights[id]) << name;
+      EXPECT_EQ(decoded->Pixels(), image(id, heights[id]).Pixels()) << name;
+    }
+    EXPECT_EQ(held->Pixels(), image(2, 64).Pixels());
+  }
+}
+
 struct PagingThroughTheStore : MainSceneFixture {
   void Idle() {
     while (e.RunIdleSlice()) {

@@ -105,6 +105,37 @@ TEST_F(MainAds, AShownBannerLiftsTheBarsAndThePictureAboveItsStrip) {
   }
 }
 
+// A panel over the screen lies over the banner too: drawn in front of it (so its dim darkens
+// the banner as it does the rest) and taking the presses aimed at it.
+TEST_F(MainAds, EveryPanelLiesOverTheBannerAndTakesItsPresses) {
+  ASSERT_EQ(mobile->FinishLoad(ids.BANNER_ID, true), 1);
+  te.Frames(1, FRAME);
+  ASSERT_TRUE(Shown("houseBanner"));
+  engine::Engine& e = te.engine;
+  const engine::Rect strip = Find("houseBanner")->GetComponent<engine::Widget>()->CanvasRect();
+  const engine::Vec2 middle =
+      e.GetCanvas().CanvasToScreen({strip.x + strip.w / 2, strip.y + strip.h / 2});
+  auto front = [&] {
+    const std::vector<engine::Widget*> hits = e.GetEvents().RaycastAll(middle);
+    return hits.empty() ? nullptr : &hits.front()->GetObject();
+  };
+  auto within = [](const engine::Object* o, const engine::Object& panel) {
+    for (; o; o = o->Parent())
+      if (o == &panel) return true;
+    return false;
+  };
+  ASSERT_TRUE(front());
+  EXPECT_EQ(front()->Name(), "houseBanner") << "nothing over it";
+  for (const char* panel : {"panelFavorite", "panelSaveAndroid", "panelReportSkin", "panelMore",
+                            "panelAbout", "panelKeys", "panelGuidelineIOS", "panelRate",
+                            "panelWaiting", "panelAlert", "panelExit", "dialog"}) {
+    Find(panel)->SetActive(true);
+    EXPECT_TRUE(within(front(), *Find(panel))) << panel << ": " << (front() ? front()->Path() : "");
+    Find(panel)->SetActive(false);
+  }
+  EXPECT_EQ(front()->Name(), "houseBanner");
+}
+
 TEST(MainWithoutAds, KeepsTheSceneLayoutWhenNoBannerEverShows) {
   testing_services::TestEngine te{PW_ASSET_DIR};
   ASSERT_TRUE(te.engine.LoadSceneNow("Main"));

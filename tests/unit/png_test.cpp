@@ -1,10 +1,13 @@
-// The PNG codec: the header read on its own, chunk checks before decoding, and files that stb
-// reads differently under the sanitizers.
+// The PNG codec: the header read on its own, chunk checks before decoding, files that stb
+// reads differently under the sanitizers, and the fast path's files decoding as stb decodes them.
 #include "engine/png.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -66,6 +69,59 @@ std::string PalettePng(std::string_view palette, std::string_view alphas, Index 
   return png + Chunk("IDAT", Stored(rows)) + Chunk("IEND", "");
 }
 
+// A PNG of 8-bit `samples` (`channels` a pixel, rows top-down) whose row y is filtered with
+// filters[y % size], in one stored zlib block; `adjust` may change the zlib stream.
+std::string FilteredPng(uint8_t colourType, int channels, int w, int h,
+                        const std::vector<uint8_t>& samples, const std::vector<uint8_t>& filters,
+                        const std::function<void(std::string&)>& adjust = {}) {
+  const size_t stride = static_cast<size_t>(w) * channels;
+  std::string rows;
+  auto at = [&](int y, long i) -> int {  // a sample, 0 left of and above the image
+    return y < 0 || i < 0 ? 0 : samples[y * stride + i];
+  };
+  for (int y = 0; y < h; ++y) {
+    const uint8_t filter = filters[y % filters.size()];
+    rows += static_cast<char>(filter);
+    for (long i = 0; i < static_cast<long>(stride); ++i) {
+      const int x = at(y, i), a = at(y, i - channels), b = at(y - 1, i),
+                c = at(y - 1, i - channels);
+      const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+      const int paeth = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      const int predicted[] = {0, a, b, (a + b) / 2, paeth, 0};
+      rows += static_cast<char>(x - predicted[std::min<int>(filter, 5)]);
+    }
+  }
+  std::string data = Stored(rows);
+  if (adjust) adjust(data);
+  const std::string header =
+      BigEndian(w) + BigEndian(h) + std::string{'\x08', static_cast<char>(colourType), 0, 0, 0};
+  return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", data) +
+         Chunk("IEND", "");
+}
+
+// The RGBA pixels, bottom row first, of such samples.
+std::vector<engine::Color32> Rgba(int channels, int w, int h, const std::vector<uint8_t>& samples) {
+  std::vector<engine::Color32> pixels;
+  for (int y = h - 1; y >= 0; --y)
+    for (int x = 0; x < w; ++x) {
+      const uint8_t* s = &samples[(static_cast<size_t>(y) * w + x) * channels];
+      switch (channels) {
+        case 1:
+          pixels.push_back({s[0], s[0], s[0], 255});
+          break;
+        case 2:
+          pixels.push_back({s[0], s[0], s[0], s[1]});
+          break;
+        case 3:
+          pixels.push_back({s[0], s[1], s[2], 255});
+          break;
+        default:
+          pixels.push_back({s[0], s[1], s[2], s[3]});
+      }
+    }
+  return pixels;
+}
+
 // Offset of the first chunk of `type` in a PNG.
 size_t FindChunk(const std::string& png, std::string_view type) {
   for (size_t at = 8; at + 12 <= png.size();) {
@@ -100,6 +156,55 @@ TEST(PngHeader, GivesTheSizeOrSaysWhyNot) {
     EXPECT_FALSE(engine::DecodePng(c.bytes, error));
     EXPECT_EQ(error, c.error);
   }
+}
+
+// Every colour type and row filter of 8-bit files, each filter also on the first row (where the
+// row above counts as zeros), and the files' variants that stb reads although a stricter
+// inflater would not; an undefined filter or too few rows is refused.
+TEST(PngDecode, EightBitFilesDecodeToTheirSamplesWhateverTheirFilters) {
+  constexpr int W = 5, H = 6;  // odd widths put the left neighbour in another word
+  std::string error;
+  for (auto [type, channels] : {std::pair{0, 1}, {2, 3}, {4, 2}, {6, 4}}) {
+    std::vector<uint8_t> samples(W * H * channels);
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<uint8_t>(i * 37 + i / 7);
+    const std::vector<engine::Color32> expected = Rgba(channels, W, H, samples);
+    const std::pair<const char*, std::function<void(std::string&)>> variants[] = {
+        {"as made", {}},
+        {"a wrong checksum", [](std::string& z) { z.back() ^= 1; }},
+        {"bytes after the stream", [](std::string& z) { z += "tail"; }},
+    };
+    for (const std::vector<uint8_t>& filters :
+         {std::vector<uint8_t>{0, 1, 2, 3, 4}, {4, 3, 2, 1}}) {
+      for (const auto& [what, adjust] : variants) {
+        SCOPED_TRACE(testing::Message()
+                     << "type " << type << ", first filter " << int{filters[0]} << ", " << what);
+        auto image =
+            engine::DecodePng(FilteredPng(type, channels, W, H, samples, filters, adjust), error);
+        ASSERT_TRUE(image) << error;
+        EXPECT_EQ(image->Pixels(), expected);
+      }
+    }
+    const std::string png = FilteredPng(type, channels, W, H, samples, {0, 1, 5});
+    EXPECT_FALSE(engine::DecodePng(png, error)) << "type " << type;
+    const std::string fewer = FilteredPng(type, channels, W, H - 1, samples, {1});
+    EXPECT_FALSE(engine::DecodePng(fewer.substr(0, 20) + BigEndian(H) + fewer.substr(24), error))
+        << "type " << type;
+  }
+}
+
+// The image data split over chunks is one stream, whichever chunk a row starts in.
+TEST(PngDecode, DataSplitOverChunksIsOneStream) {
+  const engine::Texture image = Pattern(64, 64);
+  const std::string png = Bytes(engine::EncodePng(image));
+  const size_t data = FindChunk(png, "IDAT"), end = FindChunk(png, "IEND");
+  ASSERT_NE(data, std::string::npos);
+  const std::string stream = png.substr(data + 8, end - data - 12);
+  std::string split = png.substr(0, data);
+  for (size_t at = 0; at < stream.size(); at += 97) split += Chunk("IDAT", stream.substr(at, 97));
+  std::string error;
+  auto decoded = engine::DecodePng(split + png.substr(end), error);
+  ASSERT_TRUE(decoded) << error;
+  EXPECT_EQ(decoded->Pixels(), image.Pixels());
 }
 
 // stb hands memcpy a null buffer for an empty first IDAT: the sanitizer build must decode the

@@ -27,7 +27,7 @@ TEST(SettingsReader, GoodValuesAreTaken) {
     "privacy_url": "https://example.org/privacy-policy", "store_url": "market://details?id=x",
     "skin_file_host_base": "http://127.0.0.1:8080/", "game_web_skin_page": "https://game.example",
     "report_service_base": "http://127.0.0.1:9000", "video_game_id": "42", "ads": "none",
-    "storage_root": "/tmp/storage",
+    "storage_root": "/tmp/storage", "idle_pose": "on",
     "ad_ids": ["p~1", "p~2", "p/3", "p/4", "p/5", "p/6", "p/7", "p/8", "p/9", "p/10"]})",
                                 "s.json");
   EXPECT_TRUE(r.warnings.empty()) << r.warnings.front();
@@ -36,6 +36,7 @@ TEST(SettingsReader, GoodValuesAreTaken) {
   EXPECT_EQ(r.settings.ads, engine::AdsMode::None);
   EXPECT_EQ(r.settings.adIds[9], "p/10");
   EXPECT_EQ(r.settings.storageRoot, "/tmp/storage");
+  EXPECT_EQ(r.settings.idlePose, engine::IdlePoseMode::On);
 }
 
 TEST(SettingsReader, EachBadKeyIsOneWarningNamingItAndKeepsItsDefault) {
@@ -53,6 +54,8 @@ TEST(SettingsReader, EachBadKeyIsOneWarningNamingItAndKeepsItsDefault) {
       {R"({"video_game_id": 12})", "video_game_id"},
       {R"({"ads": "sometimes"})", "ads"},
       {R"({"storage_root": "relative/path"})", "storage_root"},
+      {R"({"idle_pose": true})", "idle_pose"},
+      {R"({"idle_pose": "sometimes"})", "idle_pose"},
       {R"({"ad_ids": "p~1"})", "ad_ids"},
       {R"({"ad_ids": ["p~1"]})", "ad_ids"},
       {R"({"ad_ids": ["p/1","p~2","p/3","p/4","p/5","p/6","p/7","p/8","p/9","p/10"]})", "ad_ids"},
