@@ -31,13 +31,16 @@ class PreferenceCache {
   // A change: pending until Flushed. Setting the value a key already holds changes nothing.
   void Set(const std::string& key, Value value);
   // A value read from storage, which needs no writing back.
-  void Loaded(const std::string& key, Value value) { values_[key] = std::move(value); }
-  // Storage could not be read after all: nothing read from it stands.
-  void ForgetLoaded() { values_.clear(); }
+  void Loaded(const std::string& key, Value value);
+  // Everything storage holds, read again once it can be used after a time it could not (locked,
+  // full): it becomes the state, with this run's pending changes on top. The favorites list
+  // keeps what storage gained meanwhile, with this run's additions and removals applied to it
+  // (MergeFavoriteIds); any other pending key overwrites. The changes stay pending.
+  void MergeStored(std::map<std::string, Value> stored);
 
   const std::set<std::string>& Pending() const { return pending_; }
-  void Flushed(const std::string& key) { pending_.erase(key); }
-  void AllFlushed() { pending_.clear(); }
+  void Flushed(const std::string& key);
+  void AllFlushed();
 
  private:
   template <typename T>
@@ -46,6 +49,7 @@ class PreferenceCache {
   engine::Log& log_;
   std::string where_;
   std::map<std::string, Value> values_;
+  std::map<std::string, Value> stored_;  // as storage held it when last read or written
   std::set<std::string> pending_;
   std::set<std::string> reportedMismatch_;
 };

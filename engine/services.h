@@ -111,6 +111,10 @@ class Files : public Service {
   virtual std::string ReplaceFolder(const std::string& path, const std::vector<ZipEntry>&) {
     return "cannot write the folder " + path + ": this front end has no folders";
   }
+  // Removes what writes into `folder` (WriteAll, ReplaceFolder) left when the program was killed
+  // in the middle of one: names of the writer's own pattern only, never a write still under way.
+  // A front end whose writes cannot be cut off keeps this.
+  virtual void RemoveLeftovers(const std::string& folder) { (void)folder; }
   static std::string Join(const std::string& a, const std::string& b) {
     if (a.empty()) return b;
     return a.back() == '/' ? a + b : a + "/" + b;
@@ -132,6 +136,8 @@ class Zip : public Service {
   // replacing an earlier file of that name; answered once.
   virtual void SaveArchive(const std::string& fileName, std::vector<ZipEntry> entries,
                            ArchiveUse use, Reply<SavedArchive> done) = 0;
+  // Files::RemoveLeftovers for the downloads.
+  virtual void RemoveLeftovers() {}
 };
 
 // The system's file picker, where the front end has one: the file the user picks reaches the
@@ -185,6 +191,8 @@ class Gallery : public Service {
  public:
   virtual void SaveImage(const Texture& image, const std::string& album,
                          const std::string& fileName, Reply<std::optional<std::string>> done) = 0;
+  // Files::RemoveLeftovers for the album's folder.
+  virtual void RemoveLeftovers(const std::string& album) { (void)album; }
 };
 
 // The system's share sheet with one file, a subject and a text. Nothing is answered.

@@ -1,5 +1,6 @@
 #include "favorites/favorite_ids.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace favorites {
@@ -30,6 +31,29 @@ std::string JoinFavoriteIds(std::span<const int> ids) {
     text += std::to_string(id);
   }
   return text;
+}
+
+namespace {
+
+// `from` less one occurrence of each id of `taken`.
+std::vector<int> Without(std::vector<int> from, const std::vector<int>& taken) {
+  for (int id : taken)
+    if (auto found = std::find(from.begin(), from.end(), id); found != from.end())
+      from.erase(found);
+  return from;
+}
+
+}  // namespace
+
+std::string MergeFavoriteIds(std::string_view base, std::string_view ours,
+                             std::string_view theirs) {
+  const std::vector<int> started = ParseFavoriteIds(base), now = ParseFavoriteIds(ours);
+  const std::vector<int> added = Without(now, started), removed = Without(started, now);
+  if (added.empty() && removed.empty()) return std::string(theirs);
+  std::vector<int> merged = Without(ParseFavoriteIds(theirs), removed);
+  for (int id : added)
+    if (std::find(merged.begin(), merged.end(), id) == merged.end()) merged.push_back(id);
+  return JoinFavoriteIds(merged);
 }
 
 }  // namespace favorites

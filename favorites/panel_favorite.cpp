@@ -26,7 +26,7 @@ void PanelFavorite::FillSlots() {
   std::vector<int> ids = favoriteManager->FavoritedSkinIds();
   for (size_t i = 0; i < ids.size() && i < skinImages.size(); ++i) {
     std::string name = skin_catalog::ResourceName(ids[i]);
-    SkinImage skin = SkinImage::LoadResource(resources, name);
+    skin_model::SkinImage skin = skin_model::SkinImage::LoadResource(resources, name);
     if (!skin) {
       awaiting_ = awaiting_ || resources.Image(name).pending;
       continue;
@@ -38,7 +38,7 @@ void PanelFavorite::FillSlots() {
 
 void PanelFavorite::Hide() { GetObject().SetActive(false); }
 
-void PanelFavorite::SetThumbnail(engine::Image& image, const SkinImage& skin,
+void PanelFavorite::SetThumbnail(engine::Image& image, const skin_model::SkinImage& skin,
                                  const std::string& resourceName) {
   const skin_layout::Rect face = skin_catalog::HeadFront(skin.Height());
   image.sprite = {skin.Texture(), resourceName, face.x, face.y, face.w, face.h};

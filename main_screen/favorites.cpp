@@ -36,7 +36,9 @@ void SceneMainManager::ButtonFavoriteSkinPresssed(int index) {
   std::vector<int> ids = favoriteManager->FavoritedSkinIds();
   if (index < 0 || index >= static_cast<int>(ids.size())) return;
   // A favorite without an image shows an empty slot, and an empty slot opens nothing.
-  if (!SkinImage::LoadResource(GetEngine().GetResources(), SkinResourceName(ids[index]))) return;
+  if (!skin_model::SkinImage::LoadResource(GetEngine().GetResources(),
+                                           SkinResourceName(ids[index])))
+    return;
   ShowSkin(ids[index]);
   panelFavorite->Hide();
   PlayClickSound();

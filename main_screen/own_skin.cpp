@@ -13,7 +13,7 @@ namespace {
 constexpr size_t MAX_SKIN_FILE_BYTES = 1 << 20;
 
 // Why the bytes are no skin, or "" with `image` filled.
-std::string DecodeSkin(std::string_view bytes, SkinImage& image) {
+std::string DecodeSkin(std::string_view bytes, skin_model::SkinImage& image) {
   if (bytes.empty()) return "The file is empty.";
   if (bytes.size() > MAX_SKIN_FILE_BYTES) return "The file is over 1 MB.";
   engine::PngSize size;
@@ -24,7 +24,7 @@ std::string DecodeSkin(std::string_view bytes, SkinImage& image) {
            ", not 64×64 or 64×32.";
   std::shared_ptr<engine::Texture> texture = engine::DecodePng(bytes, error);
   if (!texture) return "The PNG image is damaged.";
-  image = SkinImage::Create(texture->Width(), texture->Height());
+  image = skin_model::SkinImage::Create(texture->Width(), texture->Height());
   image.SetPointFiltering();
   image.WriteAll(texture->Pixels());
   return "";
@@ -42,7 +42,7 @@ std::string LabelOf(const std::string& fileName) {
 
 void SceneMainManager::OpenOwnSkin(const std::string& fileName, std::string_view bytes,
                                    const std::string& readError) {
-  SkinImage image;
+  skin_model::SkinImage image;
   const std::string why = readError.empty() ? DecodeSkin(bytes, image) : readError;
   if (!why.empty()) {
     GetEngine().GetLog().Write("own skin " + fileName + " refused: " + why);

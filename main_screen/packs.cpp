@@ -113,8 +113,9 @@ engine::Routine SceneMainManager::ExportFavoritesPackOnArrival(bool share,
 
 std::optional<packs::PackSkin> SceneMainManager::PackSkinOf(int id) {
   const bool own = id == OWN_SKIN_ID;
-  SkinImage image =
-      own ? ownSkin : SkinImage::LoadResource(GetEngine().GetResources(), SkinResourceName(id));
+  skin_model::SkinImage image =
+      own ? ownSkin
+          : skin_model::SkinImage::LoadResource(GetEngine().GetResources(), SkinResourceName(id));
   if (!image) return std::nullopt;
   if (image.Height() != skin_layout::SKIN_HEIGHT)
     image = characterShow->body->ConvertLegacySkin(image);
@@ -142,13 +143,15 @@ bool SceneMainManager::InstallPack(const std::string& title,
                                    const std::vector<engine::ZipEntry>& files) {
   std::optional<std::string> gameFolder = FindGameFolder(ExternalStorageRoot());
   if (!gameFolder) return false;
-  // The game keeps its skin packs in a folder beside its data folder.
-  const std::string packsFolder =
-      std::filesystem::path(*gameFolder).parent_path().string() + "/skin_packs/" + title;
+  const std::string packsFolder = SkinPacksFolder(*gameFolder) + "/" + title;
   const std::string error = GetEngine().GetServices().files->ReplaceFolder(packsFolder, files);
   if (error.empty()) return true;
   GetEngine().GetLog().Write("pack: not installed into the game: " + error);
   return false;
+}
+
+std::string SceneMainManager::SkinPacksFolder(const std::string& gameFolder) {
+  return std::filesystem::path(gameFolder).parent_path().string() + "/skin_packs";
 }
 
 void SceneMainManager::OnPackSaved(const engine::SavedArchive& saved, const std::string& title,

@@ -27,7 +27,7 @@ std::vector<std::string> NearSkinNames(int page, int perPage, int skinCount,
 
 void SceneMainManager::LoadPage() {
   for (int i = 0; i < charactersPerPage; ++i) {
-    Character* figure = characters[i];
+    skin_model::Character* figure = characters[i];
     int id = pageIndex * charactersPerPage + i;
     // Past the catalog end the figure is empty: no handler, no label, so a tap opens nothing.
     if (id < skinCount)
@@ -100,7 +100,7 @@ void SceneMainManager::ShowViewer(int id) {
   // Before the bar shows: its column of buttons closes up as it first appears.
   ShowCatalogButtons(id != OWN_SKIN_ID);
   panelShow->SetActive(true);
-  for (Character* figure : characters) figure->GetObject().SetActive(false);
+  for (skin_model::Character* figure : characters) figure->GetObject().SetActive(false);
   characterShow->GetObject().SetActive(true);
   currentSkinId = id;
   viewer.Reset();
@@ -123,18 +123,19 @@ void SceneMainManager::ShowIndex() {
   SetSky(gridSky);
   panelIndex->SetActive(true);
   panelShow->SetActive(false);
-  for (Character* figure : characters) figure->GetObject().SetActive(true);
+  for (skin_model::Character* figure : characters) figure->GetObject().SetActive(true);
   characterShow->GetObject().SetActive(false);
   viewer.Reset();  // the grid shares the viewer's camera
 }
 
-SkinImage SceneMainManager::CurrentSkinImage() {
-  SkinImage source =
+skin_model::SkinImage SceneMainManager::CurrentSkinImage() {
+  skin_model::SkinImage source =
       currentSkinId == OWN_SKIN_ID
           ? ownSkin
-          : SkinImage::LoadResource(GetEngine().GetResources(), SkinResourceName(currentSkinId));
+          : skin_model::SkinImage::LoadResource(GetEngine().GetResources(),
+                                                SkinResourceName(currentSkinId));
   if (!source) return {};
-  SkinImage copy = SkinImage::Create(source.Width(), source.Height());
+  skin_model::SkinImage copy = skin_model::SkinImage::Create(source.Width(), source.Height());
   copy.SetPointFiltering();
   copy.WriteAll(source.ReadAll());
   return copy;

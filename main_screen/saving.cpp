@@ -58,7 +58,7 @@ void SceneMainManager::ButtonClosePanelSavePressed() {
 }
 
 void SceneMainManager::ButtonSaveGalleryPressed() {
-  SkinImage image = CurrentSkinImage();
+  skin_model::SkinImage image = CurrentSkinImage();
   auto done = GetEngine().ReplyTo<std::optional<std::string>>(
       [this](std::optional<std::string> error) { OnGallerySaveResult(error); });
   if (image) {
@@ -97,7 +97,7 @@ void SceneMainManager::SaveToGameFolder() {
   PlaySuccessSound();
 }
 
-std::optional<std::string> SceneMainManager::ExternalStorageRoot() {
+std::optional<std::string> SceneMainManager::ExternalStorageRoot(bool quiet) {
   engine::PlatformAnswer directory = GetEngine().GetServices().platform->CallStatic(
       "android.os.Environment", "getExternalStorageDirectory");
   if (directory.error.empty() && !directory.object)
@@ -107,8 +107,18 @@ std::optional<std::string> SceneMainManager::ExternalStorageRoot() {
     if (path.error.empty()) return path.text;
     directory.error = path.error;
   }
-  GetEngine().GetLog().Write(directory.error);
+  if (!quiet) GetEngine().GetLog().Write(directory.error);
   return std::nullopt;
+}
+
+void SceneMainManager::RemoveLeftovers() {
+  const engine::Services& services = GetEngine().GetServices();
+  services.gallery->RemoveLeftovers(GALLERY_ALBUM);
+  services.zip->RemoveLeftovers();
+  if (std::optional<std::string> game = FindGameFolder(ExternalStorageRoot(true))) {
+    services.files->RemoveLeftovers(*game);
+    services.files->RemoveLeftovers(SkinPacksFolder(*game));
+  }
 }
 
 std::optional<std::string> SceneMainManager::FindGameFolder(
@@ -148,7 +158,7 @@ void SceneMainManager::ButtonSaveSharePressed() {
 }
 
 bool SceneMainManager::WriteCurrentSkin(const std::string& path) {
-  SkinImage image = CurrentSkinImage();
+  skin_model::SkinImage image = CurrentSkinImage();
   std::string error =
       image ? GetEngine().GetServices().files->WriteAll(path, image.EncodePng())
             : "no image of skin " + std::to_string(currentSkinId) + " to write to " + path;

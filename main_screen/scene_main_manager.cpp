@@ -13,7 +13,8 @@ void SceneMainManager::Awake() {
             "SceneMainManager on \"%s\" needs grid figures, a viewer, a fader and an audio source",
             GetObject().Path().c_str());
   sound.Attach(*GetEngine().GetServices().prefs, *audioSource);
-  Body* showBody = characterShow->GetObject().GetComponentInChildren<Body>();
+  skin_model::Body* showBody =
+      characterShow->GetObject().GetComponentInChildren<skin_model::Body>();
   showBodyTransform = &showBody->GetTransform();
   viewer.Attach(GetEngine(), *characterShow);
 }
@@ -35,6 +36,7 @@ void SceneMainManager::Start() {
   GetEngine().GetServices().analytics->LogEvent(engine::Analytics::EVENT_LOGIN);
   ShowOpenSkinButton();
   WatchLaunchFailures();
+  RemoveLeftovers();
   screenUp = true;
 }
 

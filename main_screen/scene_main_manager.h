@@ -33,7 +33,9 @@ namespace favorites {
 class PanelFavorite;
 class FavoriteManager;
 }  // namespace favorites
+namespace skin_model {
 class IdlePose;
+}  // namespace skin_model
 
 class SceneMainManager : public engine::Component {
  public:
@@ -46,8 +48,8 @@ class SceneMainManager : public engine::Component {
   static constexpr double IDLE_POSE_PAUSE = 30;
 
   // Set by the scene.
-  std::vector<Character*> characters;
-  Character* characterShow = nullptr;
+  std::vector<skin_model::Character*> characters;
+  skin_model::Character* characterShow = nullptr;
   engine::Object* panelIndex = nullptr;
   engine::Object* panelShow = nullptr;
   engine::Object* panelSave = nullptr;
@@ -97,7 +99,7 @@ class SceneMainManager : public engine::Component {
   void SetSky(engine::Color sky);
   void ShowIndex();
   // A fresh copy of the current catalog skin in its stored layout; the caller owns it.
-  SkinImage CurrentSkinImage();
+  skin_model::SkinImage CurrentSkinImage();
   void ButtonNextPressed();
   void ButtonPreviousPressed();
   void ButtonFirstPressed();
@@ -134,7 +136,7 @@ class SceneMainManager : public engine::Component {
   // while the viewer is on screen, unless the system asks for less motion or a script drives
   // the run (engine::Host, IdlePoseMode); it holds still once IDLE_POSE_PAUSE seconds passed
   // without input and goes on at the next.
-  IdlePose* idlePose = nullptr;                 // set by the scene
+  skin_model::IdlePose* idlePose = nullptr;     // set by the scene
   engine::Object* idlePoseButton = nullptr;     // set by the scene
   engine::Text* currentIdlePoseText = nullptr;  // set by the scene
   double lastInputTime = 0;
@@ -179,7 +181,7 @@ class SceneMainManager : public engine::Component {
 
   // A player's own skin file (own_skin.cpp), shown with currentSkinId OWN_SKIN_ID.
   static constexpr int OWN_SKIN_ID = -1;
-  SkinImage ownSkin;
+  skin_model::SkinImage ownSkin;
   std::string ownSkinName;
   // Shows the file's skin, or an alert saying why it is none (`readError`: the file could not
   // be read as a file at all) and nothing else changes.
@@ -238,8 +240,11 @@ class SceneMainManager : public engine::Component {
   void OnGallerySaveResult(const std::optional<std::string>& error);
   void ButtonSaveMCPEPressed();
   void SaveToGameFolder();
-  std::optional<std::string> ExternalStorageRoot();
+  // `quiet`: a platform without the call is no fault worth a log line.
+  std::optional<std::string> ExternalStorageRoot(bool quiet = false);
   std::optional<std::string> FindGameFolder(const std::optional<std::string>& path);
+  // Clears what a run killed in the middle of a save left in the folders this screen saves to.
+  void RemoveLeftovers();
   void ButtonSaveMCPCPressed();
   void ButtonSaveSharePressed();
   // Where the catalog publishes skin `id`, and the game's page that takes it from there.
@@ -258,6 +263,8 @@ class SceneMainManager : public engine::Component {
 
  private:
   void ShowSoundSetting();
+  // Where the game keeps its skin packs: a folder beside its data folder.
+  static std::string SkinPacksFolder(const std::string& gameFolder);
   // Writes the PNG of a fresh copy of the viewer's skin; a failure goes to the log.
   bool WriteCurrentSkin(const std::string& path);
 };

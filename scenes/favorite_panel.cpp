@@ -33,7 +33,8 @@ void AddSlot(engine::Object& panel, SceneMainManager& m, favorites::PanelFavorit
 
 }  // namespace
 
-void BuildFavoritePanel(engine::Object& canvas, SceneMainManager& m, const SkinImage& emptySkin) {
+void BuildFavoritePanel(engine::Object& canvas, SceneMainManager& m,
+                        const skin_model::SkinImage& emptySkin) {
   engine::Object& panel = BuildOverlayPanel(canvas, "panelFavorite", {40, 200, 640, 860});
   auto& favorites = panel.AddComponent<favorites::PanelFavorite>();
   favorites.favoriteManager = m.favoriteManager;

@@ -9,7 +9,8 @@
 namespace scenes {
 
 // Camera, ground, the grid of six figures and the viewer figure.
-void BuildMainWorld(engine::Scene& scene, SceneMainManager& manager, const SkinImage& emptySkin);
+void BuildMainWorld(engine::Scene& scene, SceneMainManager& manager,
+                    const skin_model::SkinImage& emptySkin);
 void BuildTitleBar(engine::Object& canvas, SceneMainManager& manager);
 void BuildIndexPanel(engine::Object& canvas, SceneMainManager& manager);
 // After the index panel: the page indicator sits in it.
@@ -20,7 +21,7 @@ void BuildShowPanel(engine::Object& canvas, SceneMainManager& manager);
 // rate prompt, the exit panel, the waiting line and the alert, in that order, so an alert lies
 // in front of the others.
 void BuildFavoritePanel(engine::Object& canvas, SceneMainManager& manager,
-                        const SkinImage& emptySkin);
+                        const skin_model::SkinImage& emptySkin);
 void BuildSavePanel(engine::Object& canvas, SceneMainManager& manager);
 void BuildReportPanel(engine::Object& canvas, SceneMainManager& manager);
 void BuildMorePanel(engine::Object& canvas, SceneMainManager& manager);

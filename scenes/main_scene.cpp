@@ -12,7 +12,7 @@
 namespace scenes {
 
 void BuildMainScene(engine::Scene& scene) {
-  SkinImage emptySkin = LoadEmptySkin(scene.GetEngine());
+  skin_model::SkinImage emptySkin = LoadEmptySkin(scene.GetEngine());
   scene.GetEngine().GetCanvas().barColor = theme::BAR;
   engine::Object& controller = scene.CreateObject("SceneMainManager");
   controller.AddComponent<engine::AudioSource>();

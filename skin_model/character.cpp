@@ -3,6 +3,8 @@
 #include "engine/camera.h"
 #include "engine/engine.h"
 
+namespace skin_model {
+
 void Character::ShowNothing() {
   skinName.clear();
   awaiting_ = false;
@@ -78,3 +80,5 @@ bool Character::IsPointerOverUi() const {
   engine::Engine& e = GetEngine();
   return e.GetEvents().IsUiAt(e.GetInput().PointerPosition());
 }
+
+}  // namespace skin_model

@@ -14,6 +14,8 @@ namespace engine {
 class Text;
 }
 
+namespace skin_model {
+
 using SkinClickedHandler = std::function<void(int)>;
 
 class Character : public engine::Component {
@@ -51,3 +53,5 @@ class Character : public engine::Component {
   bool awaiting_ = false;
   uint64_t awaitedArrivals_ = 0;
 };
+
+}  // namespace skin_model

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <random>
 
+#include "platform/linux/leftovers.h"
+
 namespace platform_linux {
 namespace {
 
@@ -45,12 +47,17 @@ std::string TempName(const std::string& path) {
   return folder + "." + name + ".tmp-" + suffix;
 }
 
-// Opens a new temp file beside `path`; -1 with `error` set when none could be made.
+// Opens a new temp file beside `path`, held for writing until it is closed (so that a start of
+// the program clearing leftovers passes it by); -1 with `error` set when none could be made.
 int CreateTemp(const std::string& path, mode_t mode, std::string& temp, std::string& error) {
   for (int attempt = 0; attempt < CREATE_ATTEMPTS; ++attempt) {
     temp = TempName(path);
     const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (fd >= 0) return fd;
+    if (fd >= 0 && HoldForWriting(fd)) return fd;
+    if (fd >= 0) {
+      close(fd);  // cleared as a leftover before it was held: another name
+      continue;
+    }
     if (errno != EEXIST) {
       error = SystemError("create a temporary file for", path);
       return -1;
@@ -102,13 +109,13 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes)
   // The umask applies at creation; a replaced file's own bits are set exactly.
   if (replacing && fchmod(fd, mode) != 0) error = SystemError("set the permissions of", temp);
   if (error.empty()) error = WriteAndSync(fd, bytes, temp);
-  if (close(fd) != 0 && error.empty()) error = SystemError("close", temp);
+  // The temp stays open, and so held, until it has its final name. Closing cannot lose what
+  // fsync has already made durable.
   if (error.empty() && std::rename(temp.c_str(), path.c_str()) != 0)
     error = SystemError("rename " + temp + " to", path);
-  if (!error.empty()) {
-    unlink(temp.c_str());
-    return error;
-  }
+  if (!error.empty()) unlink(temp.c_str());
+  close(fd);
+  if (!error.empty()) return error;
   return SyncFolder(FolderOf(path));
 }
 

@@ -1,8 +1,12 @@
 // PosixFiles::ReplaceFolder: a whole folder put in place at once, so a reader (the game) sees
-// the earlier folder or the new one, never half of each.
+// the earlier folder or the new one, never half of each. The new folder is built one level
+// above the folder it goes into, and the earlier copy is removed from there: the game reads
+// every folder among its packs, hidden ones too, and two copies of a pack (the same identities)
+// must never stand there at once, not even when the program is killed half-way.
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -10,6 +14,7 @@
 
 #include "platform/linux/atomic_file.h"
 #include "platform/linux/data_dir.h"
+#include "platform/linux/leftovers.h"
 #include "platform/linux/posix_files.h"
 
 namespace platform_linux {
@@ -43,6 +48,26 @@ std::string SystemError(const std::string& what, const std::string& path) {
   return "cannot " + what + " " + path + ": " + std::strerror(errno);
 }
 
+// A folder for building `target`'s new contents in, held for writing (leftovers.h) while `held`
+// stays open; "" with `error` set when none could be made.
+std::string MakeStaging(const std::filesystem::path& target, int& held, std::string& error) {
+  const std::filesystem::path above = target.parent_path().parent_path();
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    std::string fresh = above.string();
+    fresh.append("/.").append(target.filename().string()).append(".new-XXXXXX");
+    if (!mkdtemp(fresh.data())) {
+      error = "cannot make a folder in " + above.string() + " for " + target.string() + ": " +
+              std::strerror(errno);
+      return "";
+    }
+    held = open(fresh.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (held >= 0 && HoldForWriting(held)) return fresh;
+    if (held >= 0) close(held);  // cleared as a leftover before it was held
+  }
+  error = "cannot hold a folder in " + above.string() + " for " + target.string();
+  return "";
+}
+
 // Renames `fresh` to `path`; an earlier folder there is exchanged with it and then removed.
 std::string SwapIn(const std::string& fresh, const std::string& path) {
   struct stat info;
@@ -65,17 +90,25 @@ std::string PosixFiles::ReplaceFolder(const std::string& path,
   const std::filesystem::path target(path);
   std::string error;
   if (!EnsureDirectory(target.parent_path(), &error)) return error;
-  std::string fresh = target.parent_path().string();
-  fresh.append("/.").append(target.filename().string()).append(".new-XXXXXX");
-  if (!mkdtemp(fresh.data())) return SystemError("make a folder beside", path);
-  error = WriteInto(fresh, files);
-  if (error.empty()) error = SwapIn(fresh, path);
-  if (!error.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove_all(fresh, ignored);
-    log_.Write("files: " + error);
+  int held = -1;
+  const std::string fresh = MakeStaging(target, held, error);
+  if (!fresh.empty()) {
+    error = WriteInto(fresh, files);
+    if (error.empty()) error = SwapIn(fresh, path);
+    if (!error.empty()) {
+      std::error_code ignored;
+      std::filesystem::remove_all(fresh, ignored);
+    }
+    close(held);
   }
+  if (!error.empty()) log_.Write("files: " + error);
   return error;
+}
+
+void PosixFiles::RemoveLeftovers(const std::string& folder) {
+  const std::filesystem::path path(folder);
+  RemoveLeftoversIn(folder, log_);
+  if (path.has_parent_path()) RemoveLeftoversIn(path.parent_path().string(), log_);
 }
 
 }  // namespace platform_linux

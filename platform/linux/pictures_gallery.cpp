@@ -3,6 +3,7 @@
 #include "engine/png.h"
 #include "platform/linux/atomic_file.h"
 #include "platform/linux/data_dir.h"
+#include "platform/linux/leftovers.h"
 
 namespace platform_linux {
 
@@ -48,6 +49,11 @@ std::string PicturesGallery::Save(const engine::Texture& image, const std::strin
   return WriteFileAtomically(
       folder + "/" + fileName,
       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+void PicturesGallery::RemoveLeftovers(const std::string& album) {
+  if (!picturesDir_.empty() && IsPlainName(album))
+    RemoveLeftoversIn(picturesDir_ + "/" + album, log_);
 }
 
 }  // namespace platform_linux

@@ -19,6 +19,7 @@ class PicturesGallery : public engine::Gallery {
   void SaveImage(const engine::Texture& image, const std::string& album,
                  const std::string& fileName,
                  engine::Reply<std::optional<std::string>> done) override;
+  void RemoveLeftovers(const std::string& album) override;
 
  private:
   std::string Save(const engine::Texture& image, const std::string& album,

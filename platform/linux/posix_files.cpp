@@ -4,6 +4,7 @@
 
 #include "platform/linux/atomic_file.h"
 #include "platform/linux/data_dir.h"
+#include "platform/linux/leftovers.h"
 
 namespace platform_linux {
 
@@ -19,7 +20,12 @@ bool PosixFiles::DirectoryExists(const std::string& path) {
 
 std::string PosixFiles::TemporaryCachePath() {
   std::string error;
-  if (EnsureDirectory(cacheDir_, &error)) return cacheDir_;
+  if (EnsureDirectory(cacheDir_, &error)) {
+    // The cache is the program's own: it is cleared of leftovers when first used in a run.
+    if (!cacheTidied_) RemoveLeftoversIn(cacheDir_, log_);
+    cacheTidied_ = true;
+    return cacheDir_;
+  }
   if (!cacheReported_) log_.Write("files: no cache folder for sharing: " + error);
   cacheReported_ = true;
   return "";

@@ -21,11 +21,14 @@ class PosixFiles : public engine::Files {
   // an earlier folder is there, which is then removed); a link or file at `path` is refused.
   std::string ReplaceFolder(const std::string& path,
                             const std::vector<engine::ZipEntry>& files) override;
+  // Temp files in `folder`, and folders being put into it (built one level above it).
+  void RemoveLeftovers(const std::string& folder) override;
 
  private:
   std::string cacheDir_;
   engine::Log& log_;
   bool cacheReported_ = false;
+  bool cacheTidied_ = false;
 };
 
 }  // namespace platform_linux

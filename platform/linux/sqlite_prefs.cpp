@@ -22,6 +22,9 @@ namespace {
 
 // Another running copy of the program may be committing; waiting longer would stall frames.
 constexpr int BUSY_TIMEOUT_MS = 500;
+// A file that was locked is tried again at every save: a save while it is still locked should
+// cost a frame at most.
+constexpr int RETRY_BUSY_TIMEOUT_MS = 10;
 
 // The value column has no declared type, so SQLite keeps each value exactly as bound: a string
 // "123" stays text instead of being turned into a number.
@@ -34,7 +37,9 @@ constexpr const char* UPSERT =
     " ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 constexpr const char* SELECT_ALL = "SELECT key, value FROM prefs";
 
-constexpr const char* MEMORY_ONLY = "preferences are kept in memory only and will not be saved";
+constexpr const char* MEMORY_ONLY =
+    "changes are kept in memory and written once the file can be used (tried at every save "
+    "and at exit)";
 
 bool Exists(const std::string& path) {
   struct stat info;
@@ -102,22 +107,50 @@ SqlitePrefs::SqlitePrefs(std::string path, engine::Log& log)
 }
 
 SqlitePrefs::~SqlitePrefs() {
-  std::string error;
   // Changes never handed to Save() stay unsaved, as the store promises; only a failed save is
   // tried once more.
-  if (db_ && saveFailing_ && !cache_.Pending().empty() && !WritePending(&error)) {
-    Report("prefs: " + std::to_string(cache_.Pending().size()) +
-           " changed preference(s) could not be " + "saved to " + path_ + " before exit (" + error +
-           ") and are lost");
+  if (saveFailing_ && !cache_.Pending().empty()) {
+    std::string error;
+    if (!db_) {
+      const Failure failure = Reopen(BUSY_TIMEOUT_MS);
+      error = failure.message;
+    }
+    if (db_ && WritePending(&error)) error.clear();
+    if (!error.empty())
+      Report("prefs: could not save to " + path_ + " before exit (" + error +
+             "); these changes are lost: " + PendingText());
   }
   CloseFile();
+}
+
+SqlitePrefs::Failure SqlitePrefs::Reopen(int busyTimeoutMs) {
+  const Failure failure = OpenFile(busyTimeoutMs);
+  if (failure.trouble == Trouble::NONE)
+    Report("prefs: " + path_ + " can be used again; " + std::to_string(cache_.Pending().size()) +
+           " change(s) of this run are written over what it holds");
+  return failure;
+}
+
+// key=value for each pending change, for the one line that says what was lost.
+std::string SqlitePrefs::PendingText() const {
+  std::string text;
+  for (const std::string& key : cache_.Pending()) {
+    const Value& value = cache_.Values().at(key);
+    if (!text.empty()) text += ", ";
+    text += key + "=";
+    if (const int* number = std::get_if<int>(&value))
+      text += std::to_string(*number);
+    else
+      text += "\"" + std::get<std::string>(value) + "\"";
+  }
+  return text;
 }
 
 void SqlitePrefs::Report(const std::string& line) { log_.Write(OneLine(line)); }
 
 void SqlitePrefs::OpenOrStartOver() {
   const bool existed = Exists(path_);
-  const Failure failure = OpenFile();
+  const Failure failure = OpenFile(BUSY_TIMEOUT_MS);
   const std::string why = " (" + failure.message + "); ";
   switch (failure.trouble) {
     case Trouble::NONE:
@@ -146,7 +179,7 @@ void SqlitePrefs::OpenOrStartOver() {
 void SqlitePrefs::StartOver(const std::string& what) {
   FolderLock turn(FolderOf(path_));
   // While this copy waited, another may have replaced the file already.
-  Failure again = OpenFile();
+  Failure again = OpenFile(BUSY_TIMEOUT_MS);
   if (again.trouble == Trouble::NONE) return;
   if (again.trouble != Trouble::DAMAGED) {
     Report(what + "it could not be read again (" + again.message + "); " + MEMORY_ONLY);
@@ -158,7 +191,7 @@ void SqlitePrefs::StartOver(const std::string& what) {
            ". Check the folder's permissions");
     return;
   }
-  const Failure fresh = OpenFile();
+  const Failure fresh = OpenFile(BUSY_TIMEOUT_MS);
   if (fresh.trouble == Trouble::NONE) {
     Report(what + "moved it to " + aside + " and started over with default preferences");
     return;
@@ -178,7 +211,7 @@ SqlitePrefs::Failure SqlitePrefs::Classify(int code, const std::string& step) co
   return {Trouble::UNUSABLE, message};
 }
 
-SqlitePrefs::Failure SqlitePrefs::OpenFile() {
+SqlitePrefs::Failure SqlitePrefs::OpenFile(int busyTimeoutMs) {
   Failure failure;
   // A FIFO or device at the path would stall or break SQLite, and SQLite would write through a
   // link into whatever it names: the file itself must be a regular file, as for every file the
@@ -203,23 +236,21 @@ SqlitePrefs::Failure SqlitePrefs::OpenFile() {
   if (opened != SQLITE_OK) {
     failure = Classify(opened, "open");
   } else {
-    sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
+    sqlite3_busy_timeout(db_, busyTimeoutMs);
     if (!Execute("PRAGMA journal_mode=DELETE") || !Execute("PRAGMA synchronous=FULL"))
       failure = Classify(sqlite3_extended_errcode(db_), "open");
     else
       failure = CheckIntact();
-    if (failure.trouble == Trouble::NONE && !(Execute(SCHEMA) && Prepare() && Load()))
+    std::map<std::string, Value> stored;
+    if (failure.trouble == Trouble::NONE && !(Execute(SCHEMA) && Prepare() && Load(stored)))
       failure = Classify(sqlite3_extended_errcode(db_), "schema");
-    // A file SQLite could only open read-only (its mode bits, a read-only file system) is read
-    // but never written.
-    if (failure.trouble == Trouble::NONE && sqlite3_db_readonly(db_, "main") == 1) {
-      CloseFile();
-      return {Trouble::UNUSABLE, "it is read-only"};
-    }
+    // What the file holds is taken only once all of it has been read. A file SQLite could only
+    // open read-only (its mode bits, a read-only file system) is read but never written.
+    if (failure.trouble == Trouble::NONE) cache_.MergeStored(std::move(stored));
+    if (failure.trouble == Trouble::NONE && sqlite3_db_readonly(db_, "main") == 1)
+      failure = {Trouble::UNUSABLE, "it is read-only"};
   }
-  if (failure.trouble == Trouble::NONE) return failure;
-  CloseFile();
-  cache_.ForgetLoaded();
+  if (failure.trouble != Trouble::NONE) CloseFile();
   return failure;
 }
 
@@ -246,23 +277,23 @@ bool SqlitePrefs::Prepare() {
   return sqlite3_prepare_v2(db_, UPSERT, -1, &upsert_, nullptr) == SQLITE_OK;
 }
 
-bool SqlitePrefs::Load() {
+bool SqlitePrefs::Load(std::map<std::string, Value>& stored) {
   sqlite3_stmt* rows = nullptr;
   if (sqlite3_prepare_v2(db_, SELECT_ALL, -1, &rows, nullptr) != SQLITE_OK) return false;
   int step;
-  while ((step = sqlite3_step(rows)) == SQLITE_ROW) LoadRow(rows);
+  while ((step = sqlite3_step(rows)) == SQLITE_ROW) LoadRow(rows, stored);
   sqlite3_finalize(rows);
   return step == SQLITE_DONE;
 }
 
-void SqlitePrefs::LoadRow(sqlite3_stmt* row) {
+void SqlitePrefs::LoadRow(sqlite3_stmt* row, std::map<std::string, Value>& stored) {
   const std::string key = ColumnText(row, 0);
   const int type = sqlite3_column_type(row, 1);
   const sqlite3_int64 number = sqlite3_column_int64(row, 1);
   if (type == SQLITE_TEXT) {
-    cache_.Loaded(key, ColumnText(row, 1));
+    stored[key] = ColumnText(row, 1);
   } else if (type == SQLITE_INTEGER && number >= INT_MIN && number <= INT_MAX) {
-    cache_.Loaded(key, static_cast<int>(number));
+    stored[key] = static_cast<int>(number);
   } else {
     Report("prefs: key \"" + key + "\" in " + path_ +
            " holds a value this program never stores (not a string, not a 32-bit integer); "
@@ -277,9 +308,14 @@ void SqlitePrefs::CloseFile() {
   db_ = nullptr;
 }
 
-// A failed save is reported once until one succeeds again; its changes stay pending.
+// A failed save is reported once until one succeeds again; its changes stay pending. A file that
+// could not be used at start-up (reported then) is tried again first.
 void SqlitePrefs::Save() {
-  if (!db_ || cache_.Pending().empty()) return;
+  if (cache_.Pending().empty()) return;
+  if (!db_ && Reopen(RETRY_BUSY_TIMEOUT_MS).trouble != Trouble::NONE) {
+    saveFailing_ = true;
+    return;
+  }
   std::string error;
   if (WritePending(&error)) {
     cache_.AllFlushed();

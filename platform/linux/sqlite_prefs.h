@@ -4,9 +4,12 @@
 //    read-only) is moved aside and replaced by a fresh one; running copies take turns at this,
 //    so one never moves aside the fresh file another has just made
 //  - a file that cannot be opened or written for any other cause (permissions, read-only, I/O,
-//    a full disk, another program's lock) is left as it is: preferences live in memory only,
-//    and the log says so once
-//  - a save that fails keeps its changes for the next save and for the one at exit
+//    a full disk, another program's lock) is left as it is: preferences live in memory, and the
+//    log says so once
+//  - such a file is tried again at every save and at exit; once it opens, what it holds is read
+//    and this run's changes are applied on top (PreferenceCache::MergeStored) and written
+//  - a save that fails keeps its changes for the next save and for the one at exit, and one
+//    log line at exit names the changes that never reached the file
 #pragma once
 
 #include <map>
@@ -24,7 +27,8 @@ namespace platform_linux {
 class SqlitePrefs : public engine::PreferenceStore {
  public:
   SqlitePrefs(std::string path, engine::Log& log);
-  // Tries once more to write what a failed save left pending.
+  // Tries once more to write what a failed save left pending (opening the file first if it
+  // could not be used).
   ~SqlitePrefs() override;
   SqlitePrefs(const SqlitePrefs&) = delete;
   SqlitePrefs& operator=(const SqlitePrefs&) = delete;
@@ -55,13 +59,15 @@ class SqlitePrefs : public engine::PreferenceStore {
 
   void OpenOrStartOver();
   void StartOver(const std::string& what);
-  Failure OpenFile();
+  Failure OpenFile(int busyTimeoutMs);
+  Failure Reopen(int busyTimeoutMs);
+  std::string PendingText() const;
   Failure Classify(int code, const std::string& step) const;
   bool Execute(const char* sql);
   Failure CheckIntact();
   bool Prepare();
-  bool Load();
-  void LoadRow(sqlite3_stmt* row);
+  bool Load(std::map<std::string, Value>& stored);
+  void LoadRow(sqlite3_stmt* row, std::map<std::string, Value>& stored);
   void CloseFile();
   bool WritePending(std::string* error);
   bool WriteOne(const std::string& key, const Value& value);

@@ -6,6 +6,7 @@
 
 #include "platform/linux/atomic_file.h"
 #include "platform/linux/data_dir.h"
+#include "platform/linux/leftovers.h"
 
 namespace platform_linux {
 
@@ -107,6 +108,10 @@ std::vector<engine::ZipEntry> UnzipInMemory(const std::vector<uint8_t>& archiveB
   }
   zip_discard(archive);
   return files;
+}
+
+void ZipDownloads::RemoveLeftovers() {
+  if (!downloadsDir_.empty()) RemoveLeftoversIn(downloadsDir_, log_);
 }
 
 void ZipDownloads::SaveArchive(const std::string& fileName, std::vector<engine::ZipEntry> entries,

@@ -18,6 +18,7 @@ class ZipDownloads : public engine::Zip {
   // A shared archive is saved into the downloads too: the share sheet attaches that file.
   void SaveArchive(const std::string& fileName, std::vector<engine::ZipEntry> entries,
                    engine::ArchiveUse use, engine::Reply<engine::SavedArchive> done) override;
+  void RemoveLeftovers() override;
 
  private:
   engine::SavedArchive Save(const std::string& fileName,

@@ -152,6 +152,45 @@ class AcrossRuns(unittest.TestCase):
             second.ok("press ButtonFavoriteSkinPresssed[0]")
             self.assertEqual(second.ok("state characterShow/label")["text"], "# 5")
 
+    def test_a_preference_file_locked_at_start_gets_this_runs_favorites_once_it_is_free(self):
+        with tempfile.TemporaryDirectory(prefix="pw-fav-lock-") as data_dir:
+            write_stored_text(data_dir, "9")
+            other = sqlite3.connect(os.path.join(data_dir, "prefs.sqlite3"), isolation_level=None)
+            self.addCleanup(other.close)
+            other.execute("BEGIN EXCLUSIVE")  # another program holds the file
+            d = self.session(data_dir)
+            d.ok("press characters[3]")
+            d.ok("press ButtonAddFavoritePressed")
+            self.assertEqual(drive.alert(d), (True, "Skin is added!", "Skin is added to favorite."))
+            # The other program adds a favorite of its own and lets the file go.
+            other.execute("UPDATE prefs SET value = '9,1' WHERE key = 'favorited_ids'")
+            other.execute("COMMIT")
+            d.ok("press PanelAlert.Hide")  # opens the favorites
+            d.ok("press ButtonClosePanelFavoritePressed")
+            d.ok("press ButtonHomePressed")
+            d.ok("press characters[4]")
+            d.ok("press ButtonAddFavoritePressed")
+            self.assertEqual(d.ok("prefs")["prefs"]["favorited_ids"], "9,1,3,4")
+            d.ok("press PanelAlert.Hide")
+            self.assertEqual([d.ok(f"state {slot(i)}")["sprite"]["image"] for i in range(4)],
+                             ["Skins/9", "Skins/1", "Skins/3", "Skins/4"], "the merged list shows")
+            self.assertEqual(d.finish()[0], 0, d.stderr())
+            stored = other.execute("SELECT value FROM prefs WHERE key = 'favorited_ids'")
+            self.assertEqual(stored.fetchone(), ("9,1,3,4",))
+
+    def test_a_preference_file_locked_until_exit_names_what_was_lost(self):
+        with tempfile.TemporaryDirectory(prefix="pw-fav-lock-") as data_dir:
+            write_stored_text(data_dir, "9")
+            other = sqlite3.connect(os.path.join(data_dir, "prefs.sqlite3"), isolation_level=None)
+            self.addCleanup(other.close)
+            other.execute("BEGIN EXCLUSIVE")
+            d = self.session(data_dir)
+            d.ok("press characters[3]")
+            d.ok("press ButtonAddFavoritePressed")
+            self.assertEqual(d.finish()[0], 0, d.stderr())
+            self.assertIn('these changes are lost: favorited_ids="3"', d.stderr())
+            other.execute("COMMIT")
+
     def test_any_stored_text_gives_at_most_sixteen_good_slots(self):
         # (stored text, the ids it holds, the first 16 at least); an id without a catalog image
         # has an empty slot.

@@ -8,6 +8,8 @@ usage: test_packs.py PATH/TO/pebblewick PATH/TO/assets
 import json
 import os
 import sys
+import tempfile
+import unittest
 import urllib.parse
 import zipfile
 
@@ -125,6 +127,39 @@ class Packs(drive.MainScreenTestCase):
         prefs = d.ok("prefs")["prefs"]
         self.assertEqual(prefs["pack_skin_5_version"], 1)
         self.assertNotIn("pack_favorites_version", prefs)
+
+
+class Leftovers(unittest.TestCase):
+    def test_a_start_clears_what_writes_cut_off_by_a_kill_left_in_the_folders_it_saves_to(self):
+        with tempfile.TemporaryDirectory(prefix="pw-leftovers-") as data_dir:
+            game = os.path.join(data_dir, "storage", drive.GAME)
+            mojang = os.path.dirname(game)
+            leftovers = [
+                os.path.join(data_dir, "Pictures", "Pebblewick", ".Skin2.png.tmp-0123456789abcdef"),
+                os.path.join(data_dir, "Downloads", ".Pebblewick Skin 3.mcpack.tmp-00ff00ff00ff00ff"),
+                os.path.join(game, ".custom.png.tmp-abcdefabcdef0123"),
+                os.path.join(mojang, "skin_packs", ".Pebblewick Skin 3.new-Ab12Cd", "manifest.json"),
+                os.path.join(mojang, ".Pebblewick Skin 3.new-Zy98Xw", "manifest.json"),
+            ]
+            kept = [
+                os.path.join(data_dir, "Downloads", ".Pebblewick Skin 3.mcpack.tmp-keep"),
+                os.path.join(data_dir, "Downloads", "notes.tmp-0123456789abcdef"),
+                os.path.join(mojang, "skin_packs", "Pebblewick Skin 3", "manifest.json"),
+            ]
+            for path in leftovers + kept:
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, "w") as f:
+                    f.write("{}")
+            d = drive.start(data_dir=data_dir)
+            self.addCleanup(d.close)
+            d.open_main()
+            for path in leftovers:
+                self.assertFalse(os.path.exists(path), path)
+            for path in kept:
+                self.assertTrue(os.path.exists(path), path)
+            self.assertEqual(os.listdir(os.path.join(mojang, "skin_packs")), ["Pebblewick Skin 3"])
+            self.assertEqual(len([line for line in d.ok("log")["lines"] if "cut off" in line]), 5)
+            self.assertEqual(d.finish()[0], 0, d.stderr())
 
 
 if __name__ == "__main__":

@@ -130,4 +130,25 @@ TEST_F(FavoriteStore, AValueOfTheWrongTypeReadsAsEmpty) {
   EXPECT_EQ(Text(), "5");
 }
 
+// A run that could not read the stored list (another program held the file) meets it again:
+// what it added and removed is applied to the list as it now stands.
+TEST(MergeFavoriteIds, AppliesThisRunsAdditionsAndRemovalsToTheStoredList) {
+  struct Case {
+    const char* what;
+    std::string base, ours, theirs, merged;
+  } const cases[] = {
+      {"added while the list was unread", "", "5", "1,2", "1,2,5"},
+      {"added in both runs", "", "2,7", "1,2", "1,2,7"},
+      {"added to a missing list", "", "4", "", "4"},
+      {"removed here, kept there", "1,2", "1", "1,2,3", "1,3"},
+      {"removed in both runs", "1,2", "1", "1", "1"},
+      {"one of a repeat removed", "3,3", "3", "3,3,4", "3,4"},
+      {"added and removed again", "", "", "9", "9"},
+      {"no change keeps their text", "3,3", "3,3", "007,x,8", "007,x,8"},
+      {"read past the capacity", "", "16", Ids(0, 16), Ids(0, 17)},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(favorites::MergeFavoriteIds(c.base, c.ours, c.theirs), c.merged) << c.what;
+}
+
 }  // namespace

@@ -42,7 +42,8 @@ struct Favorites : MainSceneFixture {
   }
   int LegacyId() {
     for (int id = 0; id < SceneMainManager::SKIN_COUNT; ++id)
-      if (SkinImage::LoadResource(e.GetResources(), SceneMainManager::SkinResourceName(id))
+      if (skin_model::SkinImage::LoadResource(e.GetResources(),
+                                              SceneMainManager::SkinResourceName(id))
               .Height() == 32)
         return id;
     ADD_FAILURE() << "the catalog holds no legacy skin";

@@ -48,7 +48,7 @@ TEST_F(FrameDemand, InputAndTimedWaitsAskForTheFrameTheyNeed) {
   EXPECT_FALSE(e.NeedsFrame(FRAME));
 
   engine::Object& holder = e.CurrentScene()->CreateObject("holder");
-  auto& animator = holder.AddComponent<Helper::Rotator>();
+  auto& animator = holder.AddComponent<skin_model::Helper::Rotator>();
   te.Frames(1);
   EXPECT_TRUE(e.NeedsFrame(FRAME)) << "an animator keeps turning";
   animator.enabled = false;

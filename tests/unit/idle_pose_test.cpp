@@ -44,7 +44,7 @@ struct Viewer {
     Press("characters[0]");
     te.Frames(1, FRAME);
   }
-  Body& body() { return *m->characterShow->body; }
+  skin_model::Body& body() { return *m->characterShow->body; }
   // Whether a frame is asked for now (what a front end draws by).
   bool Moving() { return te.engine.NeedsFrame(0); }
 
@@ -57,10 +57,10 @@ float TurnDegrees(const engine::Quat& q) {
 }
 
 // The lowest world height of any first-layer corner of the figure.
-float LowestCorner(Body& b) {
+float LowestCorner(skin_model::Body& b) {
   float lowest = std::numeric_limits<float>::infinity();
   for (size_t i = 0; i < ViewerView::BODY_LAYER_PARTS; ++i) {
-    const BodyPart& part = *b.parts[i];
+    const skin_model::BodyPart& part = *b.parts[i];
     const float w = part.front->GetTransform().localScale.x / 2,
                 h = part.front->GetTransform().localScale.y / 2,
                 d = part.left->GetTransform().localScale.x / 2;
@@ -76,11 +76,11 @@ float LowestCorner(Body& b) {
 TEST(IdlePose, TurnsEachLimbAboutItsJointWithBothLayersTogetherAndTheFeetOnThePedestal) {
   Viewer v;
   v.OpenViewer();
-  Body& b = v.body();
+  skin_model::Body& b = v.body();
   const float pedestal = v.m->characterShow->GetTransform().Position().y;
   const struct {
     const char* name;
-    BodyPart *first, *second;
+    skin_model::BodyPart *first, *second;
     engine::Vec3 joint;  // in the part, from its middle, as built (skin pixels)
     float most;          // degrees it may turn
   } LIMBS[] = {
@@ -157,7 +157,7 @@ TEST(IdlePose, ShowsWhereTheOptionTheSystemAndTheRunLetIt) {
 TEST(IdlePose, HoldsStill30SecondsAfterTheLastInputAndRestsWhenTheViewerCloses) {
   Viewer v;
   v.OpenViewer();
-  IdlePose& pose = *v.m->idlePose;
+  skin_model::IdlePose& pose = *v.m->idlePose;
   v.te.Frames(29 * 60, FRAME);
   EXPECT_TRUE(v.Moving()) << "29 s after the tap that opened it";
   v.te.Frames(90, FRAME);
@@ -178,7 +178,7 @@ TEST(IdlePose, HoldsStill30SecondsAfterTheLastInputAndRestsWhenTheViewerCloses) 
   v.Press("ButtonHomePressed");
   v.te.Frames(1, FRAME);
   EXPECT_EQ(pose.Phase(), 0);
-  for (BodyPart* part : v.body().parts)
+  for (skin_model::BodyPart* part : v.body().parts)
     EXPECT_EQ(TurnDegrees(part->GetTransform().localRotation), 0);
   EXPECT_FALSE(v.Moving()) << "the grid is still";
 }

@@ -85,7 +85,7 @@ TEST_F(MainAds, AShownBannerLiftsTheBarsAndThePictureAboveItsStrip) {
   const float next = Top("ButtonNextPressed"), favorite = Top("ButtonAddFavoritePressed");
   engine::Camera& camera = *te.engine.CurrentScene()->MainCamera();
   std::vector<float> before;
-  for (Character* figure : m->characters)
+  for (skin_model::Character* figure : m->characters)
     before.push_back(camera.WorldToCanvas(figure->GetTransform().Position()).y);
 
   ASSERT_EQ(mobile->FinishLoad(ids.BANNER_ID, true), 1);

@@ -208,12 +208,14 @@ TEST_F(MainScreen, CurrentSkinImageIsAFreshCopyInTheStoredLayout) {
   Open();
   int legacy = -1;
   for (int id = 0; id < SceneMainManager::SKIN_COUNT && legacy < 0; ++id)
-    if (SkinImage::LoadResource(e.GetResources(), "Skins/" + std::to_string(id)).Height() == 32)
+    if (skin_model::SkinImage::LoadResource(e.GetResources(), "Skins/" + std::to_string(id))
+            .Height() == 32)
       legacy = id;
   ASSERT_GE(legacy, 0) << "the catalog holds legacy skins";
   m->ShowSkin(legacy);
-  SkinImage a = m->CurrentSkinImage(), b = m->CurrentSkinImage();
-  SkinImage stored = SkinImage::LoadResource(e.GetResources(), "Skins/" + std::to_string(legacy));
+  skin_model::SkinImage a = m->CurrentSkinImage(), b = m->CurrentSkinImage();
+  skin_model::SkinImage stored =
+      skin_model::SkinImage::LoadResource(e.GetResources(), "Skins/" + std::to_string(legacy));
   EXPECT_EQ(a.Width(), 64);
   EXPECT_EQ(a.Height(), 32);
   EXPECT_FALSE(a.SameImage(b));

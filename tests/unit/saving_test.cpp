@@ -147,8 +147,8 @@ struct Saving : MainSceneFixture {
     EXPECT_EQ(Get<engine::Text>("panelAlert/line2").text, line2);
   }
   std::vector<uint8_t> SkinPng(int id) {
-    SkinImage skin =
-        SkinImage::LoadResource(e.GetResources(), SceneMainManager::SkinResourceName(id));
+    skin_model::SkinImage skin = skin_model::SkinImage::LoadResource(
+        e.GetResources(), SceneMainManager::SkinResourceName(id));
     return skin.EncodePng();
   }
   static std::vector<uint8_t> Read(const std::string& path) {
@@ -249,7 +249,7 @@ TEST_F(Saving, TheGalleryGetsAFreshCopyNamedForTheIdAndItsAnswerBecomesTheAlert)
     bool success;
   };
   const Answer answers[] = {{std::nullopt, true}, {"", true}, {" ", false}, {"disk full", false}};
-  SkinImage resource = SkinImage::LoadResource(e.GetResources(), "Skins/0");
+  skin_model::SkinImage resource = skin_model::SkinImage::LoadResource(e.GetResources(), "Skins/0");
   for (const Answer& a : answers) {
     SCOPED_TRACE(a.error ? "\"" + *a.error + "\"" : "absent");
     m->panelAlert->Hide();
@@ -291,6 +291,9 @@ TEST_F(Saving, TheGameFolderIsFoundByTryingEveryPrefixFromTheRootDownAndCustomPn
 
   Press("ButtonSavePressed");
   TakeSounds();
+  // What the screen's start looked up to clear leftovers is not the save's.
+  platform.calls.clear();
+  files.asked.clear();
   Press("ButtonSaveMCPEPressed");
   EXPECT_EQ(platform.calls,
             std::vector<std::string>{"android.os.Environment.getExternalStorageDirectory"});

@@ -300,8 +300,9 @@ struct Obstacle {
 
 class SqlitePrefsObstacleTest : public SqlitePrefsTest {
  protected:
-  // The file survives the session untouched, nothing is moved aside, the log says so once, and
-  // once the obstacle is gone the stored value is still there.
+  // The file survives the session untouched, nothing is moved aside, the log says so once at
+  // start and names the change it could not keep at exit, and once the obstacle is gone the
+  // stored value is still there.
   void ExpectLeftAsItIs(const Obstacle& obstacle) {
     SCOPED_TRACE(obstacle.what);
     {
@@ -323,9 +324,10 @@ class SqlitePrefsObstacleTest : public SqlitePrefsTest {
     obstacle.remove(path);
     EXPECT_TRUE(BrokenFiles().empty());
     EXPECT_EQ(ReadFileBytes(path), original);
-    ASSERT_EQ(log.Lines().size(), 1u) << testing::PrintToString(log.Lines());
+    ASSERT_EQ(log.Lines().size(), 2u) << testing::PrintToString(log.Lines());
     EXPECT_THAT(log.Lines()[0], HasSubstr(path));
     EXPECT_THAT(log.Lines()[0], HasSubstr("left as it is"));
+    EXPECT_THAT(log.Lines()[1], HasSubstr("these changes are lost: sound=2"));
     EXPECT_EQ(Open()->GetInt("sound", 1), 0);
   }
 };
@@ -453,6 +455,56 @@ TEST_F(SqlitePrefsTest, AFailedSaveIsRetriedAtTheNextSaveAndAtExit) {
   prefs.reset();  // quitting
   EXPECT_EQ(SqlitePrefs(path, log).GetInt("second", 0), 2) << "the exit wrote it";
   EXPECT_EQ(log.Lines().size(), 2u) << testing::PrintToString(log.Lines());
+}
+
+// The file is locked by another program when the store starts, which meanwhile writes values of
+// its own; once the lock is gone, a save reads the file and writes this run's changes on top.
+TEST_F(SqlitePrefsTest, AFileLockedAtStartIsMergedWithAtTheFirstSaveAfterTheLock) {
+  RunSql(path,
+         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+         "INSERT INTO prefs VALUES ('favorited_ids', '1'), ('sound_is_on', 1), ('plays', 8)");
+  auto other = std::make_unique<OtherWriter>(path);
+  auto prefs = Open();
+  ASSERT_FALSE(prefs->IsPersistent());
+  prefs->SetString("favorited_ids", "5");
+  prefs->SetInt("sound_is_on", -1);
+  prefs->Save();
+  EXPECT_FALSE(prefs->IsPersistent()) << "still locked";
+  other.reset();
+  RunSql(path,
+         "UPDATE prefs SET value = '1,2' WHERE key = 'favorited_ids';"
+         "UPDATE prefs SET value = 9 WHERE key = 'plays'");
+  prefs->Save();
+  EXPECT_TRUE(prefs->IsPersistent());
+  const std::map<std::string, Value> merged = {
+      {"favorited_ids", "1,2,5"}, {"sound_is_on", -1}, {"plays", 9}};
+  EXPECT_EQ(prefs->All(), merged) << "the merged state is what the app reads";
+  EXPECT_EQ(Open()->All(), merged) << "and what the file holds";
+  ASSERT_EQ(log.Lines().size(), 2u) << testing::PrintToString(log.Lines());
+  EXPECT_THAT(log.Lines()[1], HasSubstr("can be used again"));
+}
+
+TEST_F(SqlitePrefsTest, AFileLockedUntilExitIsTriedAtExitAndWhatIsLostIsOneLine) {
+  RunSql(path, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
+  {
+    OtherWriter other(path);
+    auto prefs = Open();
+    prefs->SetString("favorited_ids", "3,4");
+    prefs->SetInt("sound_is_on", -1);
+    prefs->Save();
+  }
+  ASSERT_EQ(log.Lines().size(), 2u) << testing::PrintToString(log.Lines());
+  EXPECT_THAT(log.Lines()[1], HasSubstr("before exit"));
+  EXPECT_THAT(log.Lines()[1], HasSubstr("favorited_ids=\"3,4\", sound_is_on=-1"));
+  EXPECT_TRUE(Open()->All().empty());
+
+  auto other = std::make_unique<OtherWriter>(path);
+  auto prefs = Open();
+  prefs->SetInt("sound_is_on", -1);
+  prefs->Save();
+  other.reset();
+  prefs.reset();  // quitting after the lock is gone
+  EXPECT_EQ(Open()->All(), (std::map<std::string, Value>{{"sound_is_on", -1}}));
 }
 
 // Two copies start on the same damaged file at once; each saves its own key. Before copies took

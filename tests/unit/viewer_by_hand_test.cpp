@@ -62,7 +62,7 @@ TEST_F(ViewerByHand, ATiltedFigureRestsOnItsPedestal) {
   auto lowestAndMiddle = [&] {
     float lowest = 1e9f;
     for (int p = 0; p < 6; ++p) {
-      const BodyPart& part = *m->characterShow->body->parts[p];
+      const skin_model::BodyPart& part = *m->characterShow->body->parts[p];
       const engine::Vec3 size{part.front->GetTransform().localScale.x,
                               part.front->GetTransform().localScale.y,
                               part.left->GetTransform().localScale.x};

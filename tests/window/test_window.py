@@ -22,7 +22,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "drive"))
-from drive import program_and_assets  # noqa: E402  (the drive tests' command line)
+from drive import home_env, program_and_assets  # noqa: E402  (the drive tests' command line)
 from needed_tools import needs  # noqa: E402
 
 try:
@@ -81,9 +81,13 @@ class ProgramWindow(unittest.TestCase):
             stderr=subprocess.DEVNULL)
         self.addCleanup(stop, xvfb)
         os.close(write)
+        # The user's folders inside the test's own: what the program, openbox or Mesa keep
+        # there (a log, a shader cache) stays in it.
         with os.fdopen(read) as display:
-            self.env = dict(os.environ, DISPLAY=":" + display.readline().strip(),
-                            ALSOFT_DRIVERS="null")
+            self.env = dict(home_env(os.path.join(self.data.name, "home")),
+                            DISPLAY=":" + display.readline().strip(), ALSOFT_DRIVERS="null")
+        for folder in ("XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"):
+            os.makedirs(self.env[folder])
         if dpi:
             # What xrdb -merge would leave: the resources that toolkits read the scale from. The
             # connection stays open, as the server resets the screen when its last one closes.
@@ -394,9 +398,7 @@ class LaunchingAndPasting(ProgramWindow):
         env = {k: v for k, v in self.env.items()
                if k not in ("XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "MAILER", "KDE_FULL_SESSION",
                             "GNOME_DESKTOP_SESSION_ID")}
-        env.update(BROWSER=browser, HOME=self.data.name,
-                   XDG_CONFIG_HOME=os.path.join(self.data.name, "config"),
-                   XDG_DATA_HOME=os.path.join(self.data.name, "share"))
+        env.update(BROWSER=browser)
         port = self.server.server_address[1]
         self.start_program(
             "--size", "450x800", env=env,
