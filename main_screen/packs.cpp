@@ -12,6 +12,8 @@
 #include "skin_model/body.h"
 #include "skin_model/skin_layout.h"
 
+namespace main_screen {
+
 namespace {
 
 constexpr const char* FAVORITES_TITLE = "Pebblewick Favorites";
@@ -172,3 +174,5 @@ void SceneMainManager::OnPackSaved(const engine::SavedArchive& saved, const std:
   if (share) sheet.Share(saved.path, title, "Skins for Minecraft: open the pack to add them!");
   PlaySuccessSound();
 }
+
+}  // namespace main_screen

@@ -6,6 +6,8 @@
 #include "favorites/favorite_manager.h"
 #include "main_screen/scene_main_manager.h"
 
+namespace main_screen {
+
 namespace {
 
 // The skins of the page on show, then of the next and the previous page, then the favorites:
@@ -140,3 +142,5 @@ skin_model::SkinImage SceneMainManager::CurrentSkinImage() {
   copy.WriteAll(source.ReadAll());
   return copy;
 }
+
+}  // namespace main_screen

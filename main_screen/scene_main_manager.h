@@ -37,6 +37,8 @@ namespace skin_model {
 class IdlePose;
 }  // namespace skin_model
 
+namespace main_screen {
+
 class SceneMainManager : public engine::Component {
  public:
   static constexpr int SKIN_COUNT = skin_catalog::SKIN_COUNT;
@@ -268,3 +270,5 @@ class SceneMainManager : public engine::Component {
   // Writes the PNG of a fresh copy of the viewer's skin; a failure goes to the log.
   bool WriteCurrentSkin(const std::string& path);
 };
+
+}  // namespace main_screen

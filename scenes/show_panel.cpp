@@ -11,7 +11,7 @@ namespace scenes {
 
 constexpr engine::Color FAVORITE_FILL{0.86f, 0.29f, 0.43f, 1};
 
-void BuildShowPanel(engine::Object& canvas, SceneMainManager& m) {
+void BuildShowPanel(engine::Object& canvas, main_screen::SceneMainManager& m) {
   engine::Object& panel = BuildBottomBar(canvas, "panelShow");
   ButtonStyle style{theme::BUTTON, theme::INK, 40};
   const float y = 28, h = 94;

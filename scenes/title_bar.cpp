@@ -7,7 +7,7 @@
 
 namespace scenes {
 
-void BuildTitleBar(engine::Object& canvas, SceneMainManager& m) {
+void BuildTitleBar(engine::Object& canvas, main_screen::SceneMainManager& m) {
   engine::Image& bar = AddPanel(canvas, "titleBar",
                                 {0, 0, engine::Canvas::WIDTH, theme::TITLE_BAR_HEIGHT}, theme::BAR);
   AddText(bar.GetObject(), "title", {32, 0, 400, theme::TITLE_BAR_HEIGHT}, "Pebblewick", 46,

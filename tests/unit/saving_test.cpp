@@ -148,7 +148,7 @@ struct Saving : MainSceneFixture {
   }
   std::vector<uint8_t> SkinPng(int id) {
     skin_model::SkinImage skin = skin_model::SkinImage::LoadResource(
-        e.GetResources(), SceneMainManager::SkinResourceName(id));
+        e.GetResources(), main_screen::SceneMainManager::SkinResourceName(id));
     return skin.EncodePng();
   }
   static std::vector<uint8_t> Read(const std::string& path) {
