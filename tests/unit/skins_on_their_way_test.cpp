@@ -160,7 +160,7 @@ struct FavoritesOnTheirWay : testing::Test {
     scenes::RegisterScenes(e);
     ASSERT_TRUE(e.LoadSceneNow("Main"));
     te.Frames(1);
-    m = e.CurrentScene()->Find("SceneMainManager")->GetComponent<SceneMainManager>();
+    m = e.CurrentScene()->Find("SceneMainManager")->GetComponent<main_screen::SceneMainManager>();
     for (int id : favorites) m->favoriteManager->AddSkinId(id);
     m->ButtonNextPressed();  // a page change tells the store what is wanted
     te.Frames(1);
@@ -189,7 +189,7 @@ struct FavoritesOnTheirWay : testing::Test {
   TestFetcher fetcher;
   testing_services::TestEngine te{temp.Path().string()};
   engine::Engine& e = te.engine;
-  SceneMainManager* m = nullptr;
+  main_screen::SceneMainManager* m = nullptr;
 };
 
 TEST_F(FavoritesOnTheirWay, AreFetchedFirstAndFillTheirSlotsAsTheyArrive) {
