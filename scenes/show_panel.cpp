@@ -35,7 +35,7 @@ void BuildShowPanel(engine::Object& canvas, main_screen::SceneMainManager& m) {
                                      {18, 244 - top, 196, 72}, "⚑ Report", quiet);
   m.catalogOnlyButtons.push_back(&report);
   engine::Object& pack =
-      AddButton(panel, PW_HANDLER(m, ButtonPackPressed), {18, 328 - top, 196, 72}, "Pack", quiet);
+      AddButton(panel, PW_HANDLER(m, ButtonPackPressed), {18, 336 - top, 196, 72}, "Pack", quiet);
   CloseUpRows(panel, {save.GetComponent<engine::Widget>(), report.GetComponent<engine::Widget>(),
                       pack.GetComponent<engine::Widget>()});
   panel.SetActive(false);

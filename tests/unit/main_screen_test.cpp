@@ -277,7 +277,7 @@ TEST_F(MainScreen, WithSoundOffEveryFlowRunsSilently) {
 TEST_F(MainScreen, TapsBetweenFiguresAndOnBarsOpenNothing) {
   Open();
   for (engine::Vec2 canvas :
-       {engine::Vec2{360, 700}, engine::Vec2{360, 40}, engine::Vec2{8, 1200}}) {
+       {engine::Vec2{360, 700}, engine::Vec2{250, 40}, engine::Vec2{8, 1200}}) {
     test_helpers::Tap(te, e.GetCanvas().CanvasToScreen(canvas));
     EXPECT_FALSE(m->characterShow->GetObject().ActiveSelf()) << canvas.x << "," << canvas.y;
   }

@@ -102,6 +102,7 @@ class TestPlatform : public engine::PlatformClasses {
 
 class TestShare : public engine::ShareSheet {
  public:
+  bool OpensSheetFor(const std::string&) override { return true; }
   void Share(const std::string& file, const std::string& subject,
              const std::string& text) override {
     shared.push_back({file, subject, text});
