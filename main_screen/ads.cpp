@@ -4,6 +4,8 @@
 #include "engine/engine.h"
 #include "main_screen/scene_main_manager.h"
 
+namespace main_screen {
+
 void SceneMainManager::SetUpBanner() {
   engine::MobileAds& network = *GetEngine().GetServices().mobileAds;
   bannerView = network.CreateBanner(ads::AdIds(GetEngine().GetSettings()).BANNER_ID,
@@ -34,3 +36,5 @@ void SceneMainManager::OnExitInterstitialClosed() {
   exitInterstitial->LoadAd(engine::AdRequest{});
   panelExit->SetActive(true);
 }
+
+}  // namespace main_screen

@@ -5,6 +5,8 @@
 #include "main_screen/scene_main_manager.h"
 #include "panels/panel_alert.h"
 
+namespace main_screen {
+
 void SceneMainManager::ButtonAddFavoritePressed() {
   if (favoriteManager->SkinIdIsInFavorite(currentSkinId)) {
     favoriteManager->RemoveSkinId(currentSkinId);
@@ -43,3 +45,5 @@ void SceneMainManager::ButtonFavoriteSkinPresssed(int index) {
   panelFavorite->Hide();
   PlayClickSound();
 }
+
+}  // namespace main_screen

@@ -8,6 +8,8 @@
 #include "main_screen/scene_main_manager.h"
 #include "panels/panel_alert.h"
 
+namespace main_screen {
+
 namespace {
 
 constexpr size_t MAX_SKIN_FILE_BYTES = 1 << 20;
@@ -71,3 +73,5 @@ void SceneMainManager::ButtonOpenSkinPressed() {
 void SceneMainManager::ShowOpenSkinButton() {
   if (openSkinButton) openSkinButton->SetActive(GetEngine().GetServices().picker->Available());
 }
+
+}  // namespace main_screen

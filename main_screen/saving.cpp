@@ -9,6 +9,8 @@
 #include "main_screen/scene_main_manager.h"
 #include "panels/panel_alert.h"
 
+namespace main_screen {
+
 namespace {
 
 constexpr const char* GALLERY_ALBUM = "Pebblewick";
@@ -166,3 +168,5 @@ bool SceneMainManager::WriteCurrentSkin(const std::string& path) {
   GetEngine().GetLog().Write(error);
   return false;
 }
+
+}  // namespace main_screen

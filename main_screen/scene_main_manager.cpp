@@ -4,6 +4,8 @@
 #include "engine/expect.h"
 #include "panels/fader.h"
 
+namespace main_screen {
+
 void SceneMainManager::Awake() {
   pageIndex = 0;
   skinCount = SKIN_COUNT;
@@ -65,3 +67,5 @@ void SceneMainManager::ButtonSoundClicked() {
 void SceneMainManager::ShowSoundSetting() {
   if (currentSoundText) currentSoundText->text = sound.Label();
 }
+
+}  // namespace main_screen

@@ -37,6 +37,8 @@ namespace skin_model {
 class IdlePose;
 }  // namespace skin_model
 
+namespace main_screen {
+
 class SceneMainManager : public engine::Component {
  public:
   static constexpr int SKIN_COUNT = skin_catalog::SKIN_COUNT;
@@ -166,6 +168,11 @@ class SceneMainManager : public engine::Component {
   void ButtonSharePackPressed();
   void ButtonPackPressed();
   void ExportFavoritesPack(bool share);
+  // Favorites whose images are on their way (a front end that fetches the catalog over the
+  // network): the pack waits for them, and fails as a failed save does if one cannot come.
+  std::vector<std::string> FavoritesOnTheirWay();
+  engine::Routine ExportFavoritesPackOnArrival(bool share, std::vector<std::string> coming);
+  bool packAwaitsSkins = false;
   // A catalog skin, or the own skin, as a pack holds it (64×64); none without an image.
   std::optional<packs::PackSkin> PackSkinOf(int id);
   void ExportPack(const std::string& title, const std::string& prefsKey,
@@ -263,3 +270,5 @@ class SceneMainManager : public engine::Component {
   // Writes the PNG of a fresh copy of the viewer's skin; a failure goes to the log.
   bool WriteCurrentSkin(const std::string& path);
 };
+
+}  // namespace main_screen

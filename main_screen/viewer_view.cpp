@@ -11,6 +11,8 @@
 #include "skin_model/character.h"
 #include "skin_model/idle_pose.h"
 
+namespace main_screen {
+
 namespace {
 
 float Spread(const std::map<engine::PointerId, engine::Vec2>& two) {
@@ -119,3 +121,5 @@ void ViewerView::Reset() {
   zoom_ = 1;
   ZoomBy(0);
 }
+
+}  // namespace main_screen

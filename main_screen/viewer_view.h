@@ -21,6 +21,8 @@ class Character;
 class IdlePose;
 }  // namespace skin_model
 
+namespace main_screen {
+
 // The viewer figure's tilt and zoom and the fingers that change them. The main screen owns one
 // and hands it the viewer's figure once the scene has made it.
 class ViewerView {
@@ -57,3 +59,5 @@ class ViewerView {
   // each at its canvas point as of the last frame.
   std::map<engine::PointerId, engine::Vec2> grabs_;
 };
+
+}  // namespace main_screen

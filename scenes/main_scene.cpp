@@ -16,7 +16,7 @@ void BuildMainScene(engine::Scene& scene) {
   scene.GetEngine().GetCanvas().barColor = theme::BAR;
   engine::Object& controller = scene.CreateObject("SceneMainManager");
   controller.AddComponent<engine::AudioSource>();
-  auto& manager = controller.AddComponent<SceneMainManager>();
+  auto& manager = controller.AddComponent<main_screen::SceneMainManager>();
   manager.favoriteManager =
       &scene.CreateObject("FavoriteManager").AddComponent<favorites::FavoriteManager>();
   BuildMainWorld(scene, manager, emptySkin);

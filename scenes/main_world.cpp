@@ -76,7 +76,7 @@ skin_model::Character& BuildViewer(engine::Scene& scene, const skin_model::SkinI
 
 }  // namespace
 
-void BuildMainWorld(engine::Scene& scene, SceneMainManager& manager,
+void BuildMainWorld(engine::Scene& scene, main_screen::SceneMainManager& manager,
                     const skin_model::SkinImage& emptySkin) {
   BuildCamera(scene);
   manager.plane = &BuildPlane(scene);

@@ -26,11 +26,11 @@ struct Viewer {
                   std::optional<int> option = std::nullopt)
       : te(PW_ASSET_DIR, std::move(settings)) {
     te.engine.SetHost(host);
-    if (option) te.prefs.SetInt(SceneMainManager::KEY_IDLE_POSE_IS_ON, *option);
+    if (option) te.prefs.SetInt(main_screen::SceneMainManager::KEY_IDLE_POSE_IS_ON, *option);
     scenes::RegisterScenes(te.engine);
     EXPECT_TRUE(te.engine.LoadSceneNow("Main"));
     te.Frames(1);
-    m = Find("SceneMainManager").GetComponent<SceneMainManager>();
+    m = Find("SceneMainManager").GetComponent<main_screen::SceneMainManager>();
   }
   engine::Object& Find(const std::string& path) {
     engine::Object* o = te.engine.CurrentScene()->Find(path);
@@ -49,7 +49,7 @@ struct Viewer {
   bool Moving() { return te.engine.NeedsFrame(0); }
 
   testing_services::TestEngine te;
-  SceneMainManager* m = nullptr;
+  main_screen::SceneMainManager* m = nullptr;
 };
 
 float TurnDegrees(const engine::Quat& q) {
@@ -59,7 +59,7 @@ float TurnDegrees(const engine::Quat& q) {
 // The lowest world height of any first-layer corner of the figure.
 float LowestCorner(skin_model::Body& b) {
   float lowest = std::numeric_limits<float>::infinity();
-  for (size_t i = 0; i < ViewerView::BODY_LAYER_PARTS; ++i) {
+  for (size_t i = 0; i < main_screen::ViewerView::BODY_LAYER_PARTS; ++i) {
     const skin_model::BodyPart& part = *b.parts[i];
     const float w = part.front->GetTransform().localScale.x / 2,
                 h = part.front->GetTransform().localScale.y / 2,
@@ -95,7 +95,8 @@ TEST(IdlePose, TurnsEachLimbAboutItsJointWithBothLayersTogetherAndTheFeetOnThePe
     joints.push_back(limb.first->GetTransform().localPosition +
                      limb.first->GetTransform().localRotation.Rotate(limb.joint));
   std::vector<float> widest(std::size(LIMBS), 0);
-  for (const float tilt : {0.f, ViewerView::TILT_LIMIT, -ViewerView::TILT_LIMIT}) {
+  for (const float tilt :
+       {0.f, main_screen::ViewerView::TILT_LIMIT, -main_screen::ViewerView::TILT_LIMIT}) {
     SCOPED_TRACE(tilt);
     v.m->viewer.TiltBy(tilt - v.m->viewer.Tilt());
     for (int frame = 0; frame < 20 * 60; frame += 7) {
@@ -197,7 +198,7 @@ TEST(IdlePose, TheOptionInMoreIsKeptAndSaysWhatItIs) {
   EXPECT_GT(held, 0);
   v.Press("ButtonIdlePoseClicked");
   EXPECT_EQ(label.text, "Idle pose : Off");
-  EXPECT_EQ(v.te.prefs.GetInt(SceneMainManager::KEY_IDLE_POSE_IS_ON, 0), -1);
+  EXPECT_EQ(v.te.prefs.GetInt(main_screen::SceneMainManager::KEY_IDLE_POSE_IS_ON, 0), -1);
   v.Press("ButtonClosePanelMorePressed");
   v.te.Frames(2, FRAME);
   EXPECT_FALSE(v.Moving()) << "switched off, the viewer is still";

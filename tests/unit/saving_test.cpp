@@ -102,6 +102,7 @@ class TestPlatform : public engine::PlatformClasses {
 
 class TestShare : public engine::ShareSheet {
  public:
+  bool OpensSheetFor(const std::string&) override { return true; }
   void Share(const std::string& file, const std::string& subject,
              const std::string& text) override {
     shared.push_back({file, subject, text});
@@ -147,7 +148,7 @@ struct Saving : MainSceneFixture {
   }
   std::vector<uint8_t> SkinPng(int id) {
     skin_model::SkinImage skin = skin_model::SkinImage::LoadResource(
-        e.GetResources(), SceneMainManager::SkinResourceName(id));
+        e.GetResources(), main_screen::SceneMainManager::SkinResourceName(id));
     return skin.EncodePng();
   }
   static std::vector<uint8_t> Read(const std::string& path) {
