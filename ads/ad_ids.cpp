@@ -1,5 +1,7 @@
 #include "ads/ad_ids.h"
 
+namespace ads {
+
 AdIds::AdIds(const engine::Settings& settings)
     : APP_ID_1(settings.adIds[0]),
       APP_ID_2(settings.adIds[1]),
@@ -11,3 +13,5 @@ AdIds::AdIds(const engine::Settings& settings)
       UNIT_ID_8(settings.adIds[7]),
       BANNER_ID(settings.adIds[8]),
       UNIT_ID_10(settings.adIds[9]) {}
+
+}  // namespace ads

@@ -8,6 +8,8 @@
 
 #include "engine/settings.h"
 
+namespace ads {
+
 class AdIds {
  public:
   explicit AdIds(const engine::Settings& settings);
@@ -23,3 +25,5 @@ class AdIds {
   const std::string BANNER_ID;
   const std::string UNIT_ID_10;
 };
+
+}  // namespace ads

@@ -10,7 +10,11 @@
 
 #include "engine/clock.h"
 
+namespace ads {
+
 inline nlohmann::json AnalyticsEvent(const std::string& name, const engine::Clock& clock) {
   const double time = std::round(clock.frameClock * 1000) / 1000;
   return {{"name", name}, {"time", time}};
 }
+
+}  // namespace ads

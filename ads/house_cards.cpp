@@ -95,6 +95,29 @@ engine::Sprite SkinFace(engine::ResourceStore& resources, int skinId) {
   return {lookup.image, name, face.x, face.y, face.w, face.h};
 }
 
+void ShowSkinFace(engine::ResourceStore& resources, engine::Image& image, int skinId) {
+  auto* face = image.GetObject().GetComponent<SkinFaceOnArrival>();
+  if (!face) face = &image.GetObject().AddComponent<SkinFaceOnArrival>();
+  face->Show(resources, image, skinId);
+}
+
+void SkinFaceOnArrival::Show(engine::ResourceStore& resources, engine::Image& image, int skinId) {
+  image_ = &image;
+  if (!shown_) shown_ = image.color;
+  image.sprite = SkinFace(resources, skinId);
+  image.color = *shown_;
+  awaited_ = -1;
+  if (!resources.Image(skin_catalog::ResourceName(skinId)).pending) return;
+  image.color.a = 0;
+  awaited_ = skinId;
+  arrivals_ = resources.Arrivals();
+}
+
+void SkinFaceOnArrival::Update() {
+  engine::ResourceStore& resources = GetEngine().GetResources();
+  if (awaited_ >= 0 && resources.Arrivals() != arrivals_) Show(resources, *image_, awaited_);
+}
+
 void HouseAdCard::Close() {
   if (onClose) onClose();
 }
@@ -105,7 +128,7 @@ void HouseAdCard::OnKey(engine::Key key) {
 
 void HouseAdCard::Promote(engine::ResourceStore& resources, const std::vector<int>& skinIds) {
   for (size_t i = 0; i < faces.size() && i < skinIds.size(); ++i) {
-    faces[i]->sprite = SkinFace(resources, skinIds[i]);
+    ShowSkinFace(resources, *faces[i], skinIds[i]);
     numbers[i]->text = skin_catalog::NumberText(skinIds[i]);
   }
 }
@@ -133,7 +156,7 @@ HouseAdCard& BuildInterstitialCard(engine::Scene& scene) {
 }
 
 void HouseVideoCard::Play(engine::ResourceStore& resources, int skinId, bool counts) {
-  face->sprite = SkinFace(resources, skinId);
+  ShowSkinFace(resources, *face, skinId);
   number->text = "Skin " + skin_catalog::NumberText(skinId);
   counting_ = counts;
   startedAt_ = GetEngine().GetClock().frameClock;
@@ -195,8 +218,8 @@ HouseBannerStrip& BuildBannerStrip(engine::Scene& scene, engine::ResourceStore& 
   strip.color = PAPER;
   strip.raycastTarget = strip.blocksRaycasts = true;
   engine::Image& tile = AddImage(root, "tile", {14, 10, h - 20, h - 20}, TILE, 10);
-  AddImage(tile.GetObject(), "face", {8, 8, h - 36, h - 36}, WHITE).sprite =
-      SkinFace(resources, skinId);
+  ShowSkinFace(resources, AddImage(tile.GetObject(), "face", {8, 8, h - 36, h - 36}, WHITE),
+               skinId);
   AddText(root, "number", {h + 6, 12, 500, 40}, "Skin " + skin_catalog::NumberText(skinId), 32, INK,
           engine::TextAlign::Left, true);
   AddText(root, "tagline", {h + 6, 54, 500, 34}, "2021 skins, free in Pebblewick", 24, SOFT_INK,

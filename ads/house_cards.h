@@ -7,7 +7,9 @@
 // by activating it, so an ad shown many times in one scene still has one card.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/component.h"
@@ -103,5 +105,21 @@ HouseBannerStrip& BuildBannerStrip(engine::Scene& scene, engine::ResourceStore& 
 
 // The front face of a catalog skin's head, as a sprite of its image resource.
 engine::Sprite SkinFace(engine::ResourceStore& resources, int skinId);
+
+// Puts a catalog skin's face on `image`; a skin on its way leaves the image clear until it
+// arrives (a SkinFaceOnArrival on the image's object then shows it).
+void ShowSkinFace(engine::ResourceStore& resources, engine::Image& image, int skinId);
+
+class SkinFaceOnArrival : public engine::Component {
+ public:
+  void Show(engine::ResourceStore& resources, engine::Image& image, int skinId);
+  void Update() override;
+
+ private:
+  engine::Image* image_ = nullptr;
+  std::optional<engine::Color> shown_;  // the image's colour when it shows a face
+  int awaited_ = -1;                    // the skin on its way, or -1
+  uint64_t arrivals_ = 0;
+};
 
 }  // namespace ads

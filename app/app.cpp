@@ -44,7 +44,7 @@ int App::PageIndex() {
   // Revisions are unique across scenes, so a new scene never matches an old one's.
   if (scene->TreeRevision() != managerTreeRevision_) {
     engine::Object* controller = scene->Find("SceneMainManager");
-    manager_ = controller ? controller->GetComponent<SceneMainManager>() : nullptr;
+    manager_ = controller ? controller->GetComponent<main_screen::SceneMainManager>() : nullptr;
     managerTreeRevision_ = scene->TreeRevision();
   }
   return manager_ ? manager_->pageIndex : -1;

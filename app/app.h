@@ -19,7 +19,9 @@
 #include "app/service_set.h"
 #include "engine/engine.h"
 
+namespace main_screen {
 class SceneMainManager;
+}  // namespace main_screen
 
 namespace render {
 class Renderer;
@@ -89,7 +91,7 @@ class App {
   // The main screen's manager as last found, valid while the scene tree keeps this revision:
   // finding it walks the whole tree.
   uint64_t managerTreeRevision_ = 0;
-  SceneMainManager* manager_ = nullptr;
+  main_screen::SceneMainManager* manager_ = nullptr;
 };
 
 // Empty when `assetDir` holds the catalog; else a message naming the folder and what to do.

@@ -8,12 +8,12 @@ namespace {
 
 // The main screen's controller, once it has started: before that its start-up would still lay
 // the screen out over the opened skin.
-SceneMainManager* StartedViewer(const engine::Engine& engine) {
+main_screen::SceneMainManager* StartedViewer(const engine::Engine& engine) {
   engine::Scene* scene = engine.CurrentScene();
-  SceneMainManager* manager = nullptr;
+  main_screen::SceneMainManager* manager = nullptr;
   if (scene)
     scene->ForEachObject([&](engine::Object& o) {
-      if (!manager) manager = o.GetComponent<SceneMainManager>();
+      if (!manager) manager = o.GetComponent<main_screen::SceneMainManager>();
     });
   return manager && manager->screenUp ? manager : nullptr;
 }
@@ -25,7 +25,7 @@ bool SkinFileOpener::Ready(const engine::Engine& engine) const {
 }
 
 void SkinFileOpener::Deliver(engine::Engine& engine) {
-  SceneMainManager* manager = waiting_ ? StartedViewer(engine) : nullptr;
+  main_screen::SceneMainManager* manager = waiting_ ? StartedViewer(engine) : nullptr;
   if (!manager) return;
   SkinFileDrop file = std::move(*waiting_);
   waiting_.reset();

@@ -49,6 +49,7 @@ class UnavailableGallery : public engine::Gallery {
 
 class UnavailableShareSheet : public engine::ShareSheet {
  public:
+  bool OpensSheetFor(const std::string&) override { return false; }
   void Share(const std::string&, const std::string&, const std::string&) override {}
 };
 

@@ -83,6 +83,8 @@ void Engine::RunFrame(float dt, float idleBefore) {
   if (clock_.frameCount > 0) clock_.frameClock += dt + idleBefore;
   ++clock_.frameCount;
   frameRequested_ = false;
+  // What shows an image on its way looks again in this frame's Update.
+  arrivalsSeen_ = resources_.Arrivals();
   if (scene_) {
     // Routines started by Start and by input handlers measure their waits from this frame.
     scene_->Routines().SetTime(clock_.frameClock, clock_.frameCount);
@@ -106,6 +108,7 @@ void Engine::RunFrame(float dt, float idleBefore) {
 
 bool Engine::NeedsFrame(float ahead) const {
   if (frameRequested_ || !pendingScene_.empty() || !answers_.Empty()) return true;
+  if (resources_.Arrivals() != arrivalsSeen_) return true;
   if (input_.HasQueued() && (anyInputWakes_ || events_.Matters(input_.Queued()))) return true;
   for (auto [name, service] : services_.Named())
     if (service && service->Busy()) return true;

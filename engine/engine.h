@@ -61,8 +61,8 @@ class Engine {
   // Whether the next frame, beginning `ahead` seconds after the current one began, can differ
   // from the last: input that matters (not a hovering mouse's move that changes no button's
   // look) or answers are waiting, a service is busy, a component awoke and has not
-  // started, a routine waits for a frame or its time, a scene load is pending, or a component
-  // asked for the frame.
+  // started, a routine waits for a frame or its time, a scene load is pending, a file the
+  // resource store waited for arrived, or a component asked for the frame.
   bool NeedsFrame(float ahead) const;
   // Engine time of the earliest timed wake-up (a routine's wait or a repeat timer); +infinity
   // when nothing waits on time.
@@ -111,6 +111,7 @@ class Engine {
   bool frameRequested_ = false;
   bool anyInputWakes_ = false;
   ResourceStore resources_;
+  uint64_t arrivalsSeen_ = 0;
   Log log_;
   Input input_;
   std::vector<InputEvent> applying_;  // the frame's events, taken from the queue

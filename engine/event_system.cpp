@@ -34,7 +34,7 @@ bool EventSystem::Withholds(const InputEvent& e) const {
 }
 
 bool EventSystem::Targets(const Widget& w, Vec2 canvasPoint, const ModalScreen* modal) const {
-  return w.enabled && w.raycastTarget && w.CanvasRect().Contains(canvasPoint) &&
+  return w.enabled && w.raycastTarget && w.HitRect().Contains(canvasPoint) &&
          (!modal || Within(w.GetObject(), modal->GetObject()));
 }
 
@@ -116,10 +116,7 @@ void EventSystem::PointerDown(Vec2 px, PointerId id) {
   }
   // A modal screen's press reaches its own buttons alone: no focus moves, no figure hears it.
   if (FrontModal()) return;
-  TextInput* input = InAncestors<TextInput>(target);
-  if (focused_ && focused_ != input) focused_->SetFocused(false);
-  focused_ = input;
-  if (input) input->SetFocused(true);
+  Focus(InAncestors<TextInput>(target));
   // A figure hears every press on its pick volume; it decides itself whether UI was in front.
   if (Object* picked = PickObject(px)) {
     pressAt_ = px;
@@ -132,6 +129,18 @@ void EventSystem::PointerDown(Vec2 px, PointerId id) {
 bool EventSystem::IsUiAt(Vec2 screenPx) const {
   if (pressAt_ && pressAt_->x == screenPx.x && pressAt_->y == screenPx.y) return overUi_;
   return FrontHit(screenPx) != nullptr;
+}
+
+TextInput* EventSystem::TextInputAt(Vec2 screenPx) const {
+  if (FrontModal()) return nullptr;
+  Widget* hit = FrontHit(screenPx);
+  return hit ? InAncestors<TextInput>(&hit->GetObject()) : nullptr;
+}
+
+void EventSystem::Focus(TextInput* input) {
+  if (focused_ && focused_ != input) focused_->SetFocused(false);
+  focused_ = input;
+  if (input) input->SetFocused(true);
 }
 
 void EventSystem::PointerUp(Vec2 px, PointerId id) {
@@ -205,7 +214,7 @@ Pressable* EventSystem::ButtonAt(Vec2 screenPx) const {
   const std::vector<Widget*>& widgets = widgets_.Of(*scene);
   for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
     Widget* w = *it;
-    if (w->enabled && w->raycastTarget && w->CanvasRect().Contains(p))
+    if (w->enabled && w->raycastTarget && w->HitRect().Contains(p))
       return InAncestors<Pressable>(&w->GetObject());
   }
   return nullptr;

@@ -43,6 +43,14 @@ class EventSystem {
   // several hold it).
   std::optional<PointerId> PointerHolding(const HoldButton& button) const;
 
+  // The text input a press at a screen point focuses: the one its front target lies in; none
+  // under a modal screen, whose presses move no focus.
+  TextInput* TextInputAt(Vec2 screenPx) const;
+  // Where typed text goes, if anywhere.
+  TextInput* FocusedInput() const { return focused_; }
+  // Moves the focus to `input` (null: nowhere), as a press on it does.
+  void Focus(TextInput* input);
+
   // The modal screen in front of all others, if one shows (engine/modal_screen.h).
   ModalScreen* FrontModal() const;
   // Whether a modal screen takes this event from everything under it.

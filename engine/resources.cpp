@@ -104,6 +104,11 @@ std::string ResourceStore::ReadFile(std::string_view relativePath, std::string* 
 ImageLookup ResourceStore::Load(std::string_view name) {
   ImageLookup lookup;
   const std::string& path = PathOf(name, ".png");
+  struct stat file;
+  if (fetcher_ && ::stat(path.c_str(), &file) != 0 && fetcher_->Fetch(name)) {
+    lookup.pending = true;
+    return lookup;
+  }
   if (!ReadInto(path, bytes_, &lookup.error, MAX_IMAGE_FILE_BYTES)) return lookup;
   PngSize size;
   std::string why;
@@ -120,7 +125,7 @@ ImageLookup ResourceStore::Load(std::string_view name) {
   return lookup;
 }
 
-const ImageLookup& ResourceStore::Image(std::string_view name) {
+const ImageLookup& ResourceStore::Find(std::string_view name) {
   if (auto it = images_.find(name); it != images_.end()) return it->second;
   if (spare_.empty()) return images_.emplace(std::string(name), Load(name)).first->second;
   Entries::node_type entry = std::move(spare_.back());
@@ -128,6 +133,12 @@ const ImageLookup& ResourceStore::Image(std::string_view name) {
   entry.key().assign(name);
   entry.mapped() = Load(name);
   return images_.insert(std::move(entry)).position->second;
+}
+
+const ImageLookup& ResourceStore::Image(std::string_view name) {
+  const ImageLookup& lookup = Find(name);
+  if (lookup.pending && !awaited_.contains(name)) awaited_.emplace(name);
+  return lookup;
 }
 
 void ResourceStore::KeepNear(std::span<const std::string> names) {
@@ -146,9 +157,36 @@ void ResourceStore::KeepNear(std::span<const std::string> names) {
     gone = {};  // the image goes: nothing else held it
     if (spare_.size() < MOST_SPARE) spare_.push_back(std::move(dropped));
   }
+  near_.assign(names.begin(), names.end());
   ahead_.clear();
   for (auto name = names.rbegin(); name != names.rend(); ++name)
     if (!images_.contains(*name)) ahead_.push_back(*name);
+  if (fetcher_) fetcher_->Prefer(names);
+}
+
+bool ResourceStore::Arrived(std::string_view name) {
+  if (auto it = images_.find(name); it != images_.end() && !it->second.image) images_.erase(it);
+  // A near skin that arrives is decoded ahead like the others.
+  const bool near = std::find(near_.begin(), near_.end(), name) != near_.end();
+  if (near) ahead_.insert(ahead_.begin(), std::string(name));
+  return Answered(name) || near;
+}
+
+bool ResourceStore::NotArrived(std::string_view name, const std::string& why) {
+  ImageLookup missing;
+  missing.error = root_ + "/" + std::string(name) + ".png: " + why;
+  images_.insert_or_assign(std::string(name), std::move(missing));
+  return Answered(name);
+}
+
+// Only an answer that something looked for counts: the rest of the catalog arriving in the
+// background draws no frame.
+bool ResourceStore::Answered(std::string_view name) {
+  auto it = awaited_.find(name);
+  if (it == awaited_.end()) return false;
+  awaited_.erase(it);
+  ++arrivals_;
+  return true;
 }
 
 std::vector<Color32> ResourceStore::TakeRoom() {
@@ -165,7 +203,8 @@ bool ResourceStore::DecodeAhead() {
   };
   skipDecoded();
   if (!ahead_.empty()) {
-    Image(ahead_.back());
+    // A name on its way takes its slice once it arrives (Arrived puts it back).
+    Find(ahead_.back());
     ahead_.pop_back();
     skipDecoded();
   }

@@ -198,6 +198,9 @@ class Gallery : public Service {
 // The system's share sheet with one file, a subject and a text. Nothing is answered.
 class ShareSheet : public Service {
  public:
+  // Whether Share opens a sheet for a file of this name. Where it does not (a browser that
+  // shares no files), Share hands the file to the user's downloads instead.
+  virtual bool OpensSheetFor(const std::string& fileName) = 0;
   virtual void Share(const std::string& filePath, const std::string& subject,
                      const std::string& text) = 0;
   // `failed` hears of each share that nothing took (no mail program started, or it failed), as

@@ -26,6 +26,7 @@ Object& AddButtonFace(Object& parent, const std::string& name, Rect rect, const 
                       const ButtonFace& face) {
   Image& image = AddImage(parent, name, rect, face.fill, face.radius);
   image.raycastTarget = true;
+  image.minHitSize = {FINGER, FINGER};
   AddText(image.GetObject(), face.labelName, {0, 0, rect.w, rect.h}, label, face.fontSize, face.ink,
           TextAlign::Center, true);
   return image.GetObject();

@@ -15,6 +15,12 @@ static const Widget* ParentWidget(const Object& o) {
   return nullptr;
 }
 
+Rect Widget::HitRect() const {
+  Rect r = CanvasRect();
+  const float w = std::max(r.w, minHitSize.x), h = std::max(r.h, minHitSize.y);
+  return {r.x - (w - r.w) / 2, r.y - (h - r.h) / 2, w, h};
+}
+
 Rect Widget::CanvasRect() const {
   Vec2 base;
   if (const Widget* parent = ParentWidget(GetObject())) {
@@ -99,6 +105,16 @@ void TextInput::Insert(const std::string& utf8) {
   }
   text_.insert(caret_, add);
   caret_ += add.size();
+  Refresh();
+}
+
+void TextInput::Replace(const std::string& before, const std::string& after) {
+  text_.clear();
+  caret_ = 0;
+  Insert(before);
+  const size_t caret = caret_;
+  Insert(after);
+  caret_ = caret;
   Refresh();
 }
 

@@ -16,6 +16,11 @@
 
 namespace engine {
 
+// A fingertip in canvas units: 44 CSS pixels, the least touch target of the phones' own
+// guidelines, where a phone shows the canvas smallest (360 CSS pixels wide, half a pixel a
+// unit). Every button takes presses over at least this much.
+inline constexpr float FINGER = 88;
+
 class Widget : public Component {
  public:
   Rect rect;
@@ -24,8 +29,14 @@ class Widget : public Component {
   bool raycastTarget = false;
   bool blocksRaycasts = false;
 
+  // The least size of the area that takes presses, centred on the rect, so that a button
+  // drawn smaller than a fingertip still takes a finger's press (0: the rect alone).
+  Vec2 minHitSize;
+
   // The widget's rect on the canvas, with its ancestors' offsets (and the anchor) applied.
   Rect CanvasRect() const;
+  // Where presses land: CanvasRect, grown about its centre to minHitSize.
+  Rect HitRect() const;
 
   // Moves the widget and everything on it by `offset` canvas units without touching `rect`,
   // which stays the layout's (a pressed button sinks this way).
@@ -131,6 +142,9 @@ class TextInput : public Component {
   // Pasted text: its line breaks and tabs become spaces, as the field holds one line.
   void Paste(const std::string& utf8);
   void Edit(Key key);
+  // The whole text at once, as a platform's own text field holds it: `before` the caret and
+  // `after` it, taken as Insert takes typed text (no control characters, maxLength kept).
+  void Replace(const std::string& before, const std::string& after);
 
   void Awake() override { Refresh(); }
 

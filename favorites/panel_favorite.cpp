@@ -7,6 +7,18 @@
 namespace favorites {
 
 void PanelFavorite::Show() {
+  FillSlots();
+  GetObject().SetActive(true);
+}
+
+void PanelFavorite::Update() {
+  if (awaiting_ && GetEngine().GetResources().Arrivals() != arrivals_) FillSlots();
+}
+
+void PanelFavorite::FillSlots() {
+  engine::ResourceStore& resources = GetEngine().GetResources();
+  awaiting_ = false;
+  arrivals_ = resources.Arrivals();
   for (engine::Image* slot : skinImages) {
     slot->color = EMPTY_COLOR;
     slot->sprite = {};
@@ -14,17 +26,19 @@ void PanelFavorite::Show() {
   std::vector<int> ids = favoriteManager->FavoritedSkinIds();
   for (size_t i = 0; i < ids.size() && i < skinImages.size(); ++i) {
     std::string name = skin_catalog::ResourceName(ids[i]);
-    SkinImage skin = SkinImage::LoadResource(GetEngine().GetResources(), name);
-    if (!skin) continue;
+    skin_model::SkinImage skin = skin_model::SkinImage::LoadResource(resources, name);
+    if (!skin) {
+      awaiting_ = awaiting_ || resources.Image(name).pending;
+      continue;
+    }
     SetThumbnail(*skinImages[i], skin, name);
     skinImages[i]->color = FILLED_COLOR;
   }
-  GetObject().SetActive(true);
 }
 
 void PanelFavorite::Hide() { GetObject().SetActive(false); }
 
-void PanelFavorite::SetThumbnail(engine::Image& image, const SkinImage& skin,
+void PanelFavorite::SetThumbnail(engine::Image& image, const skin_model::SkinImage& skin,
                                  const std::string& resourceName) {
   const skin_layout::Rect face = skin_catalog::HeadFront(skin.Height());
   image.sprite = {skin.Texture(), resourceName, face.x, face.y, face.w, face.h};

@@ -4,23 +4,25 @@
 #include "engine/engine.h"
 #include "main_screen/scene_main_manager.h"
 
+namespace main_screen {
+
 void SceneMainManager::SetUpBanner() {
   engine::MobileAds& network = *GetEngine().GetServices().mobileAds;
-  bannerView = network.CreateBanner(AdIds(GetEngine().GetSettings()).BANNER_ID,
+  bannerView = network.CreateBanner(ads::AdIds(GetEngine().GetSettings()).BANNER_ID,
                                     engine::AdSize::FullWidth, engine::AdPosition::Bottom);
   bannerView->LoadAd(engine::AdRequest{});
 }
 
 void SceneMainManager::SetUpSaveInterstitial() {
   saveInterstitial = GetEngine().GetServices().mobileAds->CreateInterstitial(
-      AdIds(GetEngine().GetSettings()).SAVE_INTERSTITIAL_ID);
+      ads::AdIds(GetEngine().GetSettings()).SAVE_INTERSTITIAL_ID);
   saveInterstitial->onAdClosed = GetEngine().ReplyTo<>([this] { OnSaveInterstitialClosed(); });
   saveInterstitial->LoadAd(engine::AdRequest{});
 }
 
 void SceneMainManager::SetUpExitInterstitial() {
   exitInterstitial = GetEngine().GetServices().mobileAds->CreateInterstitial(
-      AdIds(GetEngine().GetSettings()).EXIT_INTERSTITIAL_ID);
+      ads::AdIds(GetEngine().GetSettings()).EXIT_INTERSTITIAL_ID);
   exitInterstitial->onAdClosed = GetEngine().ReplyTo<>([this] { OnExitInterstitialClosed(); });
   exitInterstitial->LoadAd(engine::AdRequest{});
 }
@@ -34,3 +36,5 @@ void SceneMainManager::OnExitInterstitialClosed() {
   exitInterstitial->LoadAd(engine::AdRequest{});
   panelExit->SetActive(true);
 }
+
+}  // namespace main_screen

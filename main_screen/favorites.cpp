@@ -5,6 +5,8 @@
 #include "main_screen/scene_main_manager.h"
 #include "panels/panel_alert.h"
 
+namespace main_screen {
+
 void SceneMainManager::ButtonAddFavoritePressed() {
   if (favoriteManager->SkinIdIsInFavorite(currentSkinId)) {
     favoriteManager->RemoveSkinId(currentSkinId);
@@ -36,8 +38,12 @@ void SceneMainManager::ButtonFavoriteSkinPresssed(int index) {
   std::vector<int> ids = favoriteManager->FavoritedSkinIds();
   if (index < 0 || index >= static_cast<int>(ids.size())) return;
   // A favorite without an image shows an empty slot, and an empty slot opens nothing.
-  if (!SkinImage::LoadResource(GetEngine().GetResources(), SkinResourceName(ids[index]))) return;
+  if (!skin_model::SkinImage::LoadResource(GetEngine().GetResources(),
+                                           SkinResourceName(ids[index])))
+    return;
   ShowSkin(ids[index]);
   panelFavorite->Hide();
   PlayClickSound();
 }
+
+}  // namespace main_screen

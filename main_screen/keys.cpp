@@ -8,6 +8,8 @@
 #include "panels/panel_guideline_ios.h"
 #include "panels/panel_waiting.h"
 
+namespace main_screen {
+
 namespace {
 
 bool Shown(const engine::Object* panel) { return panel && panel->ActiveSelf(); }
@@ -139,3 +141,5 @@ bool SceneMainManager::OpenSkinNumber(int number) {
   PlayClickSound();
   return true;
 }
+
+}  // namespace main_screen

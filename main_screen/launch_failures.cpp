@@ -4,6 +4,8 @@
 #include "main_screen/scene_main_manager.h"
 #include "panels/panel_alert.h"
 
+namespace main_screen {
+
 void SceneMainManager::WatchLaunchFailures() {
   engine::Engine& engine = GetEngine();
   engine.GetServices().links->OnOpenFailed(engine.ReplyTo<>(
@@ -11,3 +13,5 @@ void SceneMainManager::WatchLaunchFailures() {
   engine.GetServices().share->OnShareFailed(engine.ReplyTo<>(
       [this] { panelAlert->Show(false, "Cannot Share.", "No mail program took it."); }));
 }
+
+}  // namespace main_screen

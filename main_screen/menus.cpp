@@ -6,6 +6,8 @@
 #include "engine/engine.h"
 #include "main_screen/scene_main_manager.h"
 
+namespace main_screen {
+
 int SceneMainManager::IncrementPlayCount() {
   engine::PreferenceStore& prefs = *GetEngine().GetServices().prefs;
   const int stored = prefs.GetInt(KEY_PLAY_COUNT, 0);
@@ -89,3 +91,5 @@ void SceneMainManager::ButtonClosePanelExitPressed() {
 }
 
 void SceneMainManager::ButtonExitPressed() { GetEngine().GetServices().links->Quit(); }
+
+}  // namespace main_screen

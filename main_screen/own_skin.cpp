@@ -8,12 +8,14 @@
 #include "main_screen/scene_main_manager.h"
 #include "panels/panel_alert.h"
 
+namespace main_screen {
+
 namespace {
 
 constexpr size_t MAX_SKIN_FILE_BYTES = 1 << 20;
 
 // Why the bytes are no skin, or "" with `image` filled.
-std::string DecodeSkin(std::string_view bytes, SkinImage& image) {
+std::string DecodeSkin(std::string_view bytes, skin_model::SkinImage& image) {
   if (bytes.empty()) return "The file is empty.";
   if (bytes.size() > MAX_SKIN_FILE_BYTES) return "The file is over 1 MB.";
   engine::PngSize size;
@@ -24,7 +26,7 @@ std::string DecodeSkin(std::string_view bytes, SkinImage& image) {
            ", not 64×64 or 64×32.";
   std::shared_ptr<engine::Texture> texture = engine::DecodePng(bytes, error);
   if (!texture) return "The PNG image is damaged.";
-  image = SkinImage::Create(texture->Width(), texture->Height());
+  image = skin_model::SkinImage::Create(texture->Width(), texture->Height());
   image.SetPointFiltering();
   image.WriteAll(texture->Pixels());
   return "";
@@ -42,7 +44,7 @@ std::string LabelOf(const std::string& fileName) {
 
 void SceneMainManager::OpenOwnSkin(const std::string& fileName, std::string_view bytes,
                                    const std::string& readError) {
-  SkinImage image;
+  skin_model::SkinImage image;
   const std::string why = readError.empty() ? DecodeSkin(bytes, image) : readError;
   if (!why.empty()) {
     GetEngine().GetLog().Write("own skin " + fileName + " refused: " + why);
@@ -71,3 +73,5 @@ void SceneMainManager::ButtonOpenSkinPressed() {
 void SceneMainManager::ShowOpenSkinButton() {
   if (openSkinButton) openSkinButton->SetActive(GetEngine().GetServices().picker->Available());
 }
+
+}  // namespace main_screen

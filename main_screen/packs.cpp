@@ -8,13 +8,18 @@
 #include "favorites/favorite_manager.h"
 #include "main_screen/scene_main_manager.h"
 #include "panels/panel_alert.h"
+#include "panels/panel_waiting.h"
 #include "skin_model/body.h"
 #include "skin_model/skin_layout.h"
+
+namespace main_screen {
 
 namespace {
 
 constexpr const char* FAVORITES_TITLE = "Pebblewick Favorites";
 constexpr const char* FAVORITES_PREFS = "pack_favorites";
+// How often a pack waiting for skins on their way looks again (they wake the app as they come).
+constexpr float PACK_SKIN_POLL = 0.1f;
 
 // Letters and digits only: the pack's name inside its JSON and lang keys.
 std::string SerializeName(const std::string& title) {
@@ -55,6 +60,10 @@ void SceneMainManager::ButtonPackPressed() {
 // The stored list keeps whatever it holds, repeats and all; the pack holds what the favorites
 // panel shows (its first CAPACITY entries), each skin once, since a pack names its files by id.
 void SceneMainManager::ExportFavoritesPack(bool share) {
+  if (std::vector<std::string> coming = FavoritesOnTheirWay(); !coming.empty()) {
+    if (!packAwaitsSkins) StartRoutine(ExportFavoritesPackOnArrival(share, std::move(coming)));
+    return;
+  }
   std::vector<int> ids = favoriteManager->FavoritedSkinIds();
   ids.resize(std::min(ids.size(), size_t{favorites::FavoriteManager::CAPACITY}));
   std::vector<packs::PackSkin> skins;
@@ -71,10 +80,44 @@ void SceneMainManager::ExportFavoritesPack(bool share) {
   ExportPack(FAVORITES_TITLE, FAVORITES_PREFS, std::move(skins), share);
 }
 
+std::vector<std::string> SceneMainManager::FavoritesOnTheirWay() {
+  std::vector<std::string> coming;
+  engine::ResourceStore& resources = GetEngine().GetResources();
+  std::vector<int> ids = favoriteManager->FavoritedSkinIds();
+  ids.resize(std::min(ids.size(), size_t{favorites::FavoriteManager::CAPACITY}));
+  for (int id : ids)
+    if (std::string name = SkinResourceName(id); resources.Image(name).pending)
+      coming.push_back(std::move(name));
+  return coming;
+}
+
+engine::Routine SceneMainManager::ExportFavoritesPackOnArrival(bool share,
+                                                               std::vector<std::string> coming) {
+  packAwaitsSkins = true;
+  panelWaiting->Show("Getting the skins");
+  engine::ResourceStore& resources = GetEngine().GetResources();
+  auto pending = [&] {
+    return std::any_of(coming.begin(), coming.end(),
+                       [&](const std::string& name) { return resources.Image(name).pending; });
+  };
+  while (pending()) co_await engine::Wait(PACK_SKIN_POLL);
+  panelWaiting->Hide();
+  packAwaitsSkins = false;
+  for (const std::string& name : coming) {
+    if (const engine::ImageLookup& lookup = resources.Image(name); !lookup.image) {
+      GetEngine().GetLog().Write("pack: " + lookup.error);
+      panelAlert->Show(false, "Cannot Save Pack.", "Try Again Later.");
+      co_return;
+    }
+  }
+  ExportFavoritesPack(share);
+}
+
 std::optional<packs::PackSkin> SceneMainManager::PackSkinOf(int id) {
   const bool own = id == OWN_SKIN_ID;
-  SkinImage image =
-      own ? ownSkin : SkinImage::LoadResource(GetEngine().GetResources(), SkinResourceName(id));
+  skin_model::SkinImage image =
+      own ? ownSkin
+          : skin_model::SkinImage::LoadResource(GetEngine().GetResources(), SkinResourceName(id));
   if (!image) return std::nullopt;
   if (image.Height() != skin_layout::SKIN_HEIGHT)
     image = characterShow->body->ConvertLegacySkin(image);
@@ -121,13 +164,15 @@ void SceneMainManager::OnPackSaved(const engine::SavedArchive& saved, const std:
                      installed ? "It is in Minecraft already." : "Try Again Later.");
     return;
   }
-  if (share) {
+  engine::ShareSheet& sheet = *GetEngine().GetServices().share;
+  // Where no sheet opens, the share lands in the downloads as an export does, and says so.
+  if (share && sheet.OpensSheetFor(title + ".mcpack"))
     panelAlert->Show(true, "Pack Ready to Share.", "Pick where to send it.");
-    GetEngine().GetServices().share->Share(saved.path, title,
-                                           "Skins for Minecraft: open the pack to add them!");
-  } else {
+  else
     panelAlert->Show(true, installed ? "Pack Installed." : "Pack Saved.",
                      installed ? "Restart Minecraft to use it." : "Open it from Downloads.");
-  }
+  if (share) sheet.Share(saved.path, title, "Skins for Minecraft: open the pack to add them!");
   PlaySuccessSound();
 }
+
+}  // namespace main_screen

@@ -3,18 +3,25 @@
 
 #include "engine/camera.h"
 #include "engine/engine.h"
+#include "favorites/favorite_manager.h"
 #include "main_screen/scene_main_manager.h"
+
+namespace main_screen {
 
 namespace {
 
-// The skins of the page on show, then of the next and the previous page: what the image store
-// keeps, decoding those not yet decoded in idle time, so that Next and Previous find them ready.
-std::vector<std::string> NearSkinNames(int page, int perPage, int skinCount) {
+// The skins of the page on show, then of the next and the previous page, then the favorites:
+// what the image store keeps (and a front end that fetches the catalog fetches first), decoding
+// those not yet decoded in idle time, so that Next and Previous, the favorites panel and its
+// pack find them ready.
+std::vector<std::string> NearSkinNames(int page, int perPage, int skinCount,
+                                       const std::vector<int>& favorites) {
   std::vector<std::string> names;
   names.reserve(3 * perPage);
   for (int p : {page, page + 1, page - 1})
     for (int id = p * perPage; p >= 0 && id < std::min((p + 1) * perPage, skinCount); ++id)
       names.push_back(SceneMainManager::SkinResourceName(id));
+  for (int id : favorites) names.push_back(SceneMainManager::SkinResourceName(id));
   return names;
 }
 
@@ -22,18 +29,21 @@ std::vector<std::string> NearSkinNames(int page, int perPage, int skinCount) {
 
 void SceneMainManager::LoadPage() {
   for (int i = 0; i < charactersPerPage; ++i) {
-    Character* figure = characters[i];
+    skin_model::Character* figure = characters[i];
     int id = pageIndex * charactersPerPage + i;
     // Past the catalog end the figure is empty: no handler, no label, so a tap opens nothing.
     if (id < skinCount)
       figure->LoadSkinResource(SkinResourceName(id));
     else
       figure->ShowNothing();
-    if (figure->HasSkin())
-      figure->RegisterClickedEvent([this](int skinId) { ShowSkin(skinId); }, id);
-    if (figure->label) figure->label->text = figure->HasSkin() ? SkinNumberText(id) : "";
+    // A skin on its way keeps its number and handler; the figure takes presses once it shows.
+    const bool shown = figure->HasSkin() || figure->Awaiting();
+    if (shown) figure->RegisterClickedEvent([this](int skinId) { ShowSkin(skinId); }, id);
+    if (figure->label) figure->label->text = shown ? SkinNumberText(id) : "";
   }
-  GetEngine().GetResources().KeepNear(NearSkinNames(pageIndex, charactersPerPage, skinCount));
+  GetEngine().GetResources().KeepNear(
+      NearSkinNames(pageIndex, charactersPerPage, skinCount,
+                    favoriteManager ? favoriteManager->FavoritedSkinIds() : std::vector<int>{}));
   if (pageIndicator)
     pageIndicator->text = std::to_string(pageIndex + 1) + " / " +
                           std::to_string(PageCount(skinCount, charactersPerPage));
@@ -92,7 +102,7 @@ void SceneMainManager::ShowViewer(int id) {
   // Before the bar shows: its column of buttons closes up as it first appears.
   ShowCatalogButtons(id != OWN_SKIN_ID);
   panelShow->SetActive(true);
-  for (Character* figure : characters) figure->GetObject().SetActive(false);
+  for (skin_model::Character* figure : characters) figure->GetObject().SetActive(false);
   characterShow->GetObject().SetActive(true);
   currentSkinId = id;
   viewer.Reset();
@@ -115,19 +125,22 @@ void SceneMainManager::ShowIndex() {
   SetSky(gridSky);
   panelIndex->SetActive(true);
   panelShow->SetActive(false);
-  for (Character* figure : characters) figure->GetObject().SetActive(true);
+  for (skin_model::Character* figure : characters) figure->GetObject().SetActive(true);
   characterShow->GetObject().SetActive(false);
   viewer.Reset();  // the grid shares the viewer's camera
 }
 
-SkinImage SceneMainManager::CurrentSkinImage() {
-  SkinImage source =
+skin_model::SkinImage SceneMainManager::CurrentSkinImage() {
+  skin_model::SkinImage source =
       currentSkinId == OWN_SKIN_ID
           ? ownSkin
-          : SkinImage::LoadResource(GetEngine().GetResources(), SkinResourceName(currentSkinId));
+          : skin_model::SkinImage::LoadResource(GetEngine().GetResources(),
+                                                SkinResourceName(currentSkinId));
   if (!source) return {};
-  SkinImage copy = SkinImage::Create(source.Width(), source.Height());
+  skin_model::SkinImage copy = skin_model::SkinImage::Create(source.Width(), source.Height());
   copy.SetPointFiltering();
   copy.WriteAll(source.ReadAll());
   return copy;
 }
+
+}  // namespace main_screen

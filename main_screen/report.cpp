@@ -6,6 +6,8 @@
 #include "panels/panel_alert.h"
 #include "panels/panel_waiting.h"
 
+namespace main_screen {
+
 namespace {
 
 constexpr const char* REPORT_PATH = "/api/apps/pebble_wick/v1/skin_reports";
@@ -49,3 +51,5 @@ engine::Routine SceneMainManager::SendSkinReport() {
   panelWaiting->Hide();
   reportReasonsInput->SetText("");
 }
+
+}  // namespace main_screen

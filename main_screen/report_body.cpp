@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace main_screen {
+
 namespace {
 
 using nlohmann::json;
@@ -36,3 +38,5 @@ std::string SkinReportBody(int skinId, std::string_view reason) {
   body["reason"] = FirstCodePoints(ValidUtf8(reason), MAX_REASON_CODE_POINTS);
   return body.dump();
 }
+
+}  // namespace main_screen

@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+namespace main_screen {
+
 inline constexpr size_t MAX_REASON_CODE_POINTS = 500;
 
 std::string SkinReportBody(int skinId, std::string_view reason);
+
+}  // namespace main_screen

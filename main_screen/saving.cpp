@@ -9,6 +9,8 @@
 #include "main_screen/scene_main_manager.h"
 #include "panels/panel_alert.h"
 
+namespace main_screen {
+
 namespace {
 
 constexpr const char* GALLERY_ALBUM = "Pebblewick";
@@ -58,7 +60,7 @@ void SceneMainManager::ButtonClosePanelSavePressed() {
 }
 
 void SceneMainManager::ButtonSaveGalleryPressed() {
-  SkinImage image = CurrentSkinImage();
+  skin_model::SkinImage image = CurrentSkinImage();
   auto done = GetEngine().ReplyTo<std::optional<std::string>>(
       [this](std::optional<std::string> error) { OnGallerySaveResult(error); });
   if (image) {
@@ -158,7 +160,7 @@ void SceneMainManager::ButtonSaveSharePressed() {
 }
 
 bool SceneMainManager::WriteCurrentSkin(const std::string& path) {
-  SkinImage image = CurrentSkinImage();
+  skin_model::SkinImage image = CurrentSkinImage();
   std::string error =
       image ? GetEngine().GetServices().files->WriteAll(path, image.EncodePng())
             : "no image of skin " + std::to_string(currentSkinId) + " to write to " + path;
@@ -166,3 +168,5 @@ bool SceneMainManager::WriteCurrentSkin(const std::string& path) {
   GetEngine().GetLog().Write(error);
   return false;
 }
+
+}  // namespace main_screen

@@ -4,6 +4,8 @@
 #include "engine/expect.h"
 #include "panels/fader.h"
 
+namespace main_screen {
+
 void SceneMainManager::Awake() {
   pageIndex = 0;
   skinCount = SKIN_COUNT;
@@ -13,7 +15,8 @@ void SceneMainManager::Awake() {
             "SceneMainManager on \"%s\" needs grid figures, a viewer, a fader and an audio source",
             GetObject().Path().c_str());
   sound.Attach(*GetEngine().GetServices().prefs, *audioSource);
-  Body* showBody = characterShow->GetObject().GetComponentInChildren<Body>();
+  skin_model::Body* showBody =
+      characterShow->GetObject().GetComponentInChildren<skin_model::Body>();
   showBodyTransform = &showBody->GetTransform();
   viewer.Attach(GetEngine(), *characterShow);
 }
@@ -64,3 +67,5 @@ void SceneMainManager::ButtonSoundClicked() {
 void SceneMainManager::ShowSoundSetting() {
   if (currentSoundText) currentSoundText->text = sound.Label();
 }
+
+}  // namespace main_screen

@@ -33,7 +33,11 @@ namespace favorites {
 class PanelFavorite;
 class FavoriteManager;
 }  // namespace favorites
+namespace skin_model {
 class IdlePose;
+}  // namespace skin_model
+
+namespace main_screen {
 
 class SceneMainManager : public engine::Component {
  public:
@@ -46,8 +50,8 @@ class SceneMainManager : public engine::Component {
   static constexpr double IDLE_POSE_PAUSE = 30;
 
   // Set by the scene.
-  std::vector<Character*> characters;
-  Character* characterShow = nullptr;
+  std::vector<skin_model::Character*> characters;
+  skin_model::Character* characterShow = nullptr;
   engine::Object* panelIndex = nullptr;
   engine::Object* panelShow = nullptr;
   engine::Object* panelSave = nullptr;
@@ -97,7 +101,7 @@ class SceneMainManager : public engine::Component {
   void SetSky(engine::Color sky);
   void ShowIndex();
   // A fresh copy of the current catalog skin in its stored layout; the caller owns it.
-  SkinImage CurrentSkinImage();
+  skin_model::SkinImage CurrentSkinImage();
   void ButtonNextPressed();
   void ButtonPreviousPressed();
   void ButtonFirstPressed();
@@ -134,7 +138,7 @@ class SceneMainManager : public engine::Component {
   // while the viewer is on screen, unless the system asks for less motion or a script drives
   // the run (engine::Host, IdlePoseMode); it holds still once IDLE_POSE_PAUSE seconds passed
   // without input and goes on at the next.
-  IdlePose* idlePose = nullptr;                 // set by the scene
+  skin_model::IdlePose* idlePose = nullptr;     // set by the scene
   engine::Object* idlePoseButton = nullptr;     // set by the scene
   engine::Text* currentIdlePoseText = nullptr;  // set by the scene
   double lastInputTime = 0;
@@ -164,6 +168,11 @@ class SceneMainManager : public engine::Component {
   void ButtonSharePackPressed();
   void ButtonPackPressed();
   void ExportFavoritesPack(bool share);
+  // Favorites whose images are on their way (a front end that fetches the catalog over the
+  // network): the pack waits for them, and fails as a failed save does if one cannot come.
+  std::vector<std::string> FavoritesOnTheirWay();
+  engine::Routine ExportFavoritesPackOnArrival(bool share, std::vector<std::string> coming);
+  bool packAwaitsSkins = false;
   // A catalog skin, or the own skin, as a pack holds it (64×64); none without an image.
   std::optional<packs::PackSkin> PackSkinOf(int id);
   void ExportPack(const std::string& title, const std::string& prefsKey,
@@ -174,7 +183,7 @@ class SceneMainManager : public engine::Component {
 
   // A player's own skin file (own_skin.cpp), shown with currentSkinId OWN_SKIN_ID.
   static constexpr int OWN_SKIN_ID = -1;
-  SkinImage ownSkin;
+  skin_model::SkinImage ownSkin;
   std::string ownSkinName;
   // Shows the file's skin, or an alert saying why it is none (`readError`: the file could not
   // be read as a file at all) and nothing else changes.
@@ -261,3 +270,5 @@ class SceneMainManager : public engine::Component {
   // Writes the PNG of a fresh copy of the viewer's skin; a failure goes to the log.
   bool WriteCurrentSkin(const std::string& path);
 };
+
+}  // namespace main_screen

@@ -1,5 +1,7 @@
 #include "main_screen/sound_setting.h"
 
+namespace main_screen {
+
 void SoundSetting::Attach(engine::PreferenceStore& prefs, engine::AudioSource& source) {
   prefs_ = &prefs;
   source_ = &source;
@@ -15,3 +17,5 @@ void SoundSetting::Toggle() {
 void SoundSetting::Play(const engine::AudioClip& clip) {
   if (IsOn()) source_->PlayOneShot(clip, SOUND_VOL);
 }
+
+}  // namespace main_screen

@@ -7,6 +7,8 @@
 #include "engine/audio_source.h"
 #include "engine/services.h"
 
+namespace main_screen {
+
 class SoundSetting {
  public:
   static constexpr float SOUND_VOL = 0.25f;
@@ -30,3 +32,5 @@ class SoundSetting {
   engine::AudioClip click_{"click"};
   engine::AudioClip success_{"success"};
 };
+
+}  // namespace main_screen

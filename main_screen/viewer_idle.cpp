@@ -6,6 +6,8 @@
 #include "main_screen/scene_main_manager.h"
 #include "skin_model/idle_pose.h"
 
+namespace main_screen {
+
 bool SceneMainManager::IsIdlePoseOn() {
   return GetEngine().GetServices().prefs->GetInt(KEY_IDLE_POSE_IS_ON, 1) == 1;
 }
@@ -54,3 +56,5 @@ void SceneMainManager::IdlePoseStep() {
   viewer.StandOnPedestal();
   e.RequestFrame();
 }
+
+}  // namespace main_screen

@@ -11,6 +11,8 @@
 #include "skin_model/character.h"
 #include "skin_model/idle_pose.h"
 
+namespace main_screen {
+
 namespace {
 
 float Spread(const std::map<engine::PointerId, engine::Vec2>& two) {
@@ -20,12 +22,12 @@ float Spread(const std::map<engine::PointerId, engine::Vec2>& two) {
 
 }  // namespace
 
-void ViewerView::Attach(engine::Engine& engine, Character& figure) {
+void ViewerView::Attach(engine::Engine& engine, skin_model::Character& figure) {
   engine_ = &engine;
   figure_ = &figure;
-  Body& body = *figure.GetObject().GetComponentInChildren<Body>();
+  skin_model::Body& body = *figure.GetObject().GetComponentInChildren<skin_model::Body>();
   body_ = &body.GetTransform();
-  pose_ = body.GetObject().GetComponent<IdlePose>();
+  pose_ = body.GetObject().GetComponent<skin_model::IdlePose>();
 }
 
 void ViewerView::DragStep(bool open) {
@@ -84,7 +86,7 @@ void ViewerView::StandOnPedestal() {
   // A part the idle pose turned has its corners elsewhere, tilted or not.
   const bool posed = pose_ && pose_->Phase() != 0;
   for (size_t i = 0; i < BODY_LAYER_PARTS && (tilt_ != 0 || posed); ++i) {
-    const BodyPart& part = *figure_->body->parts[i];
+    const skin_model::BodyPart& part = *figure_->body->parts[i];
     const engine::Vec3 c = part.GetTransform().localPosition;
     const engine::Quat turn = part.GetTransform().localRotation;
     const engine::Vec3 half{part.front->GetTransform().localScale.x / 2,
@@ -119,3 +121,5 @@ void ViewerView::Reset() {
   zoom_ = 1;
   ZoomBy(0);
 }
+
+}  // namespace main_screen

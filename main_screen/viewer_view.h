@@ -16,8 +16,12 @@ namespace engine {
 class Engine;
 class Transform;
 }  // namespace engine
+namespace skin_model {
 class Character;
 class IdlePose;
+}  // namespace skin_model
+
+namespace main_screen {
 
 // The viewer figure's tilt and zoom and the fingers that change them. The main screen owns one
 // and hands it the viewer's figure once the scene has made it.
@@ -30,7 +34,7 @@ class ViewerView {
 
   // The figure whose body turns and tilts (and its idle pose, where the body has one); the
   // camera is its scene's main camera.
-  void Attach(engine::Engine& engine, Character& figure);
+  void Attach(engine::Engine& engine, skin_model::Character& figure);
 
   float Tilt() const { return tilt_; }
   float Zoom() const { return zoom_; }
@@ -47,11 +51,13 @@ class ViewerView {
 
  private:
   engine::Engine* engine_ = nullptr;
-  Character* figure_ = nullptr;
+  skin_model::Character* figure_ = nullptr;
   engine::Transform* body_ = nullptr;
-  const IdlePose* pose_ = nullptr;
+  const skin_model::IdlePose* pose_ = nullptr;
   float tilt_ = 0, zoom_ = 1, baseFieldOfView_ = 0;
   // The pointers that went down on the viewer off its buttons (at most two: a drag or a pinch),
   // each at its canvas point as of the last frame.
   std::map<engine::PointerId, engine::Vec2> grabs_;
 };
+
+}  // namespace main_screen

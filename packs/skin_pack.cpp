@@ -32,10 +32,11 @@ std::string Manifest(const PackInfo& info) {
 std::string SkinsJson(const PackInfo& info, const std::vector<PackSkin>& skins) {
   ordered_json list = ordered_json::array();
   for (const PackSkin& s : skins)
-    list.push_back({{"localization_name", s.key},
-                    {"geometry", IsSlimSkin(s.image) ? SLIM_GEOMETRY : CLASSIC_GEOMETRY},
-                    {"texture", s.key + ".png"},
-                    {"type", "free"}});
+    list.push_back(
+        {{"localization_name", s.key},
+         {"geometry", skin_model::IsSlimSkin(s.image) ? SLIM_GEOMETRY : CLASSIC_GEOMETRY},
+         {"texture", s.key + ".png"},
+         {"type", "free"}});
   ordered_json root;
   root["serialize_name"] = info.serializeName;
   root["localization_name"] = info.serializeName;

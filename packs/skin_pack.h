@@ -17,7 +17,7 @@ namespace packs {
 struct PackSkin {
   std::string key;
   std::string name;
-  SkinImage image;
+  skin_model::SkinImage image;
 };
 
 struct PackIdentity {

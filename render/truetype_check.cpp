@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <set>
+#include <type_traits>
 #include <vector>
 
 namespace render {
@@ -17,8 +18,19 @@ struct Damage {
   std::string why;
 };
 
-void Need(bool ok, const std::string& why) {
-  if (!ok) throw Damage{why};
+// A damage's text is made only when there is damage: `why` is a text, or a function that makes
+// it (a check runs for every point of every glyph, and its texts name the glyph).
+template <typename Text>
+std::string TextOf(const Text& why) {
+  if constexpr (std::is_invocable_v<const Text&>)
+    return why();
+  else
+    return std::string(why);
+}
+
+template <typename Text>
+void Need(bool ok, const Text& why) {
+  if (!ok) throw Damage{TextOf(why)};
 }
 
 // A table's extent in the file, [at, end); `at` 0 means absent, as it does to stb.
@@ -73,9 +85,10 @@ class Checker {
   int16_t S16(uint64_t at) const { return static_cast<int16_t>(U16(at)); }
   uint32_t U32(uint64_t at) const { return uint32_t{U16(at)} << 16 | U16(at + 2); }
 
-  static void NeedIn(const Table& table, uint64_t at, uint64_t length, const char* what) {
+  template <typename Text>
+  static void NeedIn(const Table& table, uint64_t at, uint64_t length, const Text& what) {
     Need(at >= table.at && at <= table.end && length <= table.end - at,
-         std::string(what) + " reaches past the end of the " + table.tag + " table");
+         [&] { return TextOf(what) + " reaches past the end of the " + table.tag + " table"; });
   }
 
   void Spend(uint64_t steps) {
@@ -203,41 +216,45 @@ class Checker {
   const GlyphSummary& Glyph(uint32_t glyph, int level) {
     GlyphSummary& summary = glyphs_[glyph];
     const std::string name = "glyph " + std::to_string(glyph);
-    Need(summary.state != GlyphSummary::BUSY, name + " is made of itself");
+    Need(summary.state != GlyphSummary::BUSY, [&] { return name + " is made of itself"; });
     if (summary.state == GlyphSummary::DONE) return summary;
     summary.state = GlyphSummary::BUSY;
     const uint64_t begin = GlyphOffset(glyph), end = GlyphOffset(glyph + 1);
-    Need(begin <= end && end <= glyf_.Size(), name + " lies outside the glyf table");
+    Need(begin <= end && end <= glyf_.Size(),
+         [&] { return name + " lies outside the glyf table"; });
     GlyphSummary built;
     if (begin != end) {
       const Table outline{"glyf", glyf_.at + begin, glyf_.at + end};
-      NeedIn(outline, outline.at, 10, (name + "'s header").c_str());
+      NeedIn(outline, outline.at, 10, [&] { return name + "'s header"; });
       const int16_t contours = S16(outline.at);
       if (contours > 0) built = SimpleGlyph(outline, contours, name);
       if (contours < 0) built = CompositeGlyph(outline, level, name);
     }
-    Need(built.vertices <= MAX_GLYPH_VERTICES, name + " has more points than are drawn");
+    Need(built.vertices <= MAX_GLYPH_VERTICES,
+         [&] { return name + " has more points than are drawn"; });
     built.state = GlyphSummary::DONE;
     return summary = built;
   }
 
   GlyphSummary SimpleGlyph(const Table& outline, int contours, const std::string& name) {
-    NeedIn(outline, outline.at + 10, 2ull * contours + 2, (name + "'s contours").c_str());
-    std::vector<uint32_t> ends(contours);
+    NeedIn(outline, outline.at + 10, 2ull * contours + 2, [&] { return name + "'s contours"; });
+    std::vector<uint32_t>& ends = ends_;
+    ends.resize(contours);
     for (int j = 0; j < contours; ++j) {
       ends[j] = U16(outline.at + 10 + 2ull * j);
-      Need(j == 0 || ends[j] > ends[j - 1], name + "'s contours are out of order");
+      Need(j == 0 || ends[j] > ends[j - 1], [&] { return name + "'s contours are out of order"; });
     }
     const uint32_t points = ends.back() + 1;
     uint64_t at = outline.at + 12 + 2ull * contours + U16(outline.at + 10 + 2ull * contours);
-    std::vector<uint8_t> flags(points);
+    std::vector<uint8_t>& flags = flags_;
+    flags.resize(points);
     uint8_t flag = 0, repeat = 0;
     for (uint32_t i = 0; i < points; ++i) {
       if (repeat == 0) {
-        NeedIn(outline, at, 1, (name + "'s point flags").c_str());
+        NeedIn(outline, at, 1, [&] { return name + "'s point flags"; });
         flag = U8(at++);
         if (flag & 8) {
-          NeedIn(outline, at, 1, (name + "'s point flags").c_str());
+          NeedIn(outline, at, 1, [&] { return name + "'s point flags"; });
           repeat = U8(at++);
         }
       } else {
@@ -248,7 +265,8 @@ class Checker {
     for (int j = 0; j < contours; ++j) {
       const uint32_t first = j == 0 ? 0 : ends[j - 1] + 1;
       // stb reads the point after a lone off-curve start, past the end of its buffer.
-      Need(ends[j] != first || (flags[first] & 1), name + " has a contour of one off-curve point");
+      Need(ends[j] != first || (flags[first] & 1),
+           [&] { return name + " has a contour of one off-curve point"; });
     }
     GlyphSummary summary;
     summary.vertices = points + 2l * contours;
@@ -265,11 +283,11 @@ class Checker {
     low = high = 0;
     for (uint8_t flag : flags) {
       if (flag & shortBit) {
-        NeedIn(outline, at, 1, (name + "'s points").c_str());
+        NeedIn(outline, at, 1, [&] { return name + "'s points"; });
         value += (flag & sameBit) ? U8(at) : -U8(at);
         at += 1;
       } else if (!(flag & sameBit)) {
-        NeedIn(outline, at, 2, (name + "'s points").c_str());
+        NeedIn(outline, at, 2, [&] { return name + "'s points"; });
         value += S16(at);
         at += 2;
       }
@@ -280,24 +298,25 @@ class Checker {
   }
 
   GlyphSummary CompositeGlyph(const Table& outline, int level, const std::string& name) {
-    Need(level < MAX_COMPOSITE_DEPTH,
-         name + " nests its parts more than " + std::to_string(MAX_COMPOSITE_DEPTH) + " deep");
+    Need(level < MAX_COMPOSITE_DEPTH, [&] {
+      return name + " nests its parts more than " + std::to_string(MAX_COMPOSITE_DEPTH) + " deep";
+    });
     GlyphSummary summary;
-    const std::string parts = name + "'s parts";
+    const auto parts = [&] { return name + "'s parts"; };
     uint64_t at = outline.at + 10;
     for (bool more = true; more;) {
-      NeedIn(outline, at, 4, parts.c_str());
+      NeedIn(outline, at, 4, parts);
       const uint16_t flags = U16(at), part = U16(at + 2);
       at += 4;
-      Need(flags & 2, name + " places a part by points, which is not read");
+      Need(flags & 2, [&] { return name + " places a part by points, which is not read"; });
       float move[2], matrix[4] = {1, 0, 0, 1};
       const int wide = (flags & 1) ? 2 : 1;
-      NeedIn(outline, at, 2 * wide, parts.c_str());
+      NeedIn(outline, at, 2 * wide, parts);
       move[0] = wide == 2 ? S16(at) : static_cast<int8_t>(U8(at));
       move[1] = wide == 2 ? S16(at + 2) : static_cast<int8_t>(U8(at + 1));
       at += 2 * wide;
       const int scales = (flags & 8) ? 1 : (flags & 64) ? 2 : (flags & 128) ? 4 : 0;
-      NeedIn(outline, at, 2 * scales, parts.c_str());
+      NeedIn(outline, at, 2 * scales, parts);
       for (int k = 0; k < scales; ++k) matrix[scales == 2 ? 3 * k : k] = S16(at + 2 * k) / 16384.0f;
       if (scales == 1) matrix[3] = matrix[0];
       at += 2 * scales;
@@ -306,11 +325,13 @@ class Checker {
       const GlyphSummary& inner = Glyph(part, level + 1);
       summary.depth = std::max(summary.depth, inner.depth + 1);
       summary.vertices += inner.vertices;
-      Need(summary.vertices <= MAX_GLYPH_VERTICES, name + " has more points than are drawn");
+      Need(summary.vertices <= MAX_GLYPH_VERTICES,
+           [&] { return name + " has more points than are drawn"; });
       Place(summary, inner, move, matrix, name);
     }
-    Need(level + summary.depth <= MAX_COMPOSITE_DEPTH,
-         name + " nests its parts more than " + std::to_string(MAX_COMPOSITE_DEPTH) + " deep");
+    Need(level + summary.depth <= MAX_COMPOSITE_DEPTH, [&] {
+      return name + " nests its parts more than " + std::to_string(MAX_COMPOSITE_DEPTH) + " deep";
+    });
     return summary;
   }
 
@@ -325,7 +346,7 @@ class Checker {
         const double px = sx * (matrix[0] * x + matrix[2] * y + move[0]);
         const double py = sy * (matrix[1] * x + matrix[3] * y + move[1]);
         Need(std::abs(px) < 32767 && std::abs(py) < 32767,
-             name + " places a part outside the coordinate range");
+             [&] { return name + " places a part outside the coordinate range"; });
         into.x0 = std::min(into.x0, px);
         into.x1 = std::max(into.x1, px);
         into.y0 = std::min(into.y0, py);
@@ -429,6 +450,8 @@ class Checker {
   uint16_t locaFormat_ = 0;
   uint32_t glyphCount_ = 0;
   std::vector<GlyphSummary> glyphs_;
+  std::vector<uint32_t> ends_;  // a simple glyph's contour ends, kept for the next glyph
+  std::vector<uint8_t> flags_;  // its point flags, likewise
   uint64_t steps_ = 0;
 };
 

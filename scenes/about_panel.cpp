@@ -18,7 +18,7 @@ constexpr const char* FAN_MADE =
 
 }  // namespace
 
-void BuildAboutPanel(engine::Object& canvas, SceneMainManager& m) {
+void BuildAboutPanel(engine::Object& canvas, main_screen::SceneMainManager& m) {
   engine::Object& panel = BuildOverlayPanel(canvas, "panelAbout", MENU_CARD);
   AddText(panel, "heading", {80, 262, 560, 70}, "About Pebblewick", 44, theme::INK,
           engine::TextAlign::Center, true);

@@ -23,7 +23,7 @@ engine::Object& AddIcon(engine::Object& panel, const std::string& name,
 
 }  // namespace
 
-void BuildAlertPanel(engine::Object& canvas, SceneMainManager& m) {
+void BuildAlertPanel(engine::Object& canvas, main_screen::SceneMainManager& m) {
   engine::Object& panel = BuildOverlayPanel(canvas, "panelAlert", CARD);
   auto& alert = panel.AddComponent<panels::PanelAlert>();
   alert.successIcon = &AddIcon(panel, "successIcon", DrawSuccessIcon());

@@ -42,7 +42,7 @@ void BannerRoom::MakeRoom(float strip) {
   camera->GetTransform().localRotation = rotation_ * engine::Quat::FromEuler({tilt, 0, 0});
 }
 
-void BuildBannerRoom(engine::Scene& scene, SceneMainManager& manager) {
+void BuildBannerRoom(engine::Scene& scene, main_screen::SceneMainManager& manager) {
   auto& room = scene.CreateObject("bannerRoom").AddComponent<BannerRoom>();
   room.manager = &manager;
   for (engine::Object* panel : {manager.panelIndex, manager.panelShow})

@@ -17,7 +17,7 @@ namespace scenes {
 class BannerRoom : public engine::Component {
  public:
   // Set by the scene.
-  const SceneMainManager* manager = nullptr;
+  const main_screen::SceneMainManager* manager = nullptr;
   std::vector<engine::Widget*> bottomBars;
   engine::Camera* camera = nullptr;
   float pictureTop = 0;     // canvas y where the 3D picture's area begins

@@ -4,10 +4,10 @@
 
 namespace scenes {
 
-SkinImage LoadEmptySkin(engine::Engine& engine) {
+skin_model::SkinImage LoadEmptySkin(engine::Engine& engine) {
   std::string error;
-  SkinImage image =
-      SkinImage::LoadResource(engine.GetResources(), skin_catalog::EMPTY_SKIN, &error);
+  skin_model::SkinImage image =
+      skin_model::SkinImage::LoadResource(engine.GetResources(), skin_catalog::EMPTY_SKIN, &error);
   if (image && (image.Width() != 64 || image.Height() != 64)) {
     // Named by its file, as the resource store names the files it refuses.
     error = engine.GetResources().Root() + "/" + std::string(skin_catalog::EMPTY_SKIN) +
@@ -19,7 +19,7 @@ SkinImage LoadEmptySkin(engine::Engine& engine) {
   engine.GetLog().Write("Image resource \"" + std::string(skin_catalog::EMPTY_SKIN) +
                         "\" cannot be used (" + error +
                         "); legacy skins are widened over a transparent image");
-  return SkinImage::Create(64, 64);
+  return skin_model::SkinImage::Create(64, 64);
 }
 
 }  // namespace scenes

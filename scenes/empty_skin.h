@@ -8,6 +8,6 @@
 
 namespace scenes {
 
-SkinImage LoadEmptySkin(engine::Engine& engine);
+skin_model::SkinImage LoadEmptySkin(engine::Engine& engine);
 
 }  // namespace scenes

@@ -11,7 +11,7 @@ constexpr engine::Rect CARD{60, 430, 600, 420};
 
 }  // namespace
 
-void BuildExitPanel(engine::Object& canvas, SceneMainManager& m) {
+void BuildExitPanel(engine::Object& canvas, main_screen::SceneMainManager& m) {
   engine::Object& panel = BuildOverlayPanel(canvas, "panelExit", CARD);
   AddText(panel, "heading", {80, 460, 560, 70}, "Leave Pebblewick?", 44, theme::INK,
           engine::TextAlign::Center, true);

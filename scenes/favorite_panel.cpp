@@ -20,8 +20,8 @@ constexpr float GRID_LEFT = (engine::Canvas::WIDTH - COLUMNS * SLOT - (COLUMNS -
 constexpr float GRID_TOP = 310;
 constexpr engine::Color SLOT_FRAME{0.22f, 0.25f, 0.31f, 1};
 
-void AddSlot(engine::Object& panel, SceneMainManager& m, favorites::PanelFavorite& favorites,
-             int i) {
+void AddSlot(engine::Object& panel, main_screen::SceneMainManager& m,
+             favorites::PanelFavorite& favorites, int i) {
   engine::Rect frame{GRID_LEFT + (i % COLUMNS) * (SLOT + GAP),
                      GRID_TOP + static_cast<float>(i / COLUMNS) * (SLOT + GAP), SLOT, SLOT};
   AddButton(panel, PW_SLOT_HANDLER(m, ButtonFavoriteSkinPresssed, i), frame, "",
@@ -33,7 +33,8 @@ void AddSlot(engine::Object& panel, SceneMainManager& m, favorites::PanelFavorit
 
 }  // namespace
 
-void BuildFavoritePanel(engine::Object& canvas, SceneMainManager& m, const SkinImage& emptySkin) {
+void BuildFavoritePanel(engine::Object& canvas, main_screen::SceneMainManager& m,
+                        const skin_model::SkinImage& emptySkin) {
   engine::Object& panel = BuildOverlayPanel(canvas, "panelFavorite", {40, 200, 640, 860});
   auto& favorites = panel.AddComponent<favorites::PanelFavorite>();
   favorites.favoriteManager = m.favoriteManager;

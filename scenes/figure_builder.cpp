@@ -18,17 +18,19 @@ constexpr std::array<const char*, PART_COUNT> PART_NAMES = {
 constexpr std::array<const char*, FACE_COUNT> FACE_NAMES = {"front", "back", "left",
                                                             "right", "top",  "bottom"};
 // The scene references each part and face sets, in table order.
-constexpr std::array<BodyPart * Body::*, PART_COUNT> PART_FIELDS = {
-    &Body::head,     &Body::body,      &Body::leftArm,  &Body::rightArm,
-    &Body::leftLeg,  &Body::rightLeg,  &Body::head2,    &Body::body2,
-    &Body::leftArm2, &Body::rightArm2, &Body::leftLeg2, &Body::rightLeg2};
+constexpr std::array<skin_model::BodyPart * skin_model::Body::*, PART_COUNT> PART_FIELDS = {
+    &skin_model::Body::head,      &skin_model::Body::body,     &skin_model::Body::leftArm,
+    &skin_model::Body::rightArm,  &skin_model::Body::leftLeg,  &skin_model::Body::rightLeg,
+    &skin_model::Body::head2,     &skin_model::Body::body2,    &skin_model::Body::leftArm2,
+    &skin_model::Body::rightArm2, &skin_model::Body::leftLeg2, &skin_model::Body::rightLeg2};
 constexpr std::array<const char*, SLIM_ARM_COUNT> SLIM_ARM_NAMES = {
     "leftArmSlim", "rightArmSlim", "leftArmSlim2", "rightArmSlim2"};
-constexpr std::array<BodyPart * Body::*, SLIM_ARM_COUNT> SLIM_ARM_FIELDS = {
-    &Body::leftArmSlim, &Body::rightArmSlim, &Body::leftArmSlim2, &Body::rightArmSlim2};
-constexpr std::array<Surface * BodyPart::*, FACE_COUNT> FACE_FIELDS = {
-    &BodyPart::front, &BodyPart::back, &BodyPart::left,
-    &BodyPart::right, &BodyPart::top,  &BodyPart::bottom};
+constexpr std::array<skin_model::BodyPart * skin_model::Body::*, SLIM_ARM_COUNT> SLIM_ARM_FIELDS = {
+    &skin_model::Body::leftArmSlim, &skin_model::Body::rightArmSlim,
+    &skin_model::Body::leftArmSlim2, &skin_model::Body::rightArmSlim2};
+constexpr std::array<skin_model::Surface * skin_model::BodyPart::*, FACE_COUNT> FACE_FIELDS = {
+    &skin_model::BodyPart::front, &skin_model::BodyPart::back, &skin_model::BodyPart::left,
+    &skin_model::BodyPart::right, &skin_model::BodyPart::top,  &skin_model::BodyPart::bottom};
 
 struct FacePlacement {
   engine::Vec3 offset;  // in half sizes of the cuboid
@@ -61,8 +63,8 @@ struct PartSpec {
   float unit;
 };
 
-Surface& BuildFace(engine::Object& part, const PartSpec& spec, int faceIndex,
-                   const engine::Object& batch) {
+skin_model::Surface& BuildFace(engine::Object& part, const PartSpec& spec, int faceIndex,
+                               const engine::Object& batch) {
   engine::Object& face = part.AddChild(FACE_NAMES[faceIndex]);
   const FacePlacement& p = PLACEMENTS[faceIndex];
   const CuboidGeometry& g = spec.geometry;
@@ -77,7 +79,7 @@ Surface& BuildFace(engine::Object& part, const PartSpec& spec, int faceIndex,
   renderer.batch = &batch;
   renderer.material.cutout = spec.overlay;
   renderer.material.depthLift = CoplanarRank(spec.part, faceIndex) * COPLANAR_LIFT * spec.unit;
-  auto& surface = face.AddComponent<Surface>();
+  auto& surface = face.AddComponent<skin_model::Surface>();
   const FaceRect& r = spec.faces[faceIndex];
   surface.x = r.x;
   surface.y = r.y;
@@ -86,26 +88,27 @@ Surface& BuildFace(engine::Object& part, const PartSpec& spec, int faceIndex,
   return surface;
 }
 
-BodyPart& BuildPart(engine::Object& bodyObject, const PartSpec& spec) {
+skin_model::BodyPart& BuildPart(engine::Object& bodyObject, const PartSpec& spec) {
   engine::Object& part = bodyObject.AddChild(spec.name);
   part.GetTransform().localPosition = {spec.geometry.x, spec.geometry.y, spec.geometry.z};
-  auto& bodyPart = part.AddComponent<BodyPart>();
+  auto& bodyPart = part.AddComponent<skin_model::BodyPart>();
   for (int f = 0; f < FACE_COUNT; ++f)
     bodyPart.*FACE_FIELDS[f] = &BuildFace(part, spec, f, bodyObject);
   return bodyPart;
 }
 
-Body& BuildBody(engine::Object& figure, const SkinImage& emptySkin, float height) {
+skin_model::Body& BuildBody(engine::Object& figure, const skin_model::SkinImage& emptySkin,
+                            float height) {
   engine::Object& bodyObject = figure.AddChild("body");
   bodyObject.GetTransform().localScale = engine::Vec3{1, 1, 1} * (height / 32.f);
-  auto& body = bodyObject.AddComponent<Body>();
+  auto& body = bodyObject.AddComponent<skin_model::Body>();
   body.emptySkinTemplate = emptySkin;
   const float unit = height / 32.f;
   for (int i = 0; i < PART_COUNT; ++i)
     body.*PART_FIELDS[i] = &BuildPart(
         bodyObject, {PART_NAMES[i], PartGeometry(i), FACE_TABLE[i], i >= LAYER_PARTS, i, unit});
   for (int a = 0; a < SLIM_ARM_COUNT; ++a) {
-    BodyPart& arm =
+    skin_model::BodyPart& arm =
         BuildPart(bodyObject, {SLIM_ARM_NAMES[a], SlimArmGeometry(a), SLIM_FACE_TABLE[a],
                                a >= SLIM_LEFT_ARM2, SLIM_REPLACES[a], unit});
     arm.GetObject().SetActive(false);  // the body shows it for a slim skin
@@ -133,10 +136,11 @@ engine::Text& BuildLabel(engine::Object& figure, const FigureStyle& style) {
 
 }  // namespace
 
-Character& BuildFigure(engine::Object& parent, const std::string& name, const SkinImage& emptySkin,
-                       const FigureStyle& style) {
+skin_model::Character& BuildFigure(engine::Object& parent, const std::string& name,
+                                   const skin_model::SkinImage& emptySkin,
+                                   const FigureStyle& style) {
   engine::Object& figure = parent.AddChild(name);
-  auto& character = figure.AddComponent<Character>();
+  auto& character = figure.AddComponent<skin_model::Character>();
   character.body = &BuildBody(figure, emptySkin, style.height);
   auto& pick = figure.AddComponent<engine::BoxCollider>();
   float unit = style.height / 32.f;

@@ -17,7 +17,8 @@ struct FigureStyle {
 };
 
 // The figure is named `name`; its body "body" and its label "label".
-Character& BuildFigure(engine::Object& parent, const std::string& name, const SkinImage& emptySkin,
-                       const FigureStyle& style = {});
+skin_model::Character& BuildFigure(engine::Object& parent, const std::string& name,
+                                   const skin_model::SkinImage& emptySkin,
+                                   const FigureStyle& style = {});
 
 }  // namespace scenes

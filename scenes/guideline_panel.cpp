@@ -23,7 +23,7 @@ const std::vector<std::string> CAPTIONS = {
 }  // namespace
 
 void BuildGuidelinePanel(engine::Object& canvas, engine::ResourceStore& resources,
-                         SceneMainManager& m) {
+                         main_screen::SceneMainManager& m) {
   engine::Object& panel = BuildOverlayPanel(canvas, "panelGuidelineIOS", MENU_CARD);
   auto& guideline = panel.AddComponent<panels::PanelGuidelineIOS>();
   guideline.sprites = DrawGuidelinePictures(resources, PICTURED_SKIN);

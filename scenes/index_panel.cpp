@@ -5,7 +5,7 @@
 
 namespace scenes {
 
-void BuildIndexPanel(engine::Object& canvas, SceneMainManager& m) {
+void BuildIndexPanel(engine::Object& canvas, main_screen::SceneMainManager& m) {
   engine::Object& panel = BuildBottomBar(canvas, "panelIndex");
   // 25 units: "⇄ Shuffle", the longest label, keeps the margin of the others at every size.
   ButtonStyle style{theme::BUTTON, theme::INK, 25};

@@ -15,7 +15,7 @@ constexpr float LINE = 25, FONT = 19;
 
 }  // namespace
 
-void BuildKeysPanel(engine::Object& canvas, SceneMainManager& m) {
+void BuildKeysPanel(engine::Object& canvas, main_screen::SceneMainManager& m) {
   engine::Object& panel = BuildOverlayPanel(canvas, "panelKeys", CARD);
   AddText(panel, "heading", {LEFT, 40, 480, 60}, "Keys", 40, theme::INK, engine::TextAlign::Left,
           true);

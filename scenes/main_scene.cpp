@@ -12,11 +12,11 @@
 namespace scenes {
 
 void BuildMainScene(engine::Scene& scene) {
-  SkinImage emptySkin = LoadEmptySkin(scene.GetEngine());
+  skin_model::SkinImage emptySkin = LoadEmptySkin(scene.GetEngine());
   scene.GetEngine().GetCanvas().barColor = theme::BAR;
   engine::Object& controller = scene.CreateObject("SceneMainManager");
   controller.AddComponent<engine::AudioSource>();
-  auto& manager = controller.AddComponent<SceneMainManager>();
+  auto& manager = controller.AddComponent<main_screen::SceneMainManager>();
   manager.favoriteManager =
       &scene.CreateObject("FavoriteManager").AddComponent<favorites::FavoriteManager>();
   BuildMainWorld(scene, manager, emptySkin);

@@ -36,8 +36,8 @@ engine::Transform& BuildPlane(engine::Scene& scene) {
   return plane.GetTransform();
 }
 
-engine::Transform& BuildGrid(engine::Scene& scene, const SkinImage& emptySkin,
-                             std::vector<Character*>& figures) {
+engine::Transform& BuildGrid(engine::Scene& scene, const skin_model::SkinImage& emptySkin,
+                             std::vector<skin_model::Character*>& figures) {
   engine::Object& grid = scene.CreateObject("grid");
   grid.GetTransform().localPosition = {0, 0.1f, 0};
   for (int row = 0; row < GRID_ROWS; ++row) {
@@ -50,7 +50,7 @@ engine::Transform& BuildGrid(engine::Scene& scene, const SkinImage& emptySkin,
              theme::STONE_LIGHT);
     for (int column = 0; column < GRID_COLUMNS; ++column) {
       int index = row * GRID_COLUMNS + column;
-      Character& figure =
+      skin_model::Character& figure =
           BuildFigure(grid, "characters[" + std::to_string(index) + "]", emptySkin, {});
       figure.GetTransform().localPosition = {column == 0 ? -COLUMN_X : COLUMN_X, y, z};
       figures.push_back(&figure);
@@ -59,10 +59,10 @@ engine::Transform& BuildGrid(engine::Scene& scene, const SkinImage& emptySkin,
   return grid.GetTransform();
 }
 
-Character& BuildViewer(engine::Scene& scene, const SkinImage& emptySkin) {
+skin_model::Character& BuildViewer(engine::Scene& scene, const skin_model::SkinImage& emptySkin) {
   engine::Object& stage = scene.CreateObject("viewerStage");
   FigureStyle style{.height = VIEWER_HEIGHT, .labelSize = 40, .labelOffset = 18};
-  Character& viewer = BuildFigure(stage, "characterShow", emptySkin, style);
+  skin_model::Character& viewer = BuildFigure(stage, "characterShow", emptySkin, style);
   viewer.GetTransform().localPosition = VIEWER_POSITION;
   // The viewer stands on a column in front of a backdrop of its own (ground here, sky as the
   // camera's background), which hides the lowered grid.
@@ -76,13 +76,14 @@ Character& BuildViewer(engine::Scene& scene, const SkinImage& emptySkin) {
 
 }  // namespace
 
-void BuildMainWorld(engine::Scene& scene, SceneMainManager& manager, const SkinImage& emptySkin) {
+void BuildMainWorld(engine::Scene& scene, main_screen::SceneMainManager& manager,
+                    const skin_model::SkinImage& emptySkin) {
   BuildCamera(scene);
   manager.plane = &BuildPlane(scene);
   manager.grid = &BuildGrid(scene, emptySkin, manager.characters);
   manager.characterShow = &BuildViewer(scene, emptySkin);
-  Body& viewerBody = *manager.characterShow->body;
-  manager.idlePose = &viewerBody.GetObject().AddComponent<IdlePose>();
+  skin_model::Body& viewerBody = *manager.characterShow->body;
+  manager.idlePose = &viewerBody.GetObject().AddComponent<skin_model::IdlePose>();
   manager.idlePose->body = &viewerBody;
   manager.gridSky = theme::SKY;
   manager.viewerSky = theme::VIEWER_SKY;

@@ -21,7 +21,7 @@ engine::Widget* FaceOf(engine::Object& button) { return button.GetComponent<engi
 
 }  // namespace
 
-void BuildMorePanel(engine::Object& canvas, SceneMainManager& m) {
+void BuildMorePanel(engine::Object& canvas, main_screen::SceneMainManager& m) {
   engine::Object& panel = BuildOverlayPanel(canvas, "panelMore", MENU_CARD);
   AddText(panel, "heading", {80, 280, 560, 80}, "More", 44, theme::INK, engine::TextAlign::Center,
           true);

@@ -8,7 +8,7 @@
 
 namespace scenes {
 
-void BuildPagePlace(engine::Object& canvas, SceneMainManager& m) {
+void BuildPagePlace(engine::Object& canvas, main_screen::SceneMainManager& m) {
   // Inside panelIndex, so it is shown with the grid alone; a pill keeps it readable on the sky.
   const float w = 190, h = 50;
   engine::Image& pill =

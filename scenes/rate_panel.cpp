@@ -12,7 +12,7 @@ constexpr engine::Rect CARD{60, 380, 600, 520};
 
 }  // namespace
 
-void BuildRatePanel(engine::Object& canvas, SceneMainManager& m) {
+void BuildRatePanel(engine::Object& canvas, main_screen::SceneMainManager& m) {
   engine::Object& panel = BuildOverlayPanel(canvas, "panelRate", CARD);
   AddText(panel, "heading", {80, 410, 560, 70}, "Enjoying Pebblewick?", 44, theme::INK,
           engine::TextAlign::Center, true);

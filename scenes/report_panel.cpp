@@ -20,7 +20,7 @@ engine::TextInput& AddReasonInput(engine::Object& panel) {
   auto& input = field.GetObject().AddComponent<engine::TextInput>();
   input.view = &AddText(field.GetObject(), "text", {20, 10, FIELD.w - 40, FIELD.h - 20}, "", 28,
                         theme::INK, engine::TextAlign::Left);
-  input.maxLength = MAX_REASON_CODE_POINTS;
+  input.maxLength = main_screen::MAX_REASON_CODE_POINTS;
   input.SetText("");
   SayPointer(field.GetObject(), "Click to tell us why (optional)", "Tap to tell us why (optional)");
   return input;
@@ -28,7 +28,7 @@ engine::TextInput& AddReasonInput(engine::Object& panel) {
 
 }  // namespace
 
-void BuildReportPanel(engine::Object& canvas, SceneMainManager& m) {
+void BuildReportPanel(engine::Object& canvas, main_screen::SceneMainManager& m) {
   engine::Object& panel = BuildOverlayPanel(canvas, "panelReportSkin", CARD);
   AddText(panel, "heading", {80, 350, 560, 70}, "Report Skin", 44, theme::INK,
           engine::TextAlign::Center, true);

@@ -14,7 +14,7 @@ engine::Rect Row(int i) { return {100, 510 + static_cast<float>(i) * 112, 520, 9
 
 }  // namespace
 
-void BuildSavePanel(engine::Object& canvas, SceneMainManager& m) {
+void BuildSavePanel(engine::Object& canvas, main_screen::SceneMainManager& m) {
   engine::Object& panel = BuildOverlayPanel(canvas, "panelSaveAndroid", CARD);
   AddText(panel, "heading", {80, 380, 560, 70}, "Save Skin", 44, theme::INK,
           engine::TextAlign::Center, true);

@@ -11,7 +11,7 @@ namespace scenes {
 
 constexpr engine::Color FAVORITE_FILL{0.86f, 0.29f, 0.43f, 1};
 
-void BuildShowPanel(engine::Object& canvas, SceneMainManager& m) {
+void BuildShowPanel(engine::Object& canvas, main_screen::SceneMainManager& m) {
   engine::Object& panel = BuildBottomBar(canvas, "panelShow");
   ButtonStyle style{theme::BUTTON, theme::INK, 40};
   const float y = 28, h = 94;
@@ -35,7 +35,7 @@ void BuildShowPanel(engine::Object& canvas, SceneMainManager& m) {
                                      {18, 244 - top, 196, 72}, "⚑ Report", quiet);
   m.catalogOnlyButtons.push_back(&report);
   engine::Object& pack =
-      AddButton(panel, PW_HANDLER(m, ButtonPackPressed), {18, 328 - top, 196, 72}, "Pack", quiet);
+      AddButton(panel, PW_HANDLER(m, ButtonPackPressed), {18, 336 - top, 196, 72}, "Pack", quiet);
   CloseUpRows(panel, {save.GetComponent<engine::Widget>(), report.GetComponent<engine::Widget>(),
                       pack.GetComponent<engine::Widget>()});
   panel.SetActive(false);

@@ -18,7 +18,7 @@ void BuildGrassBlock(engine::Object& icon) {
   engine::Object& holder = icon.AddChild("block");
   holder.GetTransform().SetLocalEulerAngles({BLOCK_TILT, 0, 0});
   engine::Object& block = holder.AddChild("turning");
-  auto& rotator = block.AddComponent<Helper::Rotator>();
+  auto& rotator = block.AddComponent<skin_model::Helper::Rotator>();
   rotator.rotateSpeed = 120;
   rotator.dirClockWise = true;
   const float s = BLOCK_SIZE, grass = s * 0.28f;
@@ -43,7 +43,7 @@ void AnimateLoadingIcon(engine::Widget& icon, const engine::Camera& camera) {
   object.GetTransform().localPosition = ray.origin + ray.direction * along;
   icon.worldAnchored = true;
   icon.rect = {-r.w / 2, -r.h / 2, r.w, r.h};
-  auto& floater = object.AddComponent<Helper::Floater>();
+  auto& floater = object.AddComponent<skin_model::Helper::Floater>();
   floater.floatSpeed = 0.12f;  // world units a second: about 20 canvas units at this depth
   floater.maxDistance = 0.09f;
   BuildGrassBlock(object);

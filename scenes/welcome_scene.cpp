@@ -33,7 +33,7 @@ void BuildLogo(engine::Object& canvas, engine::ResourceStore& resources) {
       AddPanel(canvas, "logo", {220, 200, 280, 280}, theme::STONE_LIGHT, 44, false);
   engine::Image& face =
       AddPanel(tile.GetObject(), "face", {30, 30, 220, 220}, theme::WHITE, 0, false);
-  face.sprite = ads::SkinFace(resources, 0);
+  ads::ShowSkinFace(resources, face, 0);
   AddText(canvas, "title", {0, 520, W, 110}, "Pebblewick", 92, theme::INK,
           engine::TextAlign::Center, true);
   AddText(canvas, "subtitle", {0, 630, W, 50}, "2021 skins for your player", 36, theme::INK);

@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 
-namespace Helper {
+namespace skin_model::Helper {
 
 void Floater::Awake() {
   direction = UP;
@@ -29,4 +29,4 @@ void Rotator::Update() {
   GetTransform().Rotate({0, s * GetEngine().GetClock().frameTime, 0});
 }
 
-}  // namespace Helper
+}  // namespace skin_model::Helper

@@ -3,7 +3,7 @@
 
 #include "engine/component.h"
 
-namespace Helper {
+namespace skin_model::Helper {
 
 // Bobs its object up and down between its start height and maxDistance above it. A step that
 // would cross a bound is dropped and the direction turns, so the object never leaves the range.
@@ -30,4 +30,4 @@ class Rotator : public engine::Component {
   void Update() override;
 };
 
-}  // namespace Helper
+}  // namespace skin_model::Helper

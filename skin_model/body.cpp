@@ -3,6 +3,8 @@
 #include "engine/object.h"
 #include "skin_model/slim_arms.h"
 
+namespace skin_model {
+
 namespace {
 // Where the arms sit in Body::parts: left and right arm of the first layer, then of the second.
 constexpr std::array<size_t, 4> ARM_SLOTS = {2, 3, 8, 9};
@@ -68,3 +70,5 @@ void Body::ConvertLegacySkin(const SkinImage& legacy, SkinImage& into) const {
   CopyBlock(legacy, 0, 0, 16, 16, into, 16, 0);
   CopyBlock(legacy, 40, 0, 16, 16, into, 32, 0);
 }
+
+}  // namespace skin_model

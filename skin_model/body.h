@@ -10,6 +10,8 @@
 #include "skin_model/body_part.h"
 #include "skin_model/skin_image.h"
 
+namespace skin_model {
+
 class Body : public engine::Component {
  public:
   SkinImage emptySkinTemplate;
@@ -42,3 +44,5 @@ class Body : public engine::Component {
   std::array<BodyPart*, 4> classicArms_{}, slimArms_{};
   bool slim_ = false;
 };
+
+}  // namespace skin_model

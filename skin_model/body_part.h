@@ -6,6 +6,8 @@
 #include "engine/component.h"
 #include "skin_model/surface.h"
 
+namespace skin_model {
+
 class BodyPart : public engine::Component {
  public:
   Surface *front = nullptr, *back = nullptr, *left = nullptr, *right = nullptr, *top = nullptr,
@@ -24,3 +26,5 @@ class BodyPart : public engine::Component {
       face->LoadMirrored(skin, face == left ? *right : face == right ? *left : *face);
   }
 };
+
+}  // namespace skin_model

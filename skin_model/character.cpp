@@ -3,16 +3,27 @@
 #include "engine/camera.h"
 #include "engine/engine.h"
 
+namespace skin_model {
+
 void Character::ShowNothing() {
   skinName.clear();
+  awaiting_ = false;
   clickedHandler = nullptr;
   ShowBody(false);
 }
 
 void Character::LoadSkinResource(const std::string& name) {
   skinName = name;
+  engine::ResourceStore& resources = GetEngine().GetResources();
+  awaiting_ = resources.Image(name).pending;
+  if (awaiting_) {
+    // On its way: hidden and untappable until it arrives (Update looks again), but not missing.
+    awaitedArrivals_ = resources.Arrivals();
+    ShowBody(false);
+    return;
+  }
   std::string error;
-  SkinImage image = SkinImage::LoadResource(GetEngine().GetResources(), name, &error);
+  SkinImage image = SkinImage::LoadResource(resources, name, &error);
   if (image && !(image.Width() == 64 && (image.Height() == 64 || image.Height() == 32))) {
     error = "it is " + std::to_string(image.Width()) + "×" + std::to_string(image.Height()) +
             ", a skin is 64×64 or 64×32";
@@ -30,8 +41,14 @@ void Character::LoadSkinResource(const std::string& name) {
   body->LoadSkin(image);
 }
 
+void Character::Update() {
+  if (awaiting_ && GetEngine().GetResources().Arrivals() != awaitedArrivals_)
+    LoadSkinResource(skinName);
+}
+
 void Character::LoadSkin(const SkinImage& image) {
   skinName = "";
+  awaiting_ = false;
   ShowBody(true);
   body->LoadSkin(image);
 }
@@ -63,3 +80,5 @@ bool Character::IsPointerOverUi() const {
   engine::Engine& e = GetEngine();
   return e.GetEvents().IsUiAt(e.GetInput().PointerPosition());
 }
+
+}  // namespace skin_model

@@ -3,6 +3,7 @@
 // Presses with UI in front of the figure are ignored.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -12,6 +13,8 @@
 namespace engine {
 class Text;
 }
+
+namespace skin_model {
 
 using SkinClickedHandler = std::function<void(int)>;
 
@@ -26,7 +29,8 @@ class Character : public engine::Component {
   int clickedSkinId = 0;
 
   // A name without a usable image leaves the figure empty: body and pick volume off, handler
-  // cleared, one log line. The next load that finds its image shows the body again.
+  // cleared, one log line. The next load that finds its image shows the body again. An image
+  // on its way (Awaiting) hides body and pick volume alone, and shows them once it arrives.
   void LoadSkinResource(const std::string& name);
   // No skin to show, by design (past the catalog's end): hidden, untappable, nothing logged.
   void ShowNothing();
@@ -36,11 +40,18 @@ class Character : public engine::Component {
   void HandlePointerDown();
   // Whether the last load put a skin on the figure.
   bool HasSkin() const { return hasSkin_; }
+  // Whether the last load found its image on its way.
+  bool Awaiting() const { return awaiting_; }
 
+  void Update() override;
   void OnPointerDown() override { HandlePointerDown(); }
 
  private:
   bool IsPointerOverUi() const;
   void ShowBody(bool shown);
   bool hasSkin_ = false;
+  bool awaiting_ = false;
+  uint64_t awaitedArrivals_ = 0;
 };
+
+}  // namespace skin_model

@@ -5,6 +5,8 @@
 #include "engine/object.h"
 #include "skin_model/body.h"
 
+namespace skin_model {
+
 namespace {
 
 // The motion counts in the game's ticks, 20 a second, as its own idle sway does.
@@ -91,3 +93,5 @@ void IdlePose::Pose() {
     t.localPosition = j.pivot + q.Rotate(j.rest - j.pivot);
   }
 }
+
+}  // namespace skin_model

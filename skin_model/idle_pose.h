@@ -9,6 +9,8 @@
 #include "engine/component.h"
 #include "engine/math.h"
 
+namespace skin_model {
+
 class Body;
 class BodyPart;
 
@@ -37,3 +39,5 @@ class IdlePose : public engine::Component {
   std::vector<Joint> joints_;
   double phase_ = 0;
 };
+
+}  // namespace skin_model

@@ -5,6 +5,8 @@
 #include "engine/expect.h"
 #include "engine/png.h"
 
+namespace skin_model {
+
 SkinImage SkinImage::Create(int width, int height) {
   PW_EXPECT(width > 0 && height > 0, "SkinImage::Create(%d, %d)", width, height);
   return SkinImage(std::make_shared<engine::Texture>(width, height));
@@ -25,7 +27,7 @@ void SkinImage::ExpectBlock(int x, int y, int w, int h, size_t count, const char
             h, count, Width(), Height());
 }
 
-void SkinImage::ReadBlock(int x, int y, int w, int h, std::span<Color32> out) const {
+void SkinImage::ReadBlock(int x, int y, int w, int h, std::span<engine::Color32> out) const {
   ExpectBlock(x, y, w, h, out.size(), "ReadBlock");
   const auto& px = texture_->Pixels();
   for (int row = 0; row < h; ++row) {
@@ -34,15 +36,17 @@ void SkinImage::ReadBlock(int x, int y, int w, int h, std::span<Color32> out) co
   }
 }
 
-std::vector<Color32> SkinImage::ReadBlock(int x, int y, int w, int h) const {
-  std::vector<Color32> out(static_cast<size_t>(std::max(w, 0)) * std::max(h, 0));
+std::vector<engine::Color32> SkinImage::ReadBlock(int x, int y, int w, int h) const {
+  std::vector<engine::Color32> out(static_cast<size_t>(std::max(w, 0)) * std::max(h, 0));
   ReadBlock(x, y, w, h, out);
   return out;
 }
 
-std::vector<Color32> SkinImage::ReadAll() const { return ReadBlock(0, 0, Width(), Height()); }
+std::vector<engine::Color32> SkinImage::ReadAll() const {
+  return ReadBlock(0, 0, Width(), Height());
+}
 
-void SkinImage::WriteBlock(int x, int y, int w, int h, std::span<const Color32> colours) {
+void SkinImage::WriteBlock(int x, int y, int w, int h, std::span<const engine::Color32> colours) {
   ExpectBlock(x, y, w, h, colours.size(), "WriteBlock");
   auto& px = texture_->Pixels();
   for (int row = 0; row < h; ++row) {
@@ -51,8 +55,10 @@ void SkinImage::WriteBlock(int x, int y, int w, int h, std::span<const Color32> 
   }
 }
 
-void SkinImage::WriteAll(std::span<const Color32> colours) {
+void SkinImage::WriteAll(std::span<const engine::Color32> colours) {
   WriteBlock(0, 0, Width(), Height(), colours);
 }
 
 std::vector<uint8_t> SkinImage::EncodePng() const { return engine::EncodePng(*texture_); }
+
+}  // namespace skin_model

@@ -17,6 +17,8 @@
 #include "engine/resources.h"
 #include "engine/texture.h"
 
+namespace skin_model {
+
 using engine::Color32;
 
 class SkinImage {
@@ -35,12 +37,12 @@ class SkinImage {
   void SetPointFiltering() { texture_->SetFilter(engine::FilterMode::Point); }
   bool PointFiltering() const { return texture_->Filter() == engine::FilterMode::Point; }
 
-  std::vector<Color32> ReadBlock(int x, int y, int width, int height) const;
+  std::vector<engine::Color32> ReadBlock(int x, int y, int width, int height) const;
   // The same into a buffer of exactly width × height colours; allocates nothing.
-  void ReadBlock(int x, int y, int width, int height, std::span<Color32> out) const;
-  std::vector<Color32> ReadAll() const;
-  void WriteBlock(int x, int y, int width, int height, std::span<const Color32> colours);
-  void WriteAll(std::span<const Color32> colours);
+  void ReadBlock(int x, int y, int width, int height, std::span<engine::Color32> out) const;
+  std::vector<engine::Color32> ReadAll() const;
+  void WriteBlock(int x, int y, int width, int height, std::span<const engine::Color32> colours);
+  void WriteAll(std::span<const engine::Color32> colours);
   // Makes the pixels written so far visible to the renderer.
   void Upload() { texture_->Upload(); }
   std::vector<uint8_t> EncodePng() const;
@@ -52,3 +54,5 @@ class SkinImage {
   void ExpectBlock(int x, int y, int width, int height, size_t count, const char* call) const;
   std::shared_ptr<engine::Texture> texture_;
 };
+
+}  // namespace skin_model

@@ -5,6 +5,8 @@
 
 #include "skin_model/skin_layout.h"
 
+namespace skin_model {
+
 namespace {
 
 // Top-left origin, as the layout table: the unused fourth column of the top and bottom faces,
@@ -18,11 +20,11 @@ constexpr std::array<skin_layout::Rect, 4> UNUSED_BY_SLIM_ARMS{{
 
 // Reads the pixels in place: every figure load asks, and a load allocates nothing.
 bool AnyNotOpaque(const SkinImage& skin, const skin_layout::Rect& r) {
-  const std::vector<Color32>& pixels = skin.Texture()->Pixels();
+  const std::vector<engine::Color32>& pixels = skin.Texture()->Pixels();
   const int bottom = skin_layout::SKIN_HEIGHT - r.y - r.h;
   for (int y = bottom; y < bottom + r.h; ++y) {
     auto row = pixels.begin() + static_cast<ptrdiff_t>(y) * skin.Width() + r.x;
-    if (std::any_of(row, row + r.w, [](Color32 c) { return c.a != 255; })) return true;
+    if (std::any_of(row, row + r.w, [](engine::Color32 c) { return c.a != 255; })) return true;
   }
   return false;
 }
@@ -35,3 +37,5 @@ bool IsSlimSkin(const SkinImage& skin) {
   return std::any_of(UNUSED_BY_SLIM_ARMS.begin(), UNUSED_BY_SLIM_ARMS.end(),
                      [&](const skin_layout::Rect& r) { return AnyNotOpaque(skin, r); });
 }
+
+}  // namespace skin_model

@@ -8,4 +8,8 @@
 
 #include "skin_model/skin_image.h"
 
+namespace skin_model {
+
 bool IsSlimSkin(const SkinImage& skin);
+
+}  // namespace skin_model

@@ -6,6 +6,8 @@
 #include "engine/expect.h"
 #include "engine/object.h"
 
+namespace skin_model {
+
 void Surface::Awake() {
   faceRenderer = GetObject().GetComponent<engine::MeshRenderer>();
   PW_EXPECT(faceRenderer, "Surface on \"%s\" has no mesh renderer", GetObject().Path().c_str());
@@ -26,8 +28,8 @@ void Surface::LoadMirrored(const SkinImage& skin, const Surface& source) {
   PW_EXPECT(source.width == width && source.height == height,
             "Surface \"%s\" cannot mirror a %d×%d face into its %d×%d image",
             GetObject().Path().c_str(), source.width, source.height, width, height);
-  const std::vector<Color32>& from = skin.Texture()->Pixels();
-  std::vector<Color32>& to = faceImage.Texture()->Pixels();
+  const std::vector<engine::Color32>& from = skin.Texture()->Pixels();
+  std::vector<engine::Color32>& to = faceImage.Texture()->Pixels();
   for (int row = 0; row < height; ++row) {
     auto begin = from.begin() + static_cast<ptrdiff_t>(source.y + row) * skin.Width() + source.x;
     std::reverse_copy(begin, begin + width, to.begin() + static_cast<ptrdiff_t>(row) * width);
@@ -40,13 +42,14 @@ namespace {
 // Face rows are 3, 4 or 8 pixels: a copy of a size known here is a few moves, where a call of
 // memcpy with a size known only at run time costs more than the copy.
 template <size_t N>
-void CopyRowsOf(const Color32* from, size_t fromStride, Color32* to, size_t toStride, int rows) {
+void CopyRowsOf(const engine::Color32* from, size_t fromStride, engine::Color32* to,
+                size_t toStride, int rows) {
   for (int row = 0; row < rows; ++row, from += fromStride, to += toStride)
-    std::memcpy(to, from, N * sizeof(Color32));
+    std::memcpy(to, from, N * sizeof(engine::Color32));
 }
 
-void CopyRows(const Color32* from, size_t fromStride, Color32* to, size_t toStride, int width,
-              int rows) {
+void CopyRows(const engine::Color32* from, size_t fromStride, engine::Color32* to, size_t toStride,
+              int width, int rows) {
   switch (width) {
     case 3:
       return CopyRowsOf<3>(from, fromStride, to, toStride, rows);
@@ -56,7 +59,7 @@ void CopyRows(const Color32* from, size_t fromStride, Color32* to, size_t toStri
       return CopyRowsOf<8>(from, fromStride, to, toStride, rows);
   }
   for (int row = 0; row < rows; ++row, from += fromStride, to += toStride)
-    std::memcpy(to, from, static_cast<size_t>(width) * sizeof(Color32));
+    std::memcpy(to, from, static_cast<size_t>(width) * sizeof(engine::Color32));
 }
 
 }  // namespace
@@ -73,3 +76,5 @@ void CopyBlock(const SkinImage& from, int x, int y, int width, int height, SkinI
            to.Texture()->Pixels().data() + static_cast<size_t>(toY) * toStride + toX, toStride,
            width, height);
 }
+
+}  // namespace skin_model

@@ -8,6 +8,8 @@
 #include "engine/mesh_renderer.h"
 #include "skin_model/skin_image.h"
 
+namespace skin_model {
+
 class Surface : public engine::Component {
  public:
   // Set by the scene: the face's rectangle in the skin, bottom-left origin.
@@ -28,3 +30,5 @@ class Surface : public engine::Component {
 // allocation. Both blocks must lie inside their images.
 void CopyBlock(const SkinImage& from, int x, int y, int width, int height, SkinImage& to, int toX,
                int toY);
+
+}  // namespace skin_model

@@ -27,7 +27,7 @@ void SceneWelcomeManager::Start() {
 
 void SceneWelcomeManager::SetUpWelcomeInterstitial() {
   welcomeInterstitial = GetEngine().GetServices().mobileAds->CreateInterstitial(
-      AdIds(GetEngine().GetSettings()).WELCOME_INTERSTITIAL_ID);
+      ads::AdIds(GetEngine().GetSettings()).WELCOME_INTERSTITIAL_ID);
   welcomeInterstitial->onAdLoaded =
       GetEngine().ReplyTo<>([this] { OnWelcomeInterstitialLoaded(); });
   welcomeInterstitial->onAdClosed =

@@ -22,8 +22,8 @@ bool Report(const char* name, long value, long bound) {
   return value <= bound;
 }
 
-SkinImage Skin(int height) {
-  SkinImage skin = SkinImage::Create(64, height);
+skin_model::SkinImage Skin(int height) {
+  skin_model::SkinImage skin = skin_model::SkinImage::Create(64, height);
   skin.SetPointFiltering();
   return skin;
 }
@@ -32,8 +32,8 @@ SkinImage Skin(int height) {
 
 bool ReportCounts() {
   Stage stage(Options().assets);
-  Character& figure = *stage.main->characters[0];
-  SkinImage square = Skin(64), legacy = Skin(32);
+  skin_model::Character& figure = *stage.main->characters[0];
+  skin_model::SkinImage square = Skin(64), legacy = Skin(32);
   figure.LoadSkin(square);  // the first loads may size what later loads reuse
   figure.LoadSkin(legacy);
   bool ok = true;

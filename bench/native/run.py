@@ -1,6 +1,7 @@
 """The native benchmark suite: the in-process figures of pw_bench, then the figures of whole
 processes (instructions per drawn frame beside raw GL, idle CPU of the window, the window's own
-allocations per frame and page change, memory after every page, start-up time). Prints one line per figure, every figure even when one misses; exits 1 when
+allocations per frame and page change, memory after every page, start-up time, the window's start
+beside a bare window's). Prints one line per figure, every figure even when one misses; exits 1 when
 one misses.
 
 usage: run.py BUILD_DIR
@@ -19,6 +20,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "drive"))
 import drive  # noqa: E402
 import frame_instructions  # noqa: E402
 import window_census  # noqa: E402
+import window_start  # noqa: E402
 
 # The workplace's tools sit beside the repository.
 WINDOW_LOOK = os.path.join(HERE, "..", "..", "..", "shared", "tools", "window-look")
@@ -97,6 +99,10 @@ def main(build):
     ok &= line("private_mb_all_pages", private, 48)
     ok &= line("rss_mb_all_pages", rss, None)
     ok &= line("startup_ms", startup_ms(program, assets), None)
+    ratio, ours, bare = window_start.measure(build)
+    print(f"window start: {ours:.0f} ms to the first frame beside {bare:.0f} ms for a bare window",
+          file=sys.stderr)
+    ok &= line("startup_vs_bare_window", ratio, 1.5, "ratio")
     return 0 if ok else 1
 
 

@@ -30,7 +30,7 @@ Stage::Stage(const std::string& assets) : gl(MakeGl()), te(assets) {
   }
   Frame();
   engine::Object* manager = te.engine.CurrentScene()->Find("SceneMainManager");
-  main = manager ? manager->GetComponent<SceneMainManager>() : nullptr;
+  main = manager ? manager->GetComponent<main_screen::SceneMainManager>() : nullptr;
   if (!main) {
     std::fprintf(stderr, "pw_bench: the Main scene has no SceneMainManager\n");
     std::exit(1);

@@ -41,7 +41,7 @@ class Stage {
 
   std::unique_ptr<headless::OffscreenGl> gl;  // first: the app's renderer needs it at its end
   testing_services::TestEngine te;
-  SceneMainManager* main = nullptr;
+  main_screen::SceneMainManager* main = nullptr;
 };
 
 }  // namespace bench

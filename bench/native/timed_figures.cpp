@@ -206,8 +206,8 @@ void PageChangeDecodeAhead(benchmark::State& state) {
 
 void SkinLoad64(benchmark::State& state) {
   Stage& stage = SharedStage();
-  SkinImage skin = SkinImage::Create(64, 64);
-  Character& figure = *stage.main->characters[0];
+  skin_model::SkinImage skin = skin_model::SkinImage::Create(64, 64);
+  skin_model::Character& figure = *stage.main->characters[0];
   for (auto _ : state) {
     auto start = Clock::now();
     figure.LoadSkin(skin);

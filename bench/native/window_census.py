@@ -77,19 +77,33 @@ def until(what, check):
     sys.exit(f"window census: gave up waiting for {what} after {LIMIT} s")
 
 
+def x_server():
+    """(a virtual X screen of its own, the environment of a program shown on it)."""
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        pass_fds=[write], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as display:
+        env = dict(os.environ, DISPLAY=":" + display.readline().strip(), ALSOFT_DRIVERS="null")
+    return xvfb, env
+
+
+def census_lines(log, kind):
+    """The census lines of `kind` ("swap", "mark") written so far, split."""
+    try:
+        with open(log) as f:
+            return [l.split() for l in f if l.startswith(kind + " ")]
+    except FileNotFoundError:
+        return []
+
+
 class Window:
     """The program in a window under Xvfb with the census preloaded."""
 
     def __init__(self, program, assets, census, folder):
-        read, write = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            pass_fds=[write], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as display:
-            self.env = dict(os.environ, DISPLAY=":" + display.readline().strip(),
-                            ALSOFT_DRIVERS="null")
+        self.xvfb, self.env = x_server()
         self.log = os.path.join(folder, "census.log")
         env = dict(self.env, LD_PRELOAD=census, PW_ALLOC_CENSUS=self.log)
         data = os.path.join(folder, "data")
@@ -126,8 +140,7 @@ class Window:
         self.xdotool("mousemove", str(x), str(y))
 
     def lines(self, kind):
-        with open(self.log) as f:
-            return [l.split() for l in f if l.startswith(kind + " ")]
+        return census_lines(self.log, kind)
 
     def mark(self):
         """(frames presented, the program's allocations, the others') so far."""

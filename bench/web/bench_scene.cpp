@@ -24,7 +24,7 @@ constexpr float ROW_STEP = 2.7f;
 // Puts catalog skins 0–23 on the figures once their bodies are set up.
 class BenchSkins : public engine::Component {
  public:
-  std::vector<Character*> figures;
+  std::vector<skin_model::Character*> figures;
   void Start() override {
     for (size_t i = 0; i < figures.size(); ++i)
       figures[i]->LoadSkinResource(skin_catalog::ResourceName(i));
@@ -38,12 +38,12 @@ void BuildBenchScene(engine::Scene& scene) {
   camera.fieldOfView = 38;
   camera.background = scenes::theme::SKY;
 
-  SkinImage emptySkin = SkinImage::Create(64, 64);
+  skin_model::SkinImage emptySkin = skin_model::SkinImage::Create(64, 64);
   engine::Object& grid = scene.CreateObject("grid");
   auto& skins = grid.AddComponent<BenchSkins>();
   for (int i = 0; i < BENCH_FIGURES; ++i) {
     const int row = i / COLUMNS, column = i % COLUMNS;
-    Character& figure =
+    skin_model::Character& figure =
         scenes::BuildFigure(grid, "characters[" + std::to_string(i) + "]", emptySkin, {});
     figure.GetTransform().localPosition = {(column - (COLUMNS - 1) / 2.f) * COLUMN_STEP,
                                            (ROWS - 1 - row) * ROW_STEP + 0.4f, 0};

@@ -148,31 +148,91 @@ async function TurningFigures(layout, pages, rounds) {
   ];
 }
 
+// A phone on a weak network, as Chromium emulates it (bytes per second, ms of latency).
+const SLOW_NETWORK = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
+
+// Network conditions apply per target: to the page, and to every worker it starts (the service
+// worker fetches through its own target).
+async function Emulate(context, page, conditions) {
+  const apply = async (target) => {
+    const cdp = await context.newCDPSession(target);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', conditions);
+  };
+  context.on('serviceworker', (worker) => { apply(worker).catch(() => {}); });
+  await apply(page);
+}
+
 // A cold visit of our page in a fresh browser context (no cache, no service worker): the time
 // from navigation to the first drawn frame, and what the page downloaded before that frame, by
-// the browser's own resource timing (the service worker's offline copy, fetched after the first
-// frame by its own context, is not the page's and not counted).
-async function ColdOurs(browser, layout, ours) {
+// the browser's own resource timing: the bytes on the wire (a compressed answer counts as
+// sent), and the bytes of the files themselves.
+async function ColdOurs(browser, layout, ours, conditions = null) {
   const context = await browser.newContext(ContextOptions(layout));
   try {
     const page = WatchPage(await context.newPage(), 'ours (cold)');
+    if (conditions) await Emulate(context, page, conditions);
     await Ours.OpenOurs(page, Ours.OursUrl(ours.origin));
     return await page.evaluate(() => {
       const firstFrameMs = window.benchFrames.firstFrameMs;
       const files = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
         .filter((entry) => entry.responseEnd <= firstFrameMs)
-        .map((entry) => ({ path: new URL(entry.name).pathname, bytes: entry.decodedBodySize }));
-      return { firstFrameMs, files, bytes: files.reduce((sum, file) => sum + file.bytes, 0) };
+        .map((entry) => ({ path: new URL(entry.name).pathname + new URL(entry.name).search,
+                           wire: entry.encodedBodySize, bytes: entry.decodedBodySize }));
+      return { firstFrameMs, files, wire: files.reduce((sum, file) => sum + file.wire, 0),
+               bytes: files.reduce((sum, file) => sum + file.bytes, 0) };
     });
   } finally {
     await context.close();
   }
 }
 
-async function ColdPeer(browser, layout, others) {
+// The floor of a first visit on a link: a bare page on the same origin that fetches the same
+// files at once, all side by side (as many at a time as the browser allows), from its own
+// navigation to the end of the last.
+async function BareFetch(browser, layout, ours, paths, conditions) {
+  const context = await browser.newContext(ContextOptions(layout));
+  try {
+    const page = WatchPage(await context.newPage(), 'bare fetch');
+    const bare = `${ours.origin}/bench-bare-fetch.html`;
+    await page.route(bare, (route) => route.fulfill({ contentType: 'text/html', body: '<!doctype html><title>bare</title>' }));
+    await Emulate(context, page, conditions);
+    const start = Date.now();
+    await page.goto(bare);
+    await page.evaluate(async (list) => {
+      await Promise.all(list.map((p) => fetch(p, { cache: 'no-store' }).then((r) => r.arrayBuffer())));
+    }, paths);
+    return Date.now() - start;
+  } finally {
+    await context.close();
+  }
+}
+
+// A first visit at 1.6 Mbit/s down, 750 kbit/s up and 150 ms latency: our first frame of six
+// figures beside the bare fetch of what it downloaded, and the peer's first frame.
+async function SlowNetworkFigures(browser, layout, env) {
+  const visit = await ColdOurs(browser, layout, env.ours, SLOW_NETWORK);
+  const paths = visit.files.filter((f) => f.path !== '/bench-bare-fetch.html').map((f) => f.path);
+  const rounds = Math.max(1, Math.min(env.coldRounds, 3));
+  const values = await AlternatingRounds(rounds, {
+    ours: async () => (await ColdOurs(browser, layout, env.ours, SLOW_NETWORK)).firstFrameMs,
+    bare: () => Within('a bare fetch on the slow link', BareFetch(browser, layout, env.ours, paths, SLOW_NETWORK)),
+    peer: () => Within('a cold visit of the peer on the slow link', ColdPeer(browser, layout, env.others, SLOW_NETWORK)),
+  });
+  Note(layout, `slow network (1.6 Mbit/s, 150 ms): first frame ms ours ${Ms(values.ours)}, bare fetch of its ` +
+       `${paths.length} files ${Ms(values.bare)}, peer ${Ms(values.peer)}`);
+  return [
+    { name: 'web_first_frame_slow_network_vs_transfer', ratio: MedianRatio(values.ours, values.bare), target: '1.3' },
+    { name: 'web_first_frame_slow_network_s', value: Median(values.ours) / 1000, target: 'none' },
+    { name: 'web_first_frame_slow_network_peer_s', value: Median(values.peer) / 1000, target: 'none' },
+  ];
+}
+
+async function ColdPeer(browser, layout, others, conditions = null) {
   const context = await browser.newContext(ContextOptions(layout));
   try {
     const page = WatchPage(await context.newPage(), 'peer (cold)');
+    if (conditions) await Emulate(context, page, conditions);
     await page.goto(PeerUrl(others, layout));
     return await page.evaluate(() => window.bench.then((b) => b.firstFrameMs));
   } finally {
@@ -242,13 +302,16 @@ export async function MeasureOnce(browser, layout, env) {
     const still = await StillFrames(page);
     const live = await LiveFigures(context, env, layout);
     const cold = await ColdOurs(browser, layout, env.ours);
-    const files = cold.files.map((f) => `${f.path} ${(f.bytes / 1e6).toFixed(3)}`).join(', ');
-    Note(layout, `first visit before its first frame: ${(cold.bytes / 1e6).toFixed(3)} MB in ${cold.files.length} files (${files})`);
+    const files = cold.files.map((f) => `${f.path} ${(f.wire / 1e6).toFixed(3)}`).join(', ');
+    Note(layout, `first visit before its first frame: ${(cold.wire / 1e6).toFixed(3)} MB on the wire ` +
+         `(${(cold.bytes / 1e6).toFixed(3)} MB of files) in ${cold.files.length} files (${files})`);
+    const slow = await SlowNetworkFigures(browser, layout, env);
     return [
       { name: 'web_still_frames', value: still, target: '0', exact: true },
       { name: 'web_live_figures_one_context', value: live.ours, target: String(LIVE_FIGURES), exact: true },
       { name: 'web_live_figures_peer', value: live.peerLive, target: 'none' },
-      { name: 'web_size_mb', value: cold.bytes / 1e6, target: '4' },
+      { name: 'web_size_mb', value: cold.wire / 1e6, target: '0.5' },
+      ...slow,
     ];
   } finally {
     await context.close();

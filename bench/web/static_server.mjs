@@ -29,6 +29,18 @@ function FileFor(routes, urlPath) {
   return null;
 }
 
+function CompressedCopy(file, acceptEncoding) {
+  const accepted = (acceptEncoding || '').split(',').map((part) => part.trim().split(';'))
+    .filter(([, q]) => !q || !/^\s*q\s*=\s*0(\.0*)?\s*$/.test(q)).map(([coding]) => coding.toLowerCase());
+  for (const [coding, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
+    if (!accepted.includes(coding)) continue;
+    try {
+      if (statSync(file + suffix).isFile()) return { file: file + suffix, coding };
+    } catch { /* no copy of this coding */ }
+  }
+  return null;
+}
+
 export function StartServer(routes) {
   const server = createServer((request, response) => {
     const urlPath = new URL(request.url, 'http://127.0.0.1').pathname;
@@ -38,14 +50,19 @@ export function StartServer(routes) {
       response.end(`not found: ${urlPath}\n`);
       return;
     }
-    const size = statSync(file).size;
+    // The build's brotli or gzip copy beside the file, to a browser that accepts it, as a real
+    // server sends them (platform/web/nginx.conf).
+    const copy = CompressedCopy(file, request.headers['accept-encoding']);
+    const sent = copy ? copy.file : file;
     response.writeHead(200, {
       'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
-      'Content-Length': size,
+      'Content-Length': statSync(sent).size,
       'Cache-Control': 'no-cache',
+      'Vary': 'Accept-Encoding',
+      ...(copy ? { 'Content-Encoding': copy.coding } : {}),
     });
     if (request.method === 'HEAD') { response.end(); return; }
-    createReadStream(file).pipe(response);
+    createReadStream(sent).pipe(response);
   });
   return new Promise((ready, fail) => {
     server.once('error', fail);

@@ -7,7 +7,7 @@
 #include "app/front_end.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/openal_device.h"
-#include "platform/desktop/system_motion.h"
+#include "platform/linux/system_motion.h"
 #include "platform/linux/email_share.h"
 #include "platform/linux/linux_services.h"
 #include "platform/linux/skin_file.h"
@@ -54,7 +54,7 @@ DesktopOutcome RunDesktop(const platform_linux::AppOptions& options,
       options.assetsDir,
       [&](const app::ServiceContext& context) { return DesktopServices(options, context, window); },
       settings);
-  app.GetEngine().SetHost({.reducedMotion = DesktopAsksForLessMotion()});
+  app.GetEngine().SetHost({.reducedMotion = platform_linux::DesktopAsksForLessMotion()});
   if (!app.Start()) {
     std::cerr << "pebblewick: the first scene is not registered\n";
     return {1, false, ""};

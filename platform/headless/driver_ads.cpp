@@ -49,7 +49,7 @@ Step ParseStep(const std::string& slot, const std::string& state) {
 
 // The ad-unit identifier the screens use for `slot`.
 std::string UnitOf(const std::string& slot, const engine::Settings& settings) {
-  const AdIds ids(settings);
+  const ads::AdIds ids(settings);
   if (slot == "banner") return ids.BANNER_ID;
   if (slot == "welcome") return ids.WELCOME_INTERSTITIAL_ID;
   if (slot == "save") return ids.SAVE_INTERSTITIAL_ID;

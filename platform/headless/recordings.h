@@ -51,6 +51,7 @@ class RecordingLinks : public engine::Links {
 class RecordingShare : public engine::ShareSheet {
  public:
   explicit RecordingShare(RecordingLinks& links) : links_(links) {}
+  bool OpensSheetFor(const std::string&) override { return true; }
   void Share(const std::string& filePath, const std::string& subject,
              const std::string& text) override;
 

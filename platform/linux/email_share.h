@@ -18,6 +18,8 @@ class EmailShareSheet : public engine::ShareSheet {
   // `wake`: see ChildProcesses.
   EmailShareSheet(engine::Log& log, std::function<void()> wake)
       : log_(log), children_(std::move(wake)) {}
+  // The mail program takes any file.
+  bool OpensSheetFor(const std::string&) override { return true; }
   void Share(const std::string& filePath, const std::string& subject,
              const std::string& text) override;
   void OnShareFailed(engine::Reply<> failed) override { failed_ = std::move(failed); }

@@ -38,7 +38,7 @@ JsonlAnalytics::JsonlAnalytics(std::string path, const engine::Clock& clock, eng
     : path_(std::move(path)), clock_(clock), log_(log) {}
 
 void JsonlAnalytics::LogEvent(const std::string& name) {
-  nlohmann::json event = AnalyticsEvent(name, clock_);
+  nlohmann::json event = ads::AnalyticsEvent(name, clock_);
   if (std::string error = Append(event.dump() + "\n"); !error.empty())
     log_.Write("Analytics event \"" + name + "\" not kept: " + error);
   fresh_.push_back(std::move(event));

@@ -18,6 +18,9 @@ EM_JS(void, PwHandOver, (const char* name, const char* type, const uint8_t* byte
                       {type: UTF8ToString(type)});
   window.pebblewickFiles.handOver(file, share != 0, UTF8ToString(title), UTF8ToString(text));
 });
+EM_JS(int, PwSharesFile, (const char* name, const char* type), {
+  return window.pebblewickFiles.sharesFile(UTF8ToString(name), UTF8ToString(type)) ? 1 : 0;
+});
 // clang-format on
 
 std::string BaseName(const std::string& path) {
@@ -39,6 +42,10 @@ void DownloadGallery::SaveImage(const engine::Texture& image, const std::string&
   PwHandOver(fileName.c_str(), TypeOf(fileName), png.data(), static_cast<int>(png.size()), 0, "",
              "");
   done(std::nullopt);
+}
+
+bool WebShareSheet::OpensSheetFor(const std::string& fileName) {
+  return PwSharesFile(fileName.c_str(), TypeOf(fileName)) != 0;
 }
 
 void WebShareSheet::Share(const std::string& filePath, const std::string& subject,

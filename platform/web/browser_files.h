@@ -23,6 +23,7 @@ class DownloadGallery : public engine::Gallery {
 class WebShareSheet : public engine::ShareSheet {
  public:
   WebShareSheet(const MemoryFiles& files, engine::Log& log) : files_(files), log_(log) {}
+  bool OpensSheetFor(const std::string& fileName) override;
   void Share(const std::string& filePath, const std::string& subject,
              const std::string& text) override;
 

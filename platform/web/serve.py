@@ -2,9 +2,10 @@
 """Serves the web build for local use, on loopback only.
 
 Static files from the site folder with the types browsers insist on (application/wasm for the
-module, or it is refused), no caching by the browser (the service worker keeps the offline copy),
-and the skin report path answered with 201, so the report flow can be tried without the real
-service. With --report-service URL the report path is forwarded to that report service instead
+module, or it is refused), the build's brotli or gzip copy of a file to a browser that accepts
+it, no caching by the browser (the service worker keeps the offline copy), the page's security
+policy as HTTP headers (as nginx.conf sends them), and the skin report path answered with 201,
+so the report flow can be tried without the real service. With --report-service URL the report path is forwarded to that report service instead
 (as the web server in front of it does in a deployment), and the page's settings.json names this
 server as the report service, so the page posts to its own origin. Prints "serving on URL" once
 it listens; --port 0 takes a free port.
@@ -19,6 +20,7 @@ import http.client
 import http.server
 import json
 import os
+import re
 import sys
 import urllib.parse
 
@@ -36,6 +38,30 @@ TYPES = {
 }
 
 
+# The build's compressed copies, best first: (Accept-Encoding token, file suffix).
+COPIES = (("br", ".br"), ("gzip", ".gz"))
+
+
+def page_policy(root):
+    """The page's Content-Security-Policy (its meta tag in index.html), with frame-ancestors,
+    which only a header can carry; None when the page has none."""
+    try:
+        with open(os.path.join(root, "index.html"), encoding="utf-8") as f:
+            found = re.search(r'http-equiv="Content-Security-Policy" content="([^"]*)"', f.read())
+    except OSError:
+        return None
+    return found and found.group(1) + "; frame-ancestors 'none'"
+
+
+def accepted_encodings(header):
+    """The content codings an Accept-Encoding header accepts (those not given q=0)."""
+    accepted = set()
+    for part in (header or "").split(","):
+        token, _, params = part.strip().partition(";")
+        quality = re.search(r"q\s*=\s*([0-9.]+)", params)
+        if token and not (quality and float(quality.group(1)) == 0):
+            accepted.add(token.strip().lower())
+    return accepted
 def parse_report(body):
     """The report as a dict, or None when the body is not one JSON object (as strict JSON has it:
     no NaN or Infinity, no nesting deep enough to exhaust the parser)."""
@@ -51,6 +77,7 @@ def parse_report(body):
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
     quiet = False
+    policy = None
     timeout = 30  # seconds a request may take to arrive, so a stalled client frees its thread
     report_service = None  # (host, port) of the report service, or None for the 201 stub
 
@@ -66,12 +93,16 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if "\0" in path:
             self.send_error(400, "a path cannot hold a NUL byte")
             return None
-        root = os.path.realpath(self.directory)
         real = os.path.realpath(self.translate_path(self.path))
-        if real != root and not real.startswith(root + os.sep):
+        if not self.in_site(real):
             self.send_error(404, "no such file in the site")
             return None
-        return super().send_head()
+        copy = self.compressed_copy()
+        return self.send_copy(*copy) if copy else super().send_head()
+
+    def in_site(self, real):
+        root = os.path.realpath(self.directory)
+        return real == root or real.startswith(root + os.sep)
 
     def list_directory(self, path):
         self.send_error(404, "folders are not listed")
@@ -123,7 +154,41 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def end_headers(self):
         self.send_header("Cache-Control", "no-cache")
         self.send_header("X-Content-Type-Options", "nosniff")
+        self.send_header("Vary", "Accept-Encoding")
+        if self.policy:
+            self.send_header("Content-Security-Policy", self.policy)
         super().end_headers()
+
+    def send_copy(self, path, encoding, suffix):
+        f = open(path + suffix, "rb")
+        size = os.fstat(f.fileno()).st_size
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", encoding)
+        self.send_header("Content-Length", str(size))
+        self.send_header("Last-Modified", self.date_time_string(int(os.path.getmtime(path))))
+        self.end_headers()
+        return f
+
+    def compressed_copy(self):
+        """(file, coding, suffix) of the best compressed copy of the requested file that the
+        browser accepts, or None (then the file goes as it is)."""
+        path = self.translate_path(self.path)
+        if os.path.isdir(path) and self.path.split("?", 1)[0].endswith("/"):
+            path = os.path.join(path, "index.html")
+        if not os.path.isfile(path) or "Range" in self.headers:
+            return None
+        accepted = accepted_encodings(self.headers.get("Accept-Encoding"))
+        for encoding, suffix in COPIES:
+            # A copy older than its file (the file edited since the build) is not its copy.
+            # Whole seconds: the compressors give a copy its file's time, brotli without the
+            # fraction.
+            copy = path + suffix
+            if (encoding in accepted and os.path.isfile(copy)
+                    and self.in_site(os.path.realpath(copy))
+                    and int(os.path.getmtime(copy)) >= int(os.path.getmtime(path))):
+                return path, encoding, suffix
+        return None
 
     def do_POST(self):
         if self.path.split("?", 1)[0] != REPORT_PATH:
@@ -173,6 +238,7 @@ def main():
                         help="forward reports to this report service (http://127.0.0.1:PORT)")
     args = parser.parse_args()
     Handler.quiet = args.quiet
+    Handler.policy = page_policy(args.root)
     if args.report_service:
         service = urllib.parse.urlsplit(args.report_service)
         if service.scheme != "http" or not service.hostname or not service.port:

@@ -32,7 +32,7 @@ EM_JS(void, PwAnalyticsEvent, (const char* line, int kept), {
 }  // namespace
 
 void WebAnalytics::LogEvent(const std::string& name) {
-  PwAnalyticsEvent(AnalyticsEvent(name, clock_).dump().c_str(), KEPT);
+  PwAnalyticsEvent(ads::AnalyticsEvent(name, clock_).dump().c_str(), KEPT);
 }
 
 }  // namespace web

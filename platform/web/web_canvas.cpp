@@ -66,6 +66,10 @@ engine::Vec2 WebCanvas::ToDrawable(double cssX, double cssY) const {
   return CssToDrawable(cssX, cssY, cssWidth_, cssHeight_, width_, height_);
 }
 
+engine::Vec2 WebCanvas::ToCss(engine::Vec2 px) const {
+  return DrawableToCss(px, cssWidth_, cssHeight_, width_, height_);
+}
+
 // The renderer leaves the bars black; the page's are the colour of its own background.
 void WebCanvas::Present() {
   const engine::Color bar = app::App::BarColor();

@@ -24,6 +24,8 @@ class WebCanvas : public app::FrontEnd {
 
   // A point in CSS pixels from the element's top-left corner, in drawable pixels.
   engine::Vec2 ToDrawable(double cssX, double cssY) const;
+  // A point in drawable pixels, in CSS pixels from the element's top-left corner.
+  engine::Vec2 ToCss(engine::Vec2 px) const;
 
  private:
   WebCanvas() = default;

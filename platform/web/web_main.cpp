@@ -4,7 +4,8 @@
 //  - services: localStorage preferences, OpenAL sound from the first gesture, emscripten_fetch
 //    requests, links in a new tab, quit to a closing screen; the rest "unavailable"
 //  - input: pointers with their ids (mouse 0, each touch its own) in CSS pixels scaled to the
-//    drawable, keys, the back gesture as Escape, all from page/input.js through the pw_* calls
+//    drawable, keys, the back gesture as Escape, all from page/input.js through the pw_* calls;
+//    typing into a focused text input through the page's own text field (page/text_field.js)
 //  - files: skin packs zipped by JSZip, downloads and shares, skin files picked or dropped
 //    (page/skin_files.js)
 //  - frames: only when the engine needs one (web_program.h)
@@ -66,6 +67,17 @@ EMSCRIPTEN_KEEPALIVE int pw_key(web::WebProgram* program, const char* key, int m
   return program->Key(key, modified != 0, repeat != 0) ? 1 : 0;
 }
 
+EMSCRIPTEN_KEEPALIVE int pw_text_input_at(web::WebProgram* program, double cssX, double cssY) {
+  return program->TextInputAt(cssX, cssY) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void pw_text_edited(web::WebProgram* program, const char* before,
+                                         const char* after) {
+  program->TextEdited(before, after);
+}
+
+EMSCRIPTEN_KEEPALIVE void pw_text_left(web::WebProgram* program) { program->TextLeft(); }
+
 EMSCRIPTEN_KEEPALIVE void pw_back(web::WebProgram* program) { program->Back(); }
 
 EMSCRIPTEN_KEEPALIVE void pw_gesture(web::WebProgram* program) { program->Gesture(); }
@@ -83,6 +95,12 @@ EMSCRIPTEN_KEEPALIVE const char* pw_state(web::WebProgram* program, const char* 
   static std::string state;
   state = program->StateJson(path);
   return state.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* pw_buttons(web::WebProgram* program) {
+  static std::string buttons;
+  buttons = program->ButtonsJson();
+  return buttons.c_str();
 }
 
 // The key table as JSON (app/key_table_json.h); the text lives as long as the page.

@@ -12,18 +12,20 @@
 
 #include "ads/house_mobile_ads.h"
 #include "ads/house_video_ads.h"
+#include "app/browser_keys.h"
 #include "engine/utf8.h"
 #include "engine/widgets.h"
 #include "platform/web/browser_files.h"
 #include "platform/web/extra_scenes.h"
 #include "platform/web/fetch_requests.h"
+#include "platform/web/no_storage_folder.h"
 #include "platform/web/page_picker.h"
 #include "platform/web/web_analytics.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_links.h"
 #include "platform/web/web_random.h"
 #include "platform/web/web_zip.h"
-#include "scenes/key_table.h"
+#include "skin_model/skin_catalog.h"
 
 namespace web {
 
@@ -70,7 +72,9 @@ WebProgram::WebProgram(PageStart start, std::unique_ptr<WebCanvas> canvas)
       app_(
           "/assets", [this](const app::ServiceContext& c) { return MakeServices(c); },
           start_.reading.settings),
-      loop_(app_, *canvas_, 0) {
+      loop_(app_, *canvas_, 0),
+      catalog_(app_.GetEngine().GetResources(), skin_catalog::SKIN_COUNT, [this] { Wake(); }) {
+  app_.GetEngine().GetResources().UseFetcher(&catalog_.Fetch());
   app_.GetEngine().GetInput().ExpectTouch(PwTouchScreen() != 0);
   const int host = PwHostFlags();
   app_.GetEngine().SetHost({.reducedMotion = (host & 1) != 0, .automated = (host & 2) != 0});
@@ -94,6 +98,7 @@ app::ServiceSet WebProgram::MakeServices(const app::ServiceContext& context) {
   services.picker = std::make_unique<PagePicker>();
   services.files = std::move(files);
   services.gallery = std::make_unique<DownloadGallery>();
+  services.platform = std::make_unique<NoStorageFolder>();
   services.analytics = std::make_unique<WebAnalytics>(context.clock);
   // "none" (?ads=none) keeps the unavailable networks, where nothing ever loads.
   if (context.settings.ads == engine::AdsMode::House) {
@@ -145,7 +150,7 @@ bool WebProgram::Key(const std::string& key, bool modified, bool repeat) {
   engine::Input& input = app_.GetEngine().GetInput();
   const bool character = IsOneCharacter(key);
   std::optional<engine::Key> known =
-      character && modified ? std::nullopt : scenes::KeyOfBrowserName(key);
+      character && modified ? std::nullopt : app::KeyOfBrowserName(key);
   if (!known && (modified || !character)) return false;
   // The page passes no releases, so each press is a tap: a held arrow turns by its repeats. A
   // held Escape must not answer prompt after prompt.
@@ -156,6 +161,22 @@ bool WebProgram::Key(const std::string& key, bool modified, bool repeat) {
   if (character && !modified) input.TextEntered(key);
   Wake();
   return true;
+}
+
+bool WebProgram::TextInputAt(double cssX, double cssY) {
+  return !closed_ && PageTextField::At(app_.GetEngine(), *canvas_, cssX, cssY);
+}
+
+void WebProgram::TextEdited(const std::string& before, const std::string& after) {
+  if (closed_) return;
+  PageTextField::Edited(app_.GetEngine(), before, after);
+  Wake();
+}
+
+void WebProgram::TextLeft() {
+  if (closed_) return;
+  PageTextField::Left(app_.GetEngine());
+  Wake();
 }
 
 void WebProgram::OpenSkin(std::string fileName, std::string bytes, SkinRead read) {
@@ -184,6 +205,32 @@ std::string WebProgram::StateJson(const std::string& path) {
                         {"euler", {euler.x, euler.y, euler.z}},
                         {"rect", rect}}
       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// Widgets taking presses that a blocking widget hides are in its layer: only buttons of one
+// layer compete for a finger.
+std::string WebProgram::ButtonsJson() {
+  nlohmann::json buttons = nlohmann::json::array();
+  engine::Scene* scene = app_.GetEngine().CurrentScene();
+  if (!scene) return buttons.dump();
+  scene->ForEachObject([&](engine::Object& object) {
+    auto* widget = object.GetComponent<engine::Widget>();
+    if (!object.ActiveInHierarchy() || !widget || !widget->enabled || !widget->raycastTarget ||
+        !object.GetComponent<engine::Pressable>())
+      return;
+    std::string layer;
+    for (engine::Object* up = object.Parent(); up; up = up->Parent())
+      if (auto* cover = up->GetComponent<engine::Widget>(); cover && cover->blocksRaycasts) {
+        layer = up->Path();
+        break;
+      }
+    const engine::Rect hit = widget->HitRect(), drawn = widget->CanvasRect();
+    buttons.push_back({{"path", object.Path()},
+                       {"layer", layer},
+                       {"hit", {hit.x, hit.y, hit.w, hit.h}},
+                       {"drawn", {drawn.x, drawn.y, drawn.w, drawn.h}}});
+  });
+  return buttons.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void WebProgram::Back() {
@@ -254,6 +301,7 @@ void WebProgram::Turn() {
                    app_.Counters().figures, static_cast<double>(emscripten_get_heap_size()),
                    scene ? scene->Name().c_str() : "", start_.stats);
   }
+  if (!closed_) textField_.Publish(app_.GetEngine(), *canvas_);
   Schedule(wait);
   PublishAsleep();
   if (closed_) app_.ShutDown();

@@ -12,7 +12,9 @@
 #include "app/front_end.h"
 #include "platform/web/core/page_start.h"
 #include "platform/web/local_storage.h"
+#include "platform/web/page_text_field.h"
 #include "platform/web/web_canvas.h"
+#include "platform/web/web_catalog.h"
 
 namespace web {
 
@@ -43,12 +45,22 @@ class WebProgram {
   void Gesture();
   // The page's size or pixel ratio changed.
   void Resized() { Wake(); }
+  // The page's text field for the focused text input (page_text_field.h): whether a press here
+  // focuses one, the browser's edit of the field (the text before and after its caret), and
+  // the field losing the page's focus.
+  bool TextInputAt(double cssX, double cssY);
+  void TextEdited(const std::string& before, const std::string& after);
+  void TextLeft();
   // A skin file picked or dropped on the page, read as far as the app's limit.
   void OpenSkin(std::string fileName, std::string bytes, SkinRead read);
   // {"visible", "text"} of the scene's object at `path` (a path of names, as the drive
   // protocol's), its text that of the first text at or below it; null when there is no such
   // object. For scripts and tests of the page.
   std::string StateJson(const std::string& path);
+  // [{"path", "layer", "hit", "drawn"}] of every button on show: where it takes presses and
+  // where it is drawn ([x, y, w, h] on the canvas), and the blocking panel it lies on ("" for
+  // none). For the page's tests of touch targets.
+  std::string ButtonsJson();
 
  private:
   app::ServiceSet MakeServices(const app::ServiceContext& context);
@@ -66,6 +78,8 @@ class WebProgram {
   WebAudio* audio_ = nullptr;  // owned by app_'s services
   app::App app_;
   app::FrameLoop loop_;
+  WebCatalog catalog_;
+  PageTextField textField_;
   bool framePending_ = false;
   long timeout_ = 0;  // 0: none pending
   bool closed_ = false;

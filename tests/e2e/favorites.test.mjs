@@ -8,7 +8,7 @@ import {
 
 // Canvas points of the favorites controls.
 const FAVORITES = {
-  open: [399, 56],  // the star in the title bar
+  open: [353, 56],  // the star in the title bar
   toggle: [638, 180],  // the heart in the viewer's corner
   dismiss: [360, 788],  // the alert's OK
   firstSlot: [138, 374],

@@ -74,15 +74,17 @@ export function StartServer(root = SITE, options = []) {
   });
 }
 
-// A phone: a fresh browser and context; `problems` collects console errors and page errors.
-export async function OpenPhone() {
+// A phone (by default 390 × 844 CSS pixels): a fresh browser and context; `problems` collects
+// console errors and page errors.
+export const PHONE = { width: 390, height: 844 };
+export async function OpenPhone(viewport = PHONE) {
   const browser = await chromium.launch({
     executablePath: FindChromium(),
     args: ['--no-first-run', '--disable-background-networking', '--disable-component-update',
       '--disable-sync'],
   });
   const context = await browser.newContext({
-    viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+    viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
   });
   const page = await context.newPage();
   const problems = [];
@@ -190,6 +192,14 @@ export function ShareFiles(page) {
       },
     });
   });
+}
+
+// Waits until the offline copy keeps the whole catalog (fetched in the background after the
+// first frame).
+export const SKIN_COUNT = 2021;
+export function CatalogKept(page) {
+  return page.waitForFunction((count) => window.pebblewick.stats().skinsKept >= count, SKIN_COUNT,
+    { timeout: 120000, polling: 250 });
 }
 
 export function Shot(page) {

@@ -99,7 +99,11 @@ test('the game-folder way finds no folder in a browser', async () => {
   const panel = await Shot(page);
   await Tap(page, AT.gameFolder);
   assert.ok(!(await Shot(page)).equals(panel), 'the alert shows');
-  assert.ok(lines.some((l) => l.includes('android.os.Environment')), lines.join('\n'));
+  assert.equal((await page.evaluate(() => window.pebblewick.state('panelAlert/line2'))).text,
+    'Can\'t find MCPE Folder.');
+  const said = lines.filter((l) => l.startsWith('[log] '));
+  assert.ok(said.some((l) => l.includes('a web page cannot reach the phone\'s folders')), said.join('\n'));
+  assert.ok(!said.some((l) => /android/i.test(l)), said.join('\n'));
   await Tap(page, AT.dismiss);
   assert.deepEqual(session.phone.problems, []);
 });

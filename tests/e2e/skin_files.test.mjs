@@ -18,7 +18,7 @@ import {
 const AT = {
   favorite: [638, 180],  // the viewer's heart
   dismiss: [360, 788],  // the alert's OK (after a favorite is added it opens the favorites)
-  openFavorites: [399, 56],  // the star in the title bar
+  openFavorites: [353, 56],  // the star in the title bar
   exportPack: [178, 978],  // on the favorites panel
   sharePack: [384, 978],
   closeFavorites: [566, 978],
@@ -133,7 +133,8 @@ test('Share hands the pack to a share sheet that takes files, else downloads it'
   const fallback = await Download(page, AT.sharePack);
   assert.equal(fallback.name, 'Pebblewick Favorites.mcpack');
   assert.ok('manifest.json' in (await ReadPack(fallback.bytes)));
-  assert.deepEqual(await AlertLines(page), ['Pack Ready to Share.', 'Pick where to send it.']);
+  assert.deepEqual(await AlertLines(page), ['Pack Saved.', 'Open it from Downloads.'],
+    'no sheet opened: the pack is in the downloads');
   await Tap(page, AT.dismiss);
 
   await ShareFiles(page);
@@ -146,6 +147,7 @@ test('Share hands the pack to a share sheet that takes files, else downloads it'
     { name: 'Pebblewick Favorites.mcpack', type: 'application/octet-stream',
       head: [0x50, 0x4b, 0x03, 0x04] });
   assert.equal(downloads, 0, 'a shared pack is not downloaded as well');
+  assert.deepEqual(await AlertLines(page), ['Pack Ready to Share.', 'Pick where to send it.']);
   await Tap(page, AT.dismiss);
   await Tap(page, AT.closeFavorites);
   assert.deepEqual(session.phone.problems, []);

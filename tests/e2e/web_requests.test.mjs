@@ -2,7 +2,9 @@
 // its JSON body and ends in the success alert; with the server gone it ends in the failure alert.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { POINTS, ServerAndPhone, Settled, Shot, StartIntoGrid, Tap } from './phone.mjs';
+import {
+  CatalogKept, POINTS, ServerAndPhone, Settled, Shot, StartIntoGrid, Tap,
+} from './phone.mjs';
 
 const REPORT = { open: [116, 280], reason: [360, 610], submit: [360, 796], dismiss: [360, 788] };
 
@@ -48,6 +50,7 @@ test('a report reaches the service and ends in the success alert', async () => {
 test('without the server the report ends in the failure alert', async () => {
   const { page } = session.phone;
   const viewer = await Shot(page);
+  await CatalogKept(page);  // the catalog's background fetch is over: only the report is refused
   await session.server.stop();
   session.server = null;
   await SendReport(page, 'again');

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   folder.Write("Skins/0.png", std::string_view(reinterpret_cast<const char*>(data), size));
   engine::ResourceStore store(folder.Path().string(), skin_catalog::IsSkinResource);
   std::string error;
-  SkinImage skin = SkinImage::LoadResource(store, "Skins/0", &error);
+  skin_model::SkinImage skin = skin_model::SkinImage::LoadResource(store, "Skins/0", &error);
   if (skin) figure.figure->LoadSkin(skin);
   return 0;
 }

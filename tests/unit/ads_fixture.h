@@ -61,5 +61,5 @@ struct AdsApp {
   ads::HouseMobileAds* mobile = nullptr;
   ads::HouseVideoAds* video = nullptr;
   platform_linux::JsonlAnalytics* analytics = nullptr;
-  const AdIds ids{engine::Settings{}};
+  const ads::AdIds ids{engine::Settings{}};
 };

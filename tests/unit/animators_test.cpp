@@ -29,11 +29,11 @@ TEST(Floater, StaysWithinItsRangeAndTurnsOnlyAtTheBounds) {
   };
   for (Case c : {Case{1, 0.5f, 1.f / 60}, Case{1, 0.5f, 0.3f}, Case{3, 0.25f, 1.f / 30}}) {
     AnimatorScene a([&](engine::Object& o) {
-      auto& f = o.AddComponent<Helper::Floater>();
+      auto& f = o.AddComponent<skin_model::Helper::Floater>();
       f.floatSpeed = c.speed;
       f.maxDistance = c.distance;
     });
-    auto& f = *a.object->GetComponent<Helper::Floater>();
+    auto& f = *a.object->GetComponent<skin_model::Helper::Floater>();
     EXPECT_EQ(f.minY, 2);
     EXPECT_EQ(f.maxY, 2 + c.distance);
     float previous = a.Y();
@@ -54,8 +54,9 @@ TEST(Floater, StaysWithinItsRangeAndTurnsOnlyAtTheBounds) {
 }
 
 TEST(Floater, ZeroDistanceOnlyFlipsDirection) {
-  AnimatorScene a([](engine::Object& o) { o.AddComponent<Helper::Floater>().maxDistance = 0; });
-  auto& f = *a.object->GetComponent<Helper::Floater>();
+  AnimatorScene a(
+      [](engine::Object& o) { o.AddComponent<skin_model::Helper::Floater>().maxDistance = 0; });
+  auto& f = *a.object->GetComponent<skin_model::Helper::Floater>();
   for (int i = 0; i < 10; ++i) {
     int before = f.direction;
     a.te.Frames(1);
@@ -67,7 +68,7 @@ TEST(Floater, ZeroDistanceOnlyFlipsDirection) {
 TEST(Rotator, TurnsBySpeedTimesFrameTimeWithTheSignOfItsDirection) {
   for (bool clockwise : {true, false}) {
     AnimatorScene a([&](engine::Object& o) {
-      auto& r = o.AddComponent<Helper::Rotator>();
+      auto& r = o.AddComponent<skin_model::Helper::Rotator>();
       r.rotateSpeed = 40;
       r.dirClockWise = clockwise;
     });

@@ -76,24 +76,24 @@ TEST(FaceTable, SlimArmFacesAreThreeWideInsideTheirArmsRegionAndMissTheUnusedCol
 }
 
 // Every pixel distinct, and the columns a slim arm leaves unused cleared in the first layer.
-SkinImage SlimDistinctSkin(uint8_t salt) {
-  SkinImage skin = DistinctSkin(64, 64, salt);
+skin_model::SkinImage SlimDistinctSkin(uint8_t salt) {
+  skin_model::SkinImage skin = DistinctSkin(64, 64, salt);
   for (const skin_layout::Rect& r : std::array<skin_layout::Rect, 4>{
            {{50, 16, 2, 4}, {54, 20, 2, 12}, {42, 48, 2, 4}, {46, 52, 2, 12}}})
-    skin.WriteBlock(r.x, 64 - r.y - r.h, r.w, r.h, std::vector<Color32>(r.w * r.h));
+    skin.WriteBlock(r.x, 64 - r.y - r.h, r.w, r.h, std::vector<engine::Color32>(r.w * r.h));
   return skin;
 }
 
 TEST(Body, ASlimSkinShowsTheSlimArmsInPlaceOfTheClassicOnesEachFaceCutFromItsRectangle) {
   FigureFixture f;
-  Body& body = *f.figure->body;
-  const std::array<BodyPart*, 4> classic = {body.leftArm, body.rightArm, body.leftArm2,
-                                            body.rightArm2};
-  const std::array<BodyPart*, 4> slim = {body.leftArmSlim, body.rightArmSlim, body.leftArmSlim2,
-                                         body.rightArmSlim2};
+  skin_model::Body& body = *f.figure->body;
+  const std::array<skin_model::BodyPart*, 4> classic = {body.leftArm, body.rightArm, body.leftArm2,
+                                                        body.rightArm2};
+  const std::array<skin_model::BodyPart*, 4> slim = {body.leftArmSlim, body.rightArmSlim,
+                                                     body.leftArmSlim2, body.rightArmSlim2};
   const struct {
     const char* name;
-    SkinImage skin;
+    skin_model::SkinImage skin;
     bool slim;
   } steps[] = {
       {"classic", DistinctSkin(64, 64, 1), false},
@@ -130,8 +130,8 @@ TEST(Body, ASlimSkinShowsTheSlimArmsInPlaceOfTheClassicOnesEachFaceCutFromItsRec
 
 TEST(Body, ASlimArmHangsAgainstTheShoulderOnePixelNarrowerOutsideAndHalfAPixelLower) {
   FigureFixture f;
-  Body& body = *f.figure->body;
-  auto extent = [](const BodyPart* part) {
+  skin_model::Body& body = *f.figure->body;
+  auto extent = [](const skin_model::BodyPart* part) {
     const engine::Vec3 centre = part->GetTransform().localPosition;
     const float width = part->front->GetTransform().localScale.x;
     const float height = part->front->GetTransform().localScale.y;
@@ -147,11 +147,11 @@ TEST(Body, ASlimArmHangsAgainstTheShoulderOnePixelNarrowerOutsideAndHalfAPixelLo
 
 TEST(Body, EachFaceShowsItsRectangleOfTheSkin) {
   FigureFixture f;
-  SkinImage skin = DistinctSkin(64, 64, 1);
+  skin_model::SkinImage skin = DistinctSkin(64, 64, 1);
   f.figure->LoadSkin(skin);
   for (int p = 0; p < scenes::PART_COUNT; ++p)
     for (int face = 0; face < scenes::FACE_COUNT; ++face) {
-      Surface& s = f.Face(p, face);
+      skin_model::Surface& s = f.Face(p, face);
       const auto& r = FACE_TABLE[p][face];
       ASSERT_EQ(s.faceImage.Width(), r.width);
       ASSERT_EQ(s.faceImage.Height(), r.height);
@@ -163,18 +163,18 @@ TEST(Body, EachFaceShowsItsRectangleOfTheSkin) {
 
 TEST(Body, A64By64SkinIsTheCallersImageNotACopy) {
   FigureFixture f;
-  SkinImage skin = DistinctSkin(64, 64, 1);
+  skin_model::SkinImage skin = DistinctSkin(64, 64, 1);
   f.figure->body->LoadSkin(skin);
   EXPECT_TRUE(f.figure->body->loadedSkin.SameImage(skin));
 }
 
 TEST(Body, ALegacySkinIsWidenedPixelForPixel) {
   FigureFixture f;
-  SkinImage templ = DistinctSkin(64, 64, 200);
+  skin_model::SkinImage templ = DistinctSkin(64, 64, 200);
   f.figure->body->emptySkinTemplate = templ;
-  SkinImage legacy = DistinctSkin(64, 32, 9);
+  skin_model::SkinImage legacy = DistinctSkin(64, 32, 9);
   f.figure->body->LoadSkin(legacy);
-  const SkinImage& out = f.figure->body->loadedSkin;
+  const skin_model::SkinImage& out = f.figure->body->loadedSkin;
   ASSERT_FALSE(out.SameImage(legacy));
   ASSERT_EQ(out.Height(), 64);
   EXPECT_EQ(out.ReadBlock(0, 32, 64, 32), legacy.ReadAll()) << "upper half is the legacy image";
@@ -192,12 +192,12 @@ TEST(Body, ALegacySkinIsWidenedPixelForPixel) {
 // The figure's faces, not the widened image: the left limbs are the legacy limbs mirrored.
 TEST(Body, ALegacySkinsLeftLimbsShowTheLegacyFacesFlippedWithTheSidesExchanged) {
   FigureFixture f;
-  SkinImage legacy = DistinctSkin(64, 32, 9);
+  skin_model::SkinImage legacy = DistinctSkin(64, 32, 9);
   f.figure->LoadSkin(legacy);
   // The legacy face of the same name (the 64×64 layout's upper half), each row reversed.
   auto flipped = [&](int part, int face) {
     const scenes::FaceRect& r = FACE_TABLE[part][face];
-    std::vector<Color32> px = legacy.ReadBlock(r.x, r.y - 32, r.width, r.height);
+    std::vector<engine::Color32> px = legacy.ReadBlock(r.x, r.y - 32, r.width, r.height);
     for (auto row = px.begin(); row != px.end(); row += r.width) std::reverse(row, row + r.width);
     return px;
   };
@@ -221,7 +221,8 @@ TEST(Body, ASecondLoadLeavesNoPixelOfTheFirst) {
   f.figure->LoadSkin(DistinctSkin(64, 32, 2));  // legacy: the template fills the rest
   for (int p = 0; p < scenes::PART_COUNT; ++p)
     for (int face = 0; face < scenes::FACE_COUNT; ++face)
-      for (Color32 c : f.Face(p, face).faceImage.ReadAll()) ASSERT_NE(c.b, 1) << p << "/" << face;
+      for (engine::Color32 c : f.Face(p, face).faceImage.ReadAll())
+        ASSERT_NE(c.b, 1) << p << "/" << face;
 }
 
 TEST(Body, FacesHaveTheirOwnImagesAndChangeIndependently) {
@@ -231,8 +232,8 @@ TEST(Body, FacesHaveTheirOwnImagesAndChangeIndependently) {
     for (int face = 0; face < scenes::FACE_COUNT; ++face)
       textures.insert(f.Face(p, face).faceRenderer->material.mainTexture.get());
   EXPECT_EQ(textures.size(), 72u);
-  Surface& front = f.Face(scenes::HEAD, scenes::FRONT);
-  Surface& back = f.Face(scenes::HEAD, scenes::BACK);
+  skin_model::Surface& front = f.Face(scenes::HEAD, scenes::FRONT);
+  skin_model::Surface& back = f.Face(scenes::HEAD, scenes::BACK);
   f.figure->LoadSkin(DistinctSkin(64, 64, 1));
   auto backBefore = back.faceImage.ReadAll();
   front.Load(DistinctSkin(64, 64, 2));
@@ -244,12 +245,13 @@ TEST(Surface, TheFaceImageTakesTheRectanglesShape) {
   FigureFixture f;
   engine::Object& o = f.root->AddChild("flat");
   o.AddComponent<engine::MeshRenderer>();
-  Surface& s = o.AddComponent<Surface>();  // a live scene runs the first set-up at once
+  skin_model::Surface& s =
+      o.AddComponent<skin_model::Surface>();  // a live scene runs the first set-up at once
   EXPECT_EQ(s.faceImage.Width(), 1);
   engine::Object& o2 = f.root->AddChild("wide");
   o2.SetActive(false);
   o2.AddComponent<engine::MeshRenderer>();
-  Surface& wide = o2.AddComponent<Surface>();
+  skin_model::Surface& wide = o2.AddComponent<skin_model::Surface>();
   wide.x = 8, wide.y = 60, wide.width = 8, wide.height = 4;
   o2.SetActive(true);
   EXPECT_EQ(wide.faceImage.Width(), 8);

@@ -24,7 +24,7 @@ struct CharacterTest : ::testing::Test {
         cam->WorldToCanvas(f.figure->GetTransform().Position() + engine::Vec3{0, 1, 0});
     test_helpers::Tap(f.te, e.GetCanvas().CanvasToScreen({c.x, c.y}));
   }
-  SkinClickedHandler Record() {
+  skin_model::SkinClickedHandler Record() {
     return [this](int id) { clicks.push_back(id); };
   }
 };

@@ -29,8 +29,9 @@ class EmptySkinTest : public testing::Test {
                static_cast<std::streamsize>(bytes.size()));
   }
   static std::vector<uint8_t> Png(int w, int h) {
-    SkinImage image = SkinImage::Create(w, h);
-    image.WriteAll(std::vector<Color32>(static_cast<size_t>(w) * h, Color32{200, 10, 10, 255}));
+    skin_model::SkinImage image = skin_model::SkinImage::Create(w, h);
+    image.WriteAll(std::vector<engine::Color32>(static_cast<size_t>(w) * h,
+                                                engine::Color32{200, 10, 10, 255}));
     return image.EncodePng();
   }
   TempFolder temp;
@@ -52,11 +53,11 @@ TEST_F(EmptySkinTest, AnUnusableTemplateIsOneLineAndATransparentImage) {
     SCOPED_TRACE(c.what);
     WriteTemplate(c.bytes);
     testing_services::TestEngine te{root.string()};
-    SkinImage empty = scenes::LoadEmptySkin(te.engine);
+    skin_model::SkinImage empty = scenes::LoadEmptySkin(te.engine);
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty.Width(), 64);
     EXPECT_EQ(empty.Height(), 64);
-    EXPECT_EQ(empty.ReadAll(), std::vector<Color32>(64 * 64, Color32{0, 0, 0, 0}));
+    EXPECT_EQ(empty.ReadAll(), std::vector<engine::Color32>(64 * 64, engine::Color32{0, 0, 0, 0}));
     const auto lines = te.engine.GetLog().TakeNew();
     ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
     EXPECT_NE(lines[0].find("\"EmptySkin\""), std::string::npos) << lines[0];
@@ -69,8 +70,8 @@ TEST_F(EmptySkinTest, AnUnusableTemplateIsOneLineAndATransparentImage) {
 TEST_F(EmptySkinTest, AGoodTemplateIsUsedAsItIs) {
   WriteTemplate(Png(64, 64));
   testing_services::TestEngine te{root.string()};
-  SkinImage empty = scenes::LoadEmptySkin(te.engine);
-  EXPECT_EQ(empty.ReadBlock(0, 0, 1, 1)[0], (Color32{200, 10, 10, 255}));
+  skin_model::SkinImage empty = scenes::LoadEmptySkin(te.engine);
+  EXPECT_EQ(empty.ReadBlock(0, 0, 1, 1)[0], (engine::Color32{200, 10, 10, 255}));
   EXPECT_TRUE(te.engine.GetLog().TakeNew().empty());
 }
 
@@ -83,7 +84,7 @@ TEST_F(EmptySkinTest, TheMainScreenOpensWithAWrongSizedTemplate) {
   te.Frames(2);
   engine::Object* legacy = te.engine.CurrentScene()->Find("characters[5]");
   ASSERT_TRUE(legacy);
-  EXPECT_TRUE(legacy->GetComponent<Character>()->HasSkin());
+  EXPECT_TRUE(legacy->GetComponent<skin_model::Character>()->HasSkin());
 }
 
 }  // namespace

@@ -201,6 +201,44 @@ TEST_F(UiScene, TextInputTakesFocusOnPressAndEditsByCodePoint) {
   EXPECT_EQ(input.GetText(), "");
 }
 
+// A platform's own text field (the web page's) asks where a press focuses a text input before
+// the press is handled, hands back the whole text with its caret, and ends the focus itself.
+TEST_F(UiScene, APlatformFieldFindsTheInputAPressFocusesAndReplacesItsText) {
+  engine::Image& field = Add("field", {0, 0, 400, 80});
+  Add("label", {10, 10, 100, 40}, &field.GetObject());  // a target on the field
+  ButtonOn(Add("button", {0, 200, 400, 80}));
+  auto& input = field.GetObject().AddComponent<engine::TextInput>();
+  input.maxLength = 5;
+  engine::EventSystem& events = e.GetEvents();
+  EXPECT_EQ(events.TextInputAt({20, 20}), &input) << "a target on the field is the field's";
+  EXPECT_EQ(events.TextInputAt({300, 40}), &input);
+  EXPECT_EQ(events.TextInputAt({20, 220}), nullptr) << "a button";
+  EXPECT_EQ(events.TextInputAt({20, 600}), nullptr) << "nothing";
+  EXPECT_FALSE(input.Focused()) << "asking focuses nothing";
+
+  Tap({300, 40});
+  ASSERT_EQ(events.FocusedInput(), &input);
+  input.Replace("a\tb€", "cdef");  // control characters dropped, cut at 5 code points
+  EXPECT_EQ(input.GetText(), "ab€cd");
+  EXPECT_EQ(input.Caret(), std::string("ab€").size()) << "the caret where the field had it";
+  e.GetInput().KeyDown(engine::Key::Backspace);
+  te.Frames(1);
+  EXPECT_EQ(input.GetText(), "abcd") << "keys edit at that caret";
+
+  events.Focus(nullptr);
+  EXPECT_FALSE(input.Focused());
+  EXPECT_EQ(events.FocusedInput(), nullptr);
+  e.GetInput().TextEntered("x");
+  te.Frames(1);
+  EXPECT_EQ(input.GetText(), "abcd") << "text after the focus ended goes nowhere";
+
+  engine::Image& cover = Add("cover", {0, 0, 720, 1280});
+  cover.blocksRaycasts = true;
+  cover.GetObject().AddComponent<engine::ModalScreen>();
+  te.Frames(1);
+  EXPECT_EQ(events.TextInputAt({300, 40}), nullptr) << "a modal screen's press moves no focus";
+}
+
 // What a screen over the app takes, components under it never see: presses, keys, text, the
 // wheel, and figure picks. Its own buttons still click, a release still ends a hold begun
 // before, and the program's quit key passes.

@@ -15,12 +15,12 @@ constexpr float FRAME = 1.f / 60;
 
 struct ExitFlow : ::testing::Test, AdsApp {
   ExitFlow() : AdsApp(ads::HousePacing::Scripted) {}
-  SceneMainManager* m = nullptr;
+  main_screen::SceneMainManager* m = nullptr;
 
   void SetUp() override {
     ASSERT_TRUE(te.engine.LoadSceneNow("Main"));
     te.Frames(1, FRAME);
-    m = Find("SceneMainManager")->GetComponent<SceneMainManager>();
+    m = Find("SceneMainManager")->GetComponent<main_screen::SceneMainManager>();
     te.audio.played.clear();
   }
   void Back() {

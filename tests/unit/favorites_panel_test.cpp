@@ -41,8 +41,9 @@ struct Favorites : MainSceneFixture {
     EXPECT_EQ(Get<engine::Text>("panelAlert/line2").text, second);
   }
   int LegacyId() {
-    for (int id = 0; id < SceneMainManager::SKIN_COUNT; ++id)
-      if (SkinImage::LoadResource(e.GetResources(), SceneMainManager::SkinResourceName(id))
+    for (int id = 0; id < main_screen::SceneMainManager::SKIN_COUNT; ++id)
+      if (skin_model::SkinImage::LoadResource(e.GetResources(),
+                                              main_screen::SceneMainManager::SkinResourceName(id))
               .Height() == 32)
         return id;
     ADD_FAILURE() << "the catalog holds no legacy skin";
@@ -199,7 +200,8 @@ TEST_F(Favorites, APackHoldsEachSkinThePanelShowsOnce) {
   RecordingZip zip;
   e.GetServices().zip = &zip;
   std::string all;
-  for (int id = 0; id < SceneMainManager::SKIN_COUNT; ++id) all += std::to_string(id) + ",";
+  for (int id = 0; id < main_screen::SceneMainManager::SKIN_COUNT; ++id)
+    all += std::to_string(id) + ",";
   struct Case {
     std::string stored;
     std::vector<std::string> pack;

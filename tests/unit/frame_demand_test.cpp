@@ -15,15 +15,17 @@ struct FrameDemand : ::testing::Test {
   testing_services::TestEngine te{PW_ASSET_DIR};
   engine::Engine& e = te.engine;
 
-  SceneMainManager& OpenMain() {
+  main_screen::SceneMainManager& OpenMain() {
     EXPECT_TRUE(e.LoadSceneNow("Main"));
     te.Frames(30);  // past the screen's opening fade-out (ten steps of 0.02 s)
-    return *e.CurrentScene()->Find("SceneMainManager")->GetComponent<SceneMainManager>();
+    return *e.CurrentScene()
+                ->Find("SceneMainManager")
+                ->GetComponent<main_screen::SceneMainManager>();
   }
 };
 
 TEST_F(FrameDemand, AStillScreenAsksForNoFrameAndASpinForEveryFrameWhileHeld) {
-  SceneMainManager& m = OpenMain();
+  main_screen::SceneMainManager& m = OpenMain();
   EXPECT_FALSE(e.NeedsFrame(FRAME));
   m.ShowSkin(4);
   te.Frames(2);
@@ -48,7 +50,7 @@ TEST_F(FrameDemand, InputAndTimedWaitsAskForTheFrameTheyNeed) {
   EXPECT_FALSE(e.NeedsFrame(FRAME));
 
   engine::Object& holder = e.CurrentScene()->CreateObject("holder");
-  auto& animator = holder.AddComponent<Helper::Rotator>();
+  auto& animator = holder.AddComponent<skin_model::Helper::Rotator>();
   te.Frames(1);
   EXPECT_TRUE(e.NeedsFrame(FRAME)) << "an animator keeps turning";
   animator.enabled = false;

@@ -160,7 +160,7 @@ TEST(AdIdsTable, TakesTheTenIdentifiersOfTheSettingInSlotOrder) {
   engine::Settings settings;
   for (size_t i = 0; i < settings.adIds.size(); ++i)
     settings.adIds[i] = "pub" + std::string(i < 2 ? "~" : "/") + std::to_string(i + 1);
-  const AdIds ids(settings);
+  const ads::AdIds ids(settings);
   const std::vector<std::string> table = {ids.APP_ID_1,
                                           ids.APP_ID_2,
                                           ids.WELCOME_INTERSTITIAL_ID,
@@ -172,7 +172,7 @@ TEST(AdIdsTable, TakesTheTenIdentifiersOfTheSettingInSlotOrder) {
                                           ids.BANNER_ID,
                                           ids.UNIT_ID_10};
   EXPECT_EQ(table, std::vector<std::string>(settings.adIds.begin(), settings.adIds.end()));
-  const AdIds builtIn{engine::Settings{}};
+  const ads::AdIds builtIn{engine::Settings{}};
   EXPECT_EQ(builtIn.APP_ID_1.substr(0, builtIn.APP_ID_1.find('~')),
             builtIn.BANNER_ID.substr(0, builtIn.BANNER_ID.find('/')))
       << "the built-in identifiers share one publisher part";

@@ -26,11 +26,11 @@ struct Viewer {
                   std::optional<int> option = std::nullopt)
       : te(PW_ASSET_DIR, std::move(settings)) {
     te.engine.SetHost(host);
-    if (option) te.prefs.SetInt(SceneMainManager::KEY_IDLE_POSE_IS_ON, *option);
+    if (option) te.prefs.SetInt(main_screen::SceneMainManager::KEY_IDLE_POSE_IS_ON, *option);
     scenes::RegisterScenes(te.engine);
     EXPECT_TRUE(te.engine.LoadSceneNow("Main"));
     te.Frames(1);
-    m = Find("SceneMainManager").GetComponent<SceneMainManager>();
+    m = Find("SceneMainManager").GetComponent<main_screen::SceneMainManager>();
   }
   engine::Object& Find(const std::string& path) {
     engine::Object* o = te.engine.CurrentScene()->Find(path);
@@ -44,12 +44,12 @@ struct Viewer {
     Press("characters[0]");
     te.Frames(1, FRAME);
   }
-  Body& body() { return *m->characterShow->body; }
+  skin_model::Body& body() { return *m->characterShow->body; }
   // Whether a frame is asked for now (what a front end draws by).
   bool Moving() { return te.engine.NeedsFrame(0); }
 
   testing_services::TestEngine te;
-  SceneMainManager* m = nullptr;
+  main_screen::SceneMainManager* m = nullptr;
 };
 
 float TurnDegrees(const engine::Quat& q) {
@@ -57,10 +57,10 @@ float TurnDegrees(const engine::Quat& q) {
 }
 
 // The lowest world height of any first-layer corner of the figure.
-float LowestCorner(Body& b) {
+float LowestCorner(skin_model::Body& b) {
   float lowest = std::numeric_limits<float>::infinity();
-  for (size_t i = 0; i < ViewerView::BODY_LAYER_PARTS; ++i) {
-    const BodyPart& part = *b.parts[i];
+  for (size_t i = 0; i < main_screen::ViewerView::BODY_LAYER_PARTS; ++i) {
+    const skin_model::BodyPart& part = *b.parts[i];
     const float w = part.front->GetTransform().localScale.x / 2,
                 h = part.front->GetTransform().localScale.y / 2,
                 d = part.left->GetTransform().localScale.x / 2;
@@ -76,11 +76,11 @@ float LowestCorner(Body& b) {
 TEST(IdlePose, TurnsEachLimbAboutItsJointWithBothLayersTogetherAndTheFeetOnThePedestal) {
   Viewer v;
   v.OpenViewer();
-  Body& b = v.body();
+  skin_model::Body& b = v.body();
   const float pedestal = v.m->characterShow->GetTransform().Position().y;
   const struct {
     const char* name;
-    BodyPart *first, *second;
+    skin_model::BodyPart *first, *second;
     engine::Vec3 joint;  // in the part, from its middle, as built (skin pixels)
     float most;          // degrees it may turn
   } LIMBS[] = {
@@ -95,7 +95,8 @@ TEST(IdlePose, TurnsEachLimbAboutItsJointWithBothLayersTogetherAndTheFeetOnThePe
     joints.push_back(limb.first->GetTransform().localPosition +
                      limb.first->GetTransform().localRotation.Rotate(limb.joint));
   std::vector<float> widest(std::size(LIMBS), 0);
-  for (const float tilt : {0.f, ViewerView::TILT_LIMIT, -ViewerView::TILT_LIMIT}) {
+  for (const float tilt :
+       {0.f, main_screen::ViewerView::TILT_LIMIT, -main_screen::ViewerView::TILT_LIMIT}) {
     SCOPED_TRACE(tilt);
     v.m->viewer.TiltBy(tilt - v.m->viewer.Tilt());
     for (int frame = 0; frame < 20 * 60; frame += 7) {
@@ -157,7 +158,7 @@ TEST(IdlePose, ShowsWhereTheOptionTheSystemAndTheRunLetIt) {
 TEST(IdlePose, HoldsStill30SecondsAfterTheLastInputAndRestsWhenTheViewerCloses) {
   Viewer v;
   v.OpenViewer();
-  IdlePose& pose = *v.m->idlePose;
+  skin_model::IdlePose& pose = *v.m->idlePose;
   v.te.Frames(29 * 60, FRAME);
   EXPECT_TRUE(v.Moving()) << "29 s after the tap that opened it";
   v.te.Frames(90, FRAME);
@@ -178,7 +179,7 @@ TEST(IdlePose, HoldsStill30SecondsAfterTheLastInputAndRestsWhenTheViewerCloses) 
   v.Press("ButtonHomePressed");
   v.te.Frames(1, FRAME);
   EXPECT_EQ(pose.Phase(), 0);
-  for (BodyPart* part : v.body().parts)
+  for (skin_model::BodyPart* part : v.body().parts)
     EXPECT_EQ(TurnDegrees(part->GetTransform().localRotation), 0);
   EXPECT_FALSE(v.Moving()) << "the grid is still";
 }
@@ -197,7 +198,7 @@ TEST(IdlePose, TheOptionInMoreIsKeptAndSaysWhatItIs) {
   EXPECT_GT(held, 0);
   v.Press("ButtonIdlePoseClicked");
   EXPECT_EQ(label.text, "Idle pose : Off");
-  EXPECT_EQ(v.te.prefs.GetInt(SceneMainManager::KEY_IDLE_POSE_IS_ON, 0), -1);
+  EXPECT_EQ(v.te.prefs.GetInt(main_screen::SceneMainManager::KEY_IDLE_POSE_IS_ON, 0), -1);
   v.Press("ButtonClosePanelMorePressed");
   v.te.Frames(2, FRAME);
   EXPECT_FALSE(v.Moving()) << "switched off, the viewer is still";

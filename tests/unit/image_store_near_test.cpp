@@ -119,7 +119,7 @@ struct PagingThroughTheStore : MainSceneFixture {
     }
   }
   std::weak_ptr<engine::Texture> Stored(int id) {
-    return e.GetResources().Image(SceneMainManager::SkinResourceName(id)).image;
+    return e.GetResources().Image(main_screen::SceneMainManager::SkinResourceName(id)).image;
   }
 };
 

@@ -17,12 +17,12 @@ constexpr float FRAME = 1.f / 60;
 
 struct MainAds : ::testing::Test, AdsApp {
   MainAds() : AdsApp(ads::HousePacing::Scripted) {}
-  SceneMainManager* m = nullptr;
+  main_screen::SceneMainManager* m = nullptr;
 
   void SetUp() override {
     ASSERT_TRUE(te.engine.LoadSceneNow("Main"));
     te.Frames(1, FRAME);
-    m = Find("SceneMainManager")->GetComponent<SceneMainManager>();
+    m = Find("SceneMainManager")->GetComponent<main_screen::SceneMainManager>();
   }
   float Top(const std::string& path) {
     return Find(path)->GetComponent<engine::Widget>()->CanvasRect().y;
@@ -85,7 +85,7 @@ TEST_F(MainAds, AShownBannerLiftsTheBarsAndThePictureAboveItsStrip) {
   const float next = Top("ButtonNextPressed"), favorite = Top("ButtonAddFavoritePressed");
   engine::Camera& camera = *te.engine.CurrentScene()->MainCamera();
   std::vector<float> before;
-  for (Character* figure : m->characters)
+  for (skin_model::Character* figure : m->characters)
     before.push_back(camera.WorldToCanvas(figure->GetTransform().Position()).y);
 
   ASSERT_EQ(mobile->FinishLoad(ids.BANNER_ID, true), 1);

@@ -17,13 +17,13 @@ inline const testing_services::OneShot SUCCESS{"success", 0.25f};
 struct MainSceneFixture : ::testing::Test {
   testing_services::TestEngine te{PW_ASSET_DIR};
   engine::Engine& e = te.engine;
-  SceneMainManager* m = nullptr;
+  main_screen::SceneMainManager* m = nullptr;
 
   void Open() {
     scenes::RegisterScenes(e);
     ASSERT_TRUE(e.LoadSceneNow("Main"));
     te.Frames(1);
-    m = Find("SceneMainManager").GetComponent<SceneMainManager>();
+    m = Find("SceneMainManager").GetComponent<main_screen::SceneMainManager>();
     te.audio.played.clear();
   }
   engine::Object& Find(const std::string& path) {

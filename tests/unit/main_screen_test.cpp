@@ -57,11 +57,12 @@ TEST_F(MainScreen, StartUpPointsTheSavePanelAtTheAndroidOne) {
 
 TEST_F(MainScreen, TheLastPageHasEmptyFiguresAndNextStopsThere) {
   Open();
-  const int last = SceneMainManager::SKIN_COUNT / 6;  // one figure short of full
+  const int last = main_screen::SceneMainManager::SKIN_COUNT / 6;  // one figure short of full
   for (int i = 0; i < last; ++i) Press("ButtonNextPressed");
   ASSERT_EQ(m->pageIndex, last);
   EXPECT_EQ(Clicks(), static_cast<size_t>(last));
-  EXPECT_EQ(Label(4), SceneMainManager::SkinNumberText(SceneMainManager::SKIN_COUNT - 1));
+  EXPECT_EQ(Label(4), main_screen::SceneMainManager::SkinNumberText(
+                          main_screen::SceneMainManager::SKIN_COUNT - 1));
   EXPECT_EQ(Label(5), "");
   EXPECT_FALSE(m->characters[5]->HasSkin());
   EXPECT_FALSE(m->characters[5]->clickedHandler) << "a tap on the empty figure opens nothing";
@@ -98,7 +99,7 @@ TEST_F(MainScreen, ShuffleDrawsBelowTheTwoHighestPages) {
     EXPECT_EQ(m->pageIndex, expected);
     EXPECT_EQ(Clicks(), 1u);
   }
-  const int lastPage = SceneMainManager::SKIN_COUNT / 6;
+  const int lastPage = main_screen::SceneMainManager::SKIN_COUNT / 6;
   for (auto range : te.random.asked) EXPECT_EQ(range, (std::pair<int, int>{0, lastPage - 1}));
   EXPECT_EQ(Label(0), "# " + std::to_string(334 * 6 + 1));
 
@@ -207,13 +208,15 @@ TEST_F(MainScreen, RightWinsWhenBothRotateButtonsAreHeld) {
 TEST_F(MainScreen, CurrentSkinImageIsAFreshCopyInTheStoredLayout) {
   Open();
   int legacy = -1;
-  for (int id = 0; id < SceneMainManager::SKIN_COUNT && legacy < 0; ++id)
-    if (SkinImage::LoadResource(e.GetResources(), "Skins/" + std::to_string(id)).Height() == 32)
+  for (int id = 0; id < main_screen::SceneMainManager::SKIN_COUNT && legacy < 0; ++id)
+    if (skin_model::SkinImage::LoadResource(e.GetResources(), "Skins/" + std::to_string(id))
+            .Height() == 32)
       legacy = id;
   ASSERT_GE(legacy, 0) << "the catalog holds legacy skins";
   m->ShowSkin(legacy);
-  SkinImage a = m->CurrentSkinImage(), b = m->CurrentSkinImage();
-  SkinImage stored = SkinImage::LoadResource(e.GetResources(), "Skins/" + std::to_string(legacy));
+  skin_model::SkinImage a = m->CurrentSkinImage(), b = m->CurrentSkinImage();
+  skin_model::SkinImage stored =
+      skin_model::SkinImage::LoadResource(e.GetResources(), "Skins/" + std::to_string(legacy));
   EXPECT_EQ(a.Width(), 64);
   EXPECT_EQ(a.Height(), 32);
   EXPECT_FALSE(a.SameImage(b));
@@ -274,7 +277,7 @@ TEST_F(MainScreen, WithSoundOffEveryFlowRunsSilently) {
 TEST_F(MainScreen, TapsBetweenFiguresAndOnBarsOpenNothing) {
   Open();
   for (engine::Vec2 canvas :
-       {engine::Vec2{360, 700}, engine::Vec2{360, 40}, engine::Vec2{8, 1200}}) {
+       {engine::Vec2{360, 700}, engine::Vec2{250, 40}, engine::Vec2{8, 1200}}) {
     test_helpers::Tap(te, e.GetCanvas().CanvasToScreen(canvas));
     EXPECT_FALSE(m->characterShow->GetObject().ActiveSelf()) << canvas.x << "," << canvas.y;
   }

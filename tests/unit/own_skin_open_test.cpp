@@ -35,11 +35,12 @@ TEST(SkinFileOpener, AFileGivenOnTheWelcomeScreenOpensOnceTheMainScreenHasStarte
 
   ASSERT_TRUE(te.engine.LoadScene("Main"));
   te.Frames(1);  // the scene is replaced at the end of this frame
-  auto* manager =
-      te.engine.CurrentScene()->Find("SceneMainManager")->GetComponent<SceneMainManager>();
+  auto* manager = te.engine.CurrentScene()
+                      ->Find("SceneMainManager")
+                      ->GetComponent<main_screen::SceneMainManager>();
   EXPECT_EQ(manager->currentSkinId, 0) << "not before the main screen's start-up has run";
   te.Frames(2);
-  EXPECT_EQ(manager->currentSkinId, SceneMainManager::OWN_SKIN_ID);
+  EXPECT_EQ(manager->currentSkinId, main_screen::SceneMainManager::OWN_SKIN_ID);
   EXPECT_TRUE(te.engine.CurrentScene()->Find("panelShow")->ActiveInHierarchy());
   EXPECT_EQ(ViewerLabel(te.engine), "Red Fox.v2");
   EXPECT_FALSE(LogMentions(te.engine.GetLog(), "Skins/-1"));
@@ -57,7 +58,7 @@ TEST_F(OwnSkinFile, ADropOnTheStillMainScreenWakesItAndTheLastFileGivenWins) {
   EXPECT_TRUE(te.app.NeedsFrame(1.f / 60)) << "a waiting file asks for a frame";
   te.Frames(1);
   EXPECT_EQ(ViewerLabel(e), "second");
-  EXPECT_EQ(m->currentSkinId, SceneMainManager::OWN_SKIN_ID);
+  EXPECT_EQ(m->currentSkinId, main_screen::SceneMainManager::OWN_SKIN_ID);
   te.Frames(1);
   EXPECT_EQ(ViewerLabel(e), "second") << "the replaced file never opens";
   EXPECT_FALSE(LogMentions(e.GetLog(), "Skins/-1"));

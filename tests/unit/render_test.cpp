@@ -37,19 +37,21 @@ namespace {
 using engine::Color32;
 
 constexpr int WIDTH = 450, HEIGHT = 800;
-constexpr Color32 BLACK{0, 0, 0, 255};
-constexpr Color32 SKY{128, 178, 230, 255};
+constexpr engine::Color32 BLACK{0, 0, 0, 255};
+constexpr engine::Color32 SKY{128, 178, 230, 255};
 
 // --- Colour-coded skin -------------------------------------------------------------------------
 
-constexpr Color32 MARKER{255, 0, 255, 255};  // head front, the artist's top-left 2×2
-constexpr Color32 OVERLAY{0, 40, 255, 255};  // second layer, head front, artist's bottom-right 2×2
-constexpr Color32 FAINT{255, 255, 255, 40};  // second layer, head front centre: too faint to draw
+constexpr engine::Color32 MARKER{255, 0, 255, 255};  // head front, the artist's top-left 2×2
+constexpr engine::Color32 OVERLAY{0, 40, 255,
+                                  255};  // second layer, head front, artist's bottom-right 2×2
+constexpr engine::Color32 FAINT{255, 255, 255,
+                                40};  // second layer, head front centre: too faint to draw
 
 const char* const PART_NAMES[] = {"head", "body", "leftArm", "rightArm", "leftLeg", "rightLeg"};
 const char* const FACE_NAMES[] = {"front", "back", "left", "right", "top", "bottom"};
 
-Color32 Hsv(float hueDegrees, float s, float v) {
+engine::Color32 Hsv(float hueDegrees, float s, float v) {
   auto channel = [&](float n) {
     float k = std::fmod(n + hueDegrees / 60.f, 6.f);
     float c = v - v * s * std::max(0.f, std::min({k, 4 - k, 1.f}));
@@ -59,13 +61,13 @@ Color32 Hsv(float hueDegrees, float s, float v) {
 }
 
 // 36 hues for the first layer's faces, neighbours in the table far apart on the wheel.
-Color32 FaceColour(int part, int face) {
+engine::Color32 FaceColour(int part, int face) {
   return Hsv(((part * 6 + face) * 7 % 36) * 10.f, 0.8f, 0.95f);
 }
 
 struct NamedColour {
   std::string name;
-  Color32 colour;
+  engine::Color32 colour;
 };
 
 std::vector<NamedColour> Palette() {
@@ -80,13 +82,14 @@ std::vector<NamedColour> Palette() {
   return all;
 }
 
-void Fill(SkinImage& skin, const scenes::FaceRect& r, Color32 c) {
+void Fill(skin_model::SkinImage& skin, const scenes::FaceRect& r, engine::Color32 c) {
   skin.WriteBlock(r.x, r.y, r.width, r.height,
-                  std::vector<Color32>(static_cast<size_t>(r.width) * r.height, c));
+                  std::vector<engine::Color32>(static_cast<size_t>(r.width) * r.height, c));
 }
 
-SkinImage TestSkin(Color32 headFront = FaceColour(scenes::HEAD, scenes::FRONT)) {
-  SkinImage skin = SkinImage::Create(64, 64);
+skin_model::SkinImage TestSkin(engine::Color32 headFront = FaceColour(scenes::HEAD,
+                                                                      scenes::FRONT)) {
+  skin_model::SkinImage skin = skin_model::SkinImage::Create(64, 64);
   for (int p = 0; p < 6; ++p)
     for (int f = 0; f < 6; ++f) Fill(skin, scenes::FACE_TABLE[p][f], FaceColour(p, f));
   const scenes::FaceRect front = scenes::FACE_TABLE[scenes::HEAD][scenes::FRONT];
@@ -99,7 +102,7 @@ SkinImage TestSkin(Color32 headFront = FaceColour(scenes::HEAD, scenes::FRONT)) 
 }
 
 // The palette entry a rendered pixel shows, allowing for the light that darkens a face evenly.
-std::string Classify(Color32 p) {
+std::string Classify(engine::Color32 p) {
   std::string best = "nothing";
   float bestError = 14;  // worst channel error after the light is taken out
   for (const NamedColour& n : Palette()) {
@@ -121,19 +124,21 @@ std::string Classify(Color32 p) {
 
 struct Frame {
   int width = 0, height = 0;
-  std::vector<Color32> pixels;  // bottom row first
+  std::vector<engine::Color32> pixels;  // bottom row first
 
   // A pixel by screen position, top-left origin.
-  Color32 At(int x, int y) const { return pixels[static_cast<size_t>(height - 1 - y) * width + x]; }
-  Color32 At(engine::Vec2 screen) const {
+  engine::Color32 At(int x, int y) const {
+    return pixels[static_cast<size_t>(height - 1 - y) * width + x];
+  }
+  engine::Color32 At(engine::Vec2 screen) const {
     return At(static_cast<int>(screen.x), static_cast<int>(screen.y));
   }
   // Pixels close to `c` inside the screen rect [x0, x1) × [y0, y1).
-  int Count(Color32 c, int x0, int y0, int x1, int y1, int tolerance = 24) const {
+  int Count(engine::Color32 c, int x0, int y0, int x1, int y1, int tolerance = 24) const {
     int n = 0;
     for (int y = std::max(0, y0); y < std::min(height, y1); ++y)
       for (int x = std::max(0, x0); x < std::min(width, x1); ++x) {
-        Color32 p = At(x, y);
+        engine::Color32 p = At(x, y);
         if (std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance &&
             std::abs(p.b - c.b) <= tolerance)
           ++n;
@@ -162,7 +167,7 @@ struct Box {
 };
 
 // Where pixels near `c` lie, top-left origin.
-Box Extent(const Frame& f, Color32 c, int tolerance = 60) {
+Box Extent(const Frame& f, engine::Color32 c, int tolerance = 60) {
   Box b;
   for (int y = 0; y < f.height; ++y)
     for (int x = 0; x < f.width; ++x)
@@ -236,11 +241,12 @@ class FigureRenderTest : public RenderTest {
       auto& camera = cameraObject.AddComponent<engine::Camera>();
       camera.fieldOfView = 40;
       camera.background = {SKY.r / 255.f, SKY.g / 255.f, SKY.b / 255.f, 1};
-      scenes::BuildFigure(scene.CreateObject("stage"), "viewer", SkinImage::Create(64, 64));
+      scenes::BuildFigure(scene.CreateObject("stage"), "viewer",
+                          skin_model::SkinImage::Create(64, 64));
     });
     engine::Scene& scene = *engine_.CurrentScene();
     camera_ = scene.MainCamera();
-    character_ = scene.Find("viewer")->GetComponent<Character>();
+    character_ = scene.Find("viewer")->GetComponent<skin_model::Character>();
     character_->LoadSkin(TestSkin());
   }
 
@@ -261,7 +267,7 @@ class FigureRenderTest : public RenderTest {
   }
 
   engine::Camera* camera_ = nullptr;
-  Character* character_ = nullptr;
+  skin_model::Character* character_ = nullptr;
 };
 
 TEST_F(FigureRenderTest, FacingTheCameraEachPartShowsItsFrontWithTheRightArmOnTheViewersLeft) {
@@ -315,11 +321,11 @@ TEST_F(FigureRenderTest, FigureCostsTwoDrawsAndUploadsItsAtlasOnlyWhenTheSkinCha
   EXPECT_EQ(renderer_->LastFrame().textureUploads, 0) << "nothing changed";
   EXPECT_EQ(renderer_->LastFrame().figureDrawCalls, 2);
 
-  const Color32 newHead{250, 250, 40, 255};
+  const engine::Color32 newHead{250, 250, 40, 255};
   character_->LoadSkin(TestSkin(newHead));
   Frame f = Render();
   EXPECT_EQ(renderer_->LastFrame().textureUploads, 1) << "72 changed faces, one atlas upload";
-  Color32 seen = f.At(OnScreen("head/front"));
+  engine::Color32 seen = f.At(OnScreen("head/front"));
   EXPECT_GT(seen.r, 150);
   EXPECT_GT(seen.g, 150);
   EXPECT_LT(seen.b, 60);
@@ -369,8 +375,8 @@ TEST_F(FigureRenderTest, WideScreenLetterboxesTheCanvasWithBlackBars) {
 
 // Every face in its own colour (a second-layer face in its first-layer twin's), with the marker
 // in its rectangle's top-left 2×2 as the artist sees the skin.
-SkinImage CornerMarkedSkin() {
-  SkinImage skin = SkinImage::Create(64, 64);
+skin_model::SkinImage CornerMarkedSkin() {
+  skin_model::SkinImage skin = skin_model::SkinImage::Create(64, 64);
   for (int p = 0; p < scenes::PART_COUNT; ++p)
     for (int f = 0; f < 6; ++f) {
       const scenes::FaceRect r = scenes::FACE_TABLE[p][f];
@@ -434,7 +440,7 @@ class FaceOrientationRenderTest : public FigureRenderTest {
     t.localPosition = PartPoint(part, view, {}, 0) + view.outward * 3.f;
     t.SetLocalEulerAngles(view.euler);
   }
-  Color32 PixelAt(const Frame& f, engine::Vec3 world) {
+  engine::Color32 PixelAt(const Frame& f, engine::Vec3 world) {
     engine::Vec3 c = camera_->WorldToCanvas(world);
     return f.At(CanvasToScreen({c.x, c.y}));
   }
@@ -464,8 +470,8 @@ TEST_F(FaceOrientationRenderTest, EveryFaceShowsItsRectangleTheWayTheGameLaysItO
           << "the opposite corner";
       if (view.face == scenes::BOTTOM) {
         // The key light comes from above: a face that looks down gets the ambient light only.
-        Color32 seen = PixelAt(f, PartPoint(part, view, {}, 0));
-        Color32 full = FaceColour(part, view.face);
+        engine::Color32 seen = PixelAt(f, PartPoint(part, view, {}, 0));
+        engine::Color32 full = FaceColour(part, view.face);
         EXPECT_LT(std::max({seen.r, seen.g, seen.b}), 0.7f * std::max({full.r, full.g, full.b}));
       }
     }
@@ -516,8 +522,8 @@ TEST_F(FaceOrientationRenderTest, NoFaceShowsItsInnerSide) {
 class CoplanarLayersRenderTest : public FaceOrientationRenderTest {
  protected:
   // Every face of both layers opaque: a second-layer face in its first-layer twin's colour.
-  static SkinImage OpaqueLayersSkin(bool slim) {
-    SkinImage skin = SkinImage::Create(64, 64);
+  static skin_model::SkinImage OpaqueLayersSkin(bool slim) {
+    skin_model::SkinImage skin = skin_model::SkinImage::Create(64, 64);
     for (int p = 0; p < scenes::PART_COUNT; ++p)
       for (int f = 0; f < 6; ++f) Fill(skin, scenes::FACE_TABLE[p][f], FaceColour(p % 6, f));
     if (!slim) return skin;
@@ -599,8 +605,8 @@ TEST_F(CoplanarLayersRenderTest, WhereALimbsSecondLayerMeetsTheTorsosInOnePlaneT
 
 // A 64×32 skin: every face of the upper half's parts in its own colour, the artist's left column
 // of each marked. The legacy layout has one arm and one leg, the player's right ones.
-SkinImage LegacyMarkedSkin() {
-  SkinImage skin = SkinImage::Create(64, 32);
+skin_model::SkinImage LegacyMarkedSkin() {
+  skin_model::SkinImage skin = skin_model::SkinImage::Create(64, 32);
   for (int p : {scenes::HEAD, scenes::BODY, scenes::RIGHT_ARM, scenes::RIGHT_LEG})
     for (int f = 0; f < 6; ++f) {
       scenes::FaceRect r = scenes::FACE_TABLE[p][f];
@@ -673,11 +679,11 @@ class UiRenderTest : public RenderTest {
     engine::Vec2 a = CanvasToScreen({r.x, r.y}), b = CanvasToScreen({r.x + r.w, r.y + r.h});
     return {int(a.x), int(a.y), int(b.x), int(b.y)};
   }
-  int CountIn(const Frame& f, Color32 c, engine::Rect r, int tolerance = 24) const {
+  int CountIn(const Frame& f, engine::Color32 c, engine::Rect r, int tolerance = 24) const {
     Box b = ScreenBox(r);
     return f.Count(c, b.x0, b.y0, b.x1, b.y1, tolerance);
   }
-  Color32 AtCanvas(const Frame& f, engine::Vec2 p) const { return f.At(CanvasToScreen(p)); }
+  engine::Color32 AtCanvas(const Frame& f, engine::Vec2 p) const { return f.At(CanvasToScreen(p)); }
   // One line of text alone on a fresh engine's canvas, styled by `style`, drawn once.
   Frame RenderText(const std::function<void(engine::Text&)>& style) {
     testing_services::TestEngine te(PW_ASSET_DIR);
@@ -690,8 +696,8 @@ class UiRenderTest : public RenderTest {
   }
 };
 
-constexpr Color32 GREEN{0, 255, 0, 255};
-constexpr Color32 YELLOW{255, 230, 0, 255};
+constexpr engine::Color32 GREEN{0, 255, 0, 255};
+constexpr engine::Color32 YELLOW{255, 230, 0, 255};
 const engine::Color GREEN_COLOR{0, 1, 0, 1};
 const engine::Color YELLOW_COLOR{1, 230 / 255.f, 0, 1};
 
@@ -740,7 +746,7 @@ TEST_F(UiRenderTest, RoundedCornersCutTheCornersAndKeepTheEdges) {
 TEST_F(UiRenderTest, SpriteShowsItsRegionUprightTintedByTheColour) {
   // A 4×4 image in quadrants; rows run from the bottom.
   auto picture = std::make_shared<engine::Texture>(4, 4);
-  const Color32 RED{255, 0, 0, 255}, BLUE{0, 0, 255, 255}, WHITE{255, 255, 255, 255};
+  const engine::Color32 RED{255, 0, 0, 255}, BLUE{0, 0, 255, 255}, WHITE{255, 255, 255, 255};
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x)
       picture->Pixels()[y * 4 + x] = y >= 2 ? (x < 2 ? RED : GREEN) : (x < 2 ? BLUE : WHITE);
@@ -1045,7 +1051,7 @@ TEST_F(UiRenderTest, AnUnchangedUiIsNotUploadedAgainAndAnyChangeIs) {
   panel->color = {1, 1, 1, 1};  // a field set directly, as a hover tint is
   Frame tinted = Render();
   EXPECT_EQ(renderer_->LastFrame().bufferUploads, 1);
-  EXPECT_EQ(AtCanvas(tinted, {250, 250}), (Color32{255, 255, 255, 255}));
+  EXPECT_EQ(AtCanvas(tinted, {250, 250}), (engine::Color32{255, 255, 255, 255}));
 
   title->text = "One more";
   Frame longer = Render();
@@ -1139,7 +1145,7 @@ TEST(FaceAtlasTest, AMissingImageIsOneWhiteTexelWithWhiteBordersAndLeavesItsNeig
                                                          Gradient(2, 2, 90)};
   render::FaceAtlas atlas;
   atlas.Update(faces);
-  const Color32 white{255, 255, 255, 255};
+  const engine::Color32 white{255, 255, 255, 255};
   render::UvRect uv = atlas.Uv(1);
   int x0 = std::lround(uv.u0 * atlas.Width()), y0 = std::lround(uv.v0 * atlas.Height());
   for (int y = -1; y <= 1; ++y)
@@ -1163,12 +1169,12 @@ TEST(FaceAtlasTest, CopiesAFaceAgainOnlyWhenItsRevisionMoves) {
   faces[1]->Pixels().assign(4, {1, 2, 3, 4});
   EXPECT_EQ(atlas.Update(faces), render::FaceAtlas::Change::None) << "written, not uploaded";
   faces[1]->Upload();
-  std::vector<Color32> before = atlas.Pixels();
+  std::vector<engine::Color32> before = atlas.Pixels();
   EXPECT_EQ(atlas.Update(faces), render::FaceAtlas::Change::Pixels);
   render::UvRect uv = atlas.Uv(1);
   size_t at = static_cast<size_t>(std::lround(uv.v0 * atlas.Height())) * atlas.Width() +
               std::lround(uv.u0 * atlas.Width());
-  EXPECT_EQ(atlas.Pixels()[at], (Color32{1, 2, 3, 4}));
+  EXPECT_EQ(atlas.Pixels()[at], (engine::Color32{1, 2, 3, 4}));
   render::UvRect other = atlas.Uv(0);
   size_t otherAt = static_cast<size_t>(std::lround(other.v0 * atlas.Height())) * atlas.Width() +
                    std::lround(other.u0 * atlas.Width());

@@ -14,9 +14,10 @@ size_t CodePoints(const std::string& s) {
 }
 
 TEST(ReportBody, IsCompactWithItsMembersInOrder) {
-  EXPECT_EQ(SkinReportBody(17, "too dark"),
+  EXPECT_EQ(main_screen::SkinReportBody(17, "too dark"),
             R"({"action":"report_skin","skin_id":17,"reason":"too dark"})");
-  EXPECT_EQ(SkinReportBody(0, ""), R"({"action":"report_skin","skin_id":0,"reason":""})");
+  EXPECT_EQ(main_screen::SkinReportBody(0, ""),
+            R"({"action":"report_skin","skin_id":0,"reason":""})");
 }
 
 TEST(ReportBody, AnyReasonGivesValidJsonThatCarriesItBack) {
@@ -35,7 +36,7 @@ TEST(ReportBody, AnyReasonGivesValidJsonThatCarriesItBack) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string body = SkinReportBody(3, c.reason);
+    const std::string body = main_screen::SkinReportBody(3, c.reason);
     ASSERT_TRUE(nlohmann::json::accept(body)) << body;
     EXPECT_EQ(nlohmann::json::parse(body)["reason"], c.carried);
   }
@@ -60,9 +61,10 @@ TEST(ReportBody, TheReasonIsCutToItsFirst500CodePointsAfterRepair) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string reason = nlohmann::json::parse(SkinReportBody(1, c.reason))["reason"];
+    const std::string reason =
+        nlohmann::json::parse(main_screen::SkinReportBody(1, c.reason))["reason"];
     EXPECT_EQ(reason, c.kept);
-    EXPECT_LE(CodePoints(reason), MAX_REASON_CODE_POINTS);
+    EXPECT_LE(CodePoints(reason), main_screen::MAX_REASON_CODE_POINTS);
   }
 }
 

@@ -102,6 +102,7 @@ class TestPlatform : public engine::PlatformClasses {
 
 class TestShare : public engine::ShareSheet {
  public:
+  bool OpensSheetFor(const std::string&) override { return true; }
   void Share(const std::string& file, const std::string& subject,
              const std::string& text) override {
     shared.push_back({file, subject, text});
@@ -146,8 +147,8 @@ struct Saving : MainSceneFixture {
     EXPECT_EQ(Get<engine::Text>("panelAlert/line2").text, line2);
   }
   std::vector<uint8_t> SkinPng(int id) {
-    SkinImage skin =
-        SkinImage::LoadResource(e.GetResources(), SceneMainManager::SkinResourceName(id));
+    skin_model::SkinImage skin = skin_model::SkinImage::LoadResource(
+        e.GetResources(), main_screen::SceneMainManager::SkinResourceName(id));
     return skin.EncodePng();
   }
   static std::vector<uint8_t> Read(const std::string& path) {
@@ -248,7 +249,7 @@ TEST_F(Saving, TheGalleryGetsAFreshCopyNamedForTheIdAndItsAnswerBecomesTheAlert)
     bool success;
   };
   const Answer answers[] = {{std::nullopt, true}, {"", true}, {" ", false}, {"disk full", false}};
-  SkinImage resource = SkinImage::LoadResource(e.GetResources(), "Skins/0");
+  skin_model::SkinImage resource = skin_model::SkinImage::LoadResource(e.GetResources(), "Skins/0");
   for (const Answer& a : answers) {
     SCOPED_TRACE(a.error ? "\"" + *a.error + "\"" : "absent");
     m->panelAlert->Hide();

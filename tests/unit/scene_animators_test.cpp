@@ -44,9 +44,9 @@ struct SceneAnimators : ::testing::Test {
 TEST_F(SceneAnimators, TheLoadingIconBobsInPlaceAndItsBlockTurnsUntilTheCountHidesThem) {
   ASSERT_TRUE(e.LoadSceneNow("Welcome"));
   te.Frames(1, FRAME);
-  ASSERT_EQ(All<Helper::Floater>().size(), 1u);
-  ASSERT_EQ(All<Helper::Rotator>().size(), 1u);
-  EXPECT_EQ(All<Helper::Floater>()[0]->GetObject().Name(), "loadingIcon");
+  ASSERT_EQ(All<skin_model::Helper::Floater>().size(), 1u);
+  ASSERT_EQ(All<skin_model::Helper::Rotator>().size(), 1u);
+  EXPECT_EQ(All<skin_model::Helper::Floater>()[0]->GetObject().Name(), "loadingIcon");
   const engine::Vec2 start = IconCentre();
   EXPECT_NEAR(start.x, 360, 0.5f);
   EXPECT_NEAR(start.y, 800, 0.5f) << "the icon starts where the layout puts it";
@@ -73,8 +73,8 @@ TEST_F(SceneAnimators, TheLoadingIconBobsInPlaceAndItsBlockTurnsUntilTheCountHid
 TEST_F(SceneAnimators, TheMainScreenCarriesNone) {
   ASSERT_TRUE(e.LoadSceneNow("Main"));
   te.Frames(1, FRAME);
-  EXPECT_TRUE(All<Helper::Floater>().empty());
-  EXPECT_TRUE(All<Helper::Rotator>().empty());
+  EXPECT_TRUE(All<skin_model::Helper::Floater>().empty());
+  EXPECT_TRUE(All<skin_model::Helper::Rotator>().empty());
 }
 
 }  // namespace

@@ -13,31 +13,35 @@
 
 namespace {
 
-Color32 Px(int i) { return {static_cast<uint8_t>(i), static_cast<uint8_t>(i >> 8), 7, 255}; }
+engine::Color32 Px(int i) {
+  return {static_cast<uint8_t>(i), static_cast<uint8_t>(i >> 8), 7, 255};
+}
 
-SkinImage Numbered(int w, int h) {
-  SkinImage image = SkinImage::Create(w, h);
-  std::vector<Color32> all;
+skin_model::SkinImage Numbered(int w, int h) {
+  skin_model::SkinImage image = skin_model::SkinImage::Create(w, h);
+  std::vector<engine::Color32> all;
   for (int i = 0; i < w * h; ++i) all.push_back(Px(i));
   image.WriteAll(all);
   return image;
 }
 
 TEST(SkinImage, BlocksTravelBottomRowFirstFromTheBottomLeftOrigin) {
-  SkinImage image = Numbered(4, 3);  // pixel (x, y) holds Px(y * 4 + x)
-  EXPECT_EQ(image.ReadBlock(1, 1, 2, 2), (std::vector<Color32>{Px(5), Px(6), Px(9), Px(10)}));
-  image.WriteBlock(2, 0, 2, 1, std::vector<Color32>{Px(100), Px(101)});
-  EXPECT_EQ(image.ReadBlock(0, 0, 4, 1), (std::vector<Color32>{Px(0), Px(1), Px(100), Px(101)}));
+  skin_model::SkinImage image = Numbered(4, 3);  // pixel (x, y) holds Px(y * 4 + x)
+  EXPECT_EQ(image.ReadBlock(1, 1, 2, 2),
+            (std::vector<engine::Color32>{Px(5), Px(6), Px(9), Px(10)}));
+  image.WriteBlock(2, 0, 2, 1, std::vector<engine::Color32>{Px(100), Px(101)});
+  EXPECT_EQ(image.ReadBlock(0, 0, 4, 1),
+            (std::vector<engine::Color32>{Px(0), Px(1), Px(100), Px(101)}));
   // A read followed by a write of the same size copies exactly, alpha included.
-  SkinImage other = SkinImage::Create(2, 2);
-  std::vector<Color32> clear{{1, 2, 3, 0}, {4, 5, 6, 128}, {7, 8, 9, 255}, {0, 0, 0, 1}};
+  skin_model::SkinImage other = skin_model::SkinImage::Create(2, 2);
+  std::vector<engine::Color32> clear{{1, 2, 3, 0}, {4, 5, 6, 128}, {7, 8, 9, 255}, {0, 0, 0, 1}};
   other.WriteAll(clear);
   EXPECT_EQ(other.ReadAll(), clear);
 }
 
 TEST(SkinImage, PngRoundTripKeepsOrientationAndAlpha) {
-  SkinImage image = Numbered(64, 32);
-  image.WriteBlock(0, 0, 1, 1, std::vector<Color32>{{9, 9, 9, 0}});
+  skin_model::SkinImage image = Numbered(64, 32);
+  image.WriteBlock(0, 0, 1, 1, std::vector<engine::Color32>{{9, 9, 9, 0}});
   std::vector<uint8_t> png = image.EncodePng();
   std::string error;
   auto decoded = engine::DecodePng(
@@ -49,25 +53,25 @@ TEST(SkinImage, PngRoundTripKeepsOrientationAndAlpha) {
 }
 
 TEST(SkinImage, CopiesOfAHandleShareThePixels) {
-  SkinImage a = Numbered(2, 2);
-  SkinImage b = a;
+  skin_model::SkinImage a = Numbered(2, 2);
+  skin_model::SkinImage b = a;
   EXPECT_TRUE(a.SameImage(b));
-  b.WriteBlock(0, 0, 1, 1, std::vector<Color32>{{1, 1, 1, 1}});
-  EXPECT_EQ(a.ReadBlock(0, 0, 1, 1)[0], (Color32{1, 1, 1, 1}));
-  EXPECT_FALSE(SkinImage());
+  b.WriteBlock(0, 0, 1, 1, std::vector<engine::Color32>{{1, 1, 1, 1}});
+  EXPECT_EQ(a.ReadBlock(0, 0, 1, 1)[0], (engine::Color32{1, 1, 1, 1}));
+  EXPECT_FALSE(skin_model::SkinImage());
 }
 
 TEST(SkinImageDeathTest, ABlockOutsideTheImageStopsWithAMessage) {
-  SkinImage image = SkinImage::Create(8, 8);
+  skin_model::SkinImage image = skin_model::SkinImage::Create(8, 8);
   EXPECT_DEATH(image.ReadBlock(4, 4, 8, 8), "ReadBlock block \\(4, 4, 8, 8\\)");
-  EXPECT_DEATH(image.WriteBlock(0, 0, 2, 2, std::vector<Color32>(3)), "WriteBlock");
+  EXPECT_DEATH(image.WriteBlock(0, 0, 2, 2, std::vector<engine::Color32>(3)), "WriteBlock");
 }
 
 class ResourceStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::filesystem::create_directories(root / "Skins");
-    SkinImage good = Numbered(64, 64);
+    skin_model::SkinImage good = Numbered(64, 64);
     Write("Skins/1.png", good.EncodePng());
     std::string junk = "\x89PNG\r\n\x1a\nthis is not really a png";
     Write("Skins/2.png", std::vector<uint8_t>(junk.begin(), junk.end()));
@@ -84,17 +88,17 @@ class ResourceStoreTest : public ::testing::Test {
 
 TEST_F(ResourceStoreTest, DecodesOnceAndServesTheSameImage) {
   engine::ResourceStore store(root.string(), skin_catalog::IsSkinResource);
-  SkinImage first = SkinImage::LoadResource(store, "Skins/1");
+  skin_model::SkinImage first = skin_model::SkinImage::LoadResource(store, "Skins/1");
   ASSERT_TRUE(first);
   EXPECT_TRUE(first.PointFiltering());
-  EXPECT_TRUE(first.SameImage(SkinImage::LoadResource(store, "Skins/1")));
+  EXPECT_TRUE(first.SameImage(skin_model::SkinImage::LoadResource(store, "Skins/1")));
 }
 
 TEST_F(ResourceStoreTest, MissingAndUndecodableNamesGiveNoImageAndAReason) {
   engine::ResourceStore store(root.string(), skin_catalog::IsSkinResource);
   for (const char* name : {"Skins/0", "Skins/2", "Skins/3"}) {
     std::string error;
-    EXPECT_FALSE(SkinImage::LoadResource(store, name, &error)) << name;
+    EXPECT_FALSE(skin_model::SkinImage::LoadResource(store, name, &error)) << name;
     EXPECT_FALSE(error.empty()) << name;
   }
 }

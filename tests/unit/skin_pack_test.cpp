@@ -21,15 +21,15 @@ namespace {
 using nlohmann::json;
 
 // Every pixel opaque in `colour`: a classic skin, whose arms fill all four columns.
-SkinImage OpaqueSkin(int height = 64, Color32 colour = {90, 60, 30, 255}) {
-  SkinImage skin = SkinImage::Create(64, height);
-  skin.WriteAll(std::vector<Color32>(64 * height, colour));
+skin_model::SkinImage OpaqueSkin(int height = 64, engine::Color32 colour = {90, 60, 30, 255}) {
+  skin_model::SkinImage skin = skin_model::SkinImage::Create(64, height);
+  skin.WriteAll(std::vector<engine::Color32>(64 * height, colour));
   return skin;
 }
 
 // Writes a block given with a top-left origin, as the game's layout is written.
-void Paint(SkinImage& skin, int x, int v, int w, int h, Color32 colour = {}) {
-  skin.WriteBlock(x, 64 - v - h, w, h, std::vector<Color32>(w * h, colour));
+void Paint(skin_model::SkinImage& skin, int x, int v, int w, int h, engine::Color32 colour = {}) {
+  skin.WriteBlock(x, 64 - v - h, w, h, std::vector<engine::Color32>(w * h, colour));
 }
 
 // Top-left origin: what a 3-pixel arm leaves unused, in the right arm (the first two) and in
@@ -37,37 +37,39 @@ void Paint(SkinImage& skin, int x, int v, int w, int h, Color32 colour = {}) {
 constexpr int UNUSED_BY_SLIM_ARMS[4][4] = {
     {50, 16, 2, 4}, {54, 20, 2, 12}, {42, 48, 2, 4}, {46, 52, 2, 12}};
 
-SkinImage SlimSkin() {
-  SkinImage skin = OpaqueSkin();
+skin_model::SkinImage SlimSkin() {
+  skin_model::SkinImage skin = OpaqueSkin();
   for (const auto& r : UNUSED_BY_SLIM_ARMS) Paint(skin, r[0], r[1], r[2], r[3]);
   return skin;
 }
 
 // A classic skin but for one pixel of the unused columns, as a slim template left it.
-SkinImage OnePixel(Color32 colour, int x = 47, int v = 60) {
-  SkinImage skin = OpaqueSkin();
+skin_model::SkinImage OnePixel(engine::Color32 colour, int x = 47, int v = 60) {
+  skin_model::SkinImage skin = OpaqueSkin();
   Paint(skin, x, v, 1, 1, colour);
   return skin;
 }
 
 TEST(SlimArms, ASkinIsSlimWhenAnyPixelOfTheColumnsASlimArmLeavesUnusedIsNotOpaque) {
-  SkinImage stray = SlimSkin();
+  skin_model::SkinImage stray = SlimSkin();
   Paint(stray, 47, 60, 1, 1, {1, 2, 3, 1});
-  SkinImage transparentArms = OpaqueSkin();
+  skin_model::SkinImage transparentArms = OpaqueSkin();
   Paint(transparentArms, 40, 16, 16, 16);
   Paint(transparentArms, 32, 48, 16, 16);
-  SkinImage rightOnly = OpaqueSkin();
+  skin_model::SkinImage rightOnly = OpaqueSkin();
   for (const auto& r : {UNUSED_BY_SLIM_ARMS[0], UNUSED_BY_SLIM_ARMS[1]})
     Paint(rightOnly, r[0], r[1], r[2], r[3]);
-  SkinImage sidesClear = OpaqueSkin();  // front and back columns clear, top and bottom not
+  skin_model::SkinImage sidesClear =
+      OpaqueSkin();  // front and back columns clear, top and bottom not
   for (const auto& r : {UNUSED_BY_SLIM_ARMS[1], UNUSED_BY_SLIM_ARMS[3]})
     Paint(sidesClear, r[0], r[1], r[2], r[3]);
-  SkinImage clearBesideTheStrips = OpaqueSkin();  // the arm's last used column, not the strip
+  skin_model::SkinImage clearBesideTheStrips =
+      OpaqueSkin();  // the arm's last used column, not the strip
   Paint(clearBesideTheStrips, 53, 20, 1, 12);
   Paint(clearBesideTheStrips, 45, 52, 1, 12);
   const struct {
     const char* name;
-    SkinImage skin;
+    skin_model::SkinImage skin;
     bool slim;
   } cases[] = {
       {"opaque", OpaqueSkin(), false},
@@ -82,10 +84,10 @@ TEST(SlimArms, ASkinIsSlimWhenAnyPixelOfTheColumnsASlimArmLeavesUnusedIsNotOpaqu
       {"one pixel of alpha 254", OnePixel({90, 60, 30, 254}), true},
       {"fully transparent arms", transparentArms, true},
       {"clear next to the columns only", clearBesideTheStrips, false},
-      {"legacy 64x32 with nothing there", SkinImage::Create(64, 32), false},
-      {"no image", SkinImage(), false},
+      {"legacy 64x32 with nothing there", skin_model::SkinImage::Create(64, 32), false},
+      {"no image", skin_model::SkinImage(), false},
   };
-  for (const auto& c : cases) EXPECT_EQ(IsSlimSkin(c.skin), c.slim) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(skin_model::IsSlimSkin(c.skin), c.slim) << c.name;
 }
 
 std::map<std::string, std::string> ReadBack(const std::vector<engine::ZipEntry>& files) {

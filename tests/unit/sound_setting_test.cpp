@@ -13,7 +13,7 @@ using testing_services::OneShot;
 struct SoundSettingTest : ::testing::Test {
   test_helpers::RootScene scene;
   testing_services::TestEngine& te = scene.te;
-  SoundSetting sound;
+  main_screen::SoundSetting sound;
 
   SoundSettingTest() { sound.Attach(te.prefs, scene.root->AddComponent<engine::AudioSource>()); }
 };

@@ -1,5 +1,5 @@
 // The desktop's wish for less motion, read from GTK's settings.ini as GTK programs read it.
-#include "platform/desktop/system_motion.h"
+#include "platform/linux/system_motion.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -27,7 +27,7 @@ TEST(SystemMotion, ReadsTheAnimationsSwitchOfTheSettingsGroup) {
       {"[Settings]\ngtk-enable-animations=maybe\n", std::nullopt},
       {"", std::nullopt},
   };
-  for (const auto& c : CASES) EXPECT_EQ(desktop::AnimationsSetting(c.ini), c.animations) << c.ini;
+  for (const auto& c : CASES) EXPECT_EQ(platform_linux::AnimationsSetting(c.ini), c.animations) << c.ini;
 }
 
 // Sets an environment variable for one test, then puts back what was there.
@@ -48,13 +48,13 @@ TEST(SystemMotion, TheUsersFileGoesOverTheSystemsAndGtk4OverGtk3) {
   TempFolder folder;
   Env user("XDG_CONFIG_HOME", (folder / "user").string());
   Env system("XDG_CONFIG_DIRS", (folder / "none").string() + ":" + (folder / "system").string());
-  EXPECT_FALSE(desktop::DesktopAsksForLessMotion()) << "no file says anything";
+  EXPECT_FALSE(platform_linux::DesktopAsksForLessMotion()) << "no file says anything";
   folder.Write("system/gtk-3.0/settings.ini", "[Settings]\ngtk-enable-animations=false\n");
-  EXPECT_TRUE(desktop::DesktopAsksForLessMotion()) << "the system's file";
+  EXPECT_TRUE(platform_linux::DesktopAsksForLessMotion()) << "the system's file";
   folder.Write("user/gtk-3.0/settings.ini", "[Settings]\ngtk-enable-animations=true\n");
-  EXPECT_FALSE(desktop::DesktopAsksForLessMotion()) << "the user's over the system's";
+  EXPECT_FALSE(platform_linux::DesktopAsksForLessMotion()) << "the user's over the system's";
   folder.Write("user/gtk-4.0/settings.ini", "[Settings]\ngtk-enable-animations=0\n");
-  EXPECT_TRUE(desktop::DesktopAsksForLessMotion()) << "gtk-4.0 over gtk-3.0";
+  EXPECT_TRUE(platform_linux::DesktopAsksForLessMotion()) << "gtk-4.0 over gtk-3.0";
 }
 
 }  // namespace

@@ -40,12 +40,12 @@ TEST_F(ViewerByHand, OneFingerTurnsSidewaysAndTiltsWithinTheLimit) {
   Down(1, {260, 600});
   Move({{1, {300, 600}}});
   Move({{1, {360, 600}}});
-  EXPECT_NEAR(Yaw(), yaw + 100 * ViewerView::DRAG_DEGREES, 1e-3);
+  EXPECT_NEAR(Yaw(), yaw + 100 * main_screen::ViewerView::DRAG_DEGREES, 1e-3);
   EXPECT_EQ(m->viewer.Tilt(), 0) << "sideways only turns";
   Move({{1, {360, 500}}});
-  EXPECT_NEAR(m->viewer.Tilt(), 100 * ViewerView::DRAG_DEGREES, 1e-3) << "up tilts";
+  EXPECT_NEAR(m->viewer.Tilt(), 100 * main_screen::ViewerView::DRAG_DEGREES, 1e-3) << "up tilts";
   Move({{1, {360, -2000}}});
-  EXPECT_EQ(m->viewer.Tilt(), ViewerView::TILT_LIMIT);
+  EXPECT_EQ(m->viewer.Tilt(), main_screen::ViewerView::TILT_LIMIT);
   Up(1, {360, -2000});
   EXPECT_EQ(m->viewer.Zoom(), 1) << "one finger never zooms";
 }
@@ -62,7 +62,7 @@ TEST_F(ViewerByHand, ATiltedFigureRestsOnItsPedestal) {
   auto lowestAndMiddle = [&] {
     float lowest = 1e9f;
     for (int p = 0; p < 6; ++p) {
-      const BodyPart& part = *m->characterShow->body->parts[p];
+      const skin_model::BodyPart& part = *m->characterShow->body->parts[p];
       const engine::Vec3 size{part.front->GetTransform().localScale.x,
                               part.front->GetTransform().localScale.y,
                               part.left->GetTransform().localScale.x};
@@ -99,20 +99,21 @@ TEST_F(ViewerByHand, TwoFingersPinchTheZoomWithinTheWheelsLimits) {
   EXPECT_NEAR(m->viewer.Zoom(), 0.5f, 1e-4);
   EXPECT_NEAR(Yaw(), yaw, 1e-3) << "a pinch does not turn";
   Move({{1, {0, 600}}, {2, {720, 600}}});
-  EXPECT_EQ(m->viewer.Zoom(), ViewerView::ZOOM_MIN);
+  EXPECT_EQ(m->viewer.Zoom(), main_screen::ViewerView::ZOOM_MIN);
   Move({{1, {359, 600}}, {2, {361, 600}}});
-  EXPECT_EQ(m->viewer.Zoom(), ViewerView::ZOOM_MAX);
+  EXPECT_EQ(m->viewer.Zoom(), main_screen::ViewerView::ZOOM_MAX);
 
   // The first finger lifts; the other goes on as a drag from where it is, without a jump.
   Up(1, {359, 600});
   const float before = Yaw();
   Move({{2, {401, 600}}});
-  EXPECT_NEAR(Yaw(), before + 40 * ViewerView::DRAG_DEGREES, 1e-3);
+  EXPECT_NEAR(Yaw(), before + 40 * main_screen::ViewerView::DRAG_DEGREES, 1e-3);
   Up(2, {401, 600});
 
   // The wheel goes on from the pinch's zoom.
   m->viewer.ZoomBy(1);
-  EXPECT_NEAR(m->viewer.Zoom(), ViewerView::ZOOM_MAX * ViewerView::ZOOM_STEP, 1e-5);
+  EXPECT_NEAR(m->viewer.Zoom(),
+              main_screen::ViewerView::ZOOM_MAX * main_screen::ViewerView::ZOOM_STEP, 1e-5);
 }
 
 TEST_F(ViewerByHand, AFingerPutDownMidDragStartsThePinchFromWhereBothAre) {

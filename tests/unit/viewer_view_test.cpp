@@ -11,22 +11,22 @@ TEST(ViewerView, TiltAndZoomStayWithinTheirLimitsAndResetUndoesBoth) {
   FigureFixture f;
   engine::Camera& camera = *f.te.engine.CurrentScene()->MainCamera();
   const float ownFieldOfView = camera.fieldOfView;
-  ViewerView view;
+  main_screen::ViewerView view;
   view.Attach(f.te.engine, *f.figure);
 
   view.TiltBy(50);
   view.TiltBy(50);
-  EXPECT_EQ(view.Tilt(), ViewerView::TILT_LIMIT);
-  view.TiltBy(-3 * ViewerView::TILT_LIMIT);
-  EXPECT_EQ(view.Tilt(), -ViewerView::TILT_LIMIT);
+  EXPECT_EQ(view.Tilt(), main_screen::ViewerView::TILT_LIMIT);
+  view.TiltBy(-3 * main_screen::ViewerView::TILT_LIMIT);
+  EXPECT_EQ(view.Tilt(), -main_screen::ViewerView::TILT_LIMIT);
 
   view.ScaleZoom(0.5f);
   EXPECT_FLOAT_EQ(camera.fieldOfView, ownFieldOfView * 0.5f);
   view.ZoomBy(100);
-  EXPECT_EQ(view.Zoom(), ViewerView::ZOOM_MIN);
+  EXPECT_EQ(view.Zoom(), main_screen::ViewerView::ZOOM_MIN);
   view.ZoomBy(-100);
-  EXPECT_EQ(view.Zoom(), ViewerView::ZOOM_MAX);
-  EXPECT_FLOAT_EQ(camera.fieldOfView, ownFieldOfView * ViewerView::ZOOM_MAX);
+  EXPECT_EQ(view.Zoom(), main_screen::ViewerView::ZOOM_MAX);
+  EXPECT_FLOAT_EQ(camera.fieldOfView, ownFieldOfView * main_screen::ViewerView::ZOOM_MAX);
 
   const engine::Transform& body = f.figure->body->GetTransform();
   EXPECT_NE(body.localPosition.y, 0) << "tilted, the body is set down on its lowest corner";

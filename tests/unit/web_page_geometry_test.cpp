@@ -1,5 +1,5 @@
-// Pointer positions from CSS pixels to drawable pixels, and the letterbox bars, which with the
-// renderer's canvas viewport cover every pixel of the drawable exactly once.
+// Pointer positions from CSS pixels to drawable pixels and back, and the letterbox bars, which
+// with the renderer's canvas viewport cover every pixel of the drawable exactly once.
 #include "platform/web/core/page_geometry.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +18,13 @@ TEST(WebPageGeometry, CssPixelsScaleByTheDevicePixelRatio) {
   const engine::Vec2 q = web::CssToDrawable(10, 20, 0, 0, 0, 0);
   EXPECT_FLOAT_EQ(q.x, 10);
   EXPECT_FLOAT_EQ(q.y, 20);
+  // Back to CSS pixels: where the page lays its own field over a box of the canvas.
+  const engine::Vec2 back = web::DrawableToCss(p, 390, 844, 1170, 2532);
+  EXPECT_FLOAT_EQ(back.x, 195);
+  EXPECT_FLOAT_EQ(back.y, 422);
+  const engine::Vec2 unscaled = web::DrawableToCss({10, 20}, 0, 0, 0, 0);
+  EXPECT_FLOAT_EQ(unscaled.x, 10);
+  EXPECT_FLOAT_EQ(unscaled.y, 20);
 }
 
 TEST(WebPageGeometry, BarsAndCanvasTileTheDrawable) {

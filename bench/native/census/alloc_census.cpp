@@ -7,9 +7,10 @@
 // allocations are not. Each presented frame (glfwSwapBuffers) and each SIGUSR1 writes a line to
 // the file $PW_ALLOC_CENSUS:
 //     swap|mark  <monotonic ns>  <frames presented>  <program's allocations>  <others'>
-// with running totals. Without $PW_ALLOC_CENSUS it counts nothing. With $PW_ALLOC_CENSUS_SITES
-// set, each of the program's allocations also writes `site <offset>`: the offset in the program
-// file of its innermost own frame, for addr2line.
+// with running totals. Without $PW_ALLOC_CENSUS it counts nothing; with $PW_ALLOC_CENSUS_FRAMES
+// set it only writes the lines, counting no allocation (a start timed to its first frame). With
+// $PW_ALLOC_CENSUS_SITES set, each of the program's allocations also writes `site <offset>`: the
+// offset in the program file of its innermost own frame, for addr2line.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <link.h>
@@ -164,7 +165,7 @@ __attribute__((constructor)) void Start() {
   mark.sa_flags = SA_RESTART;
   sigaction(SIGUSR1, &mark, nullptr);
   inside = false;
-  counting = true;
+  counting = getenv("PW_ALLOC_CENSUS_FRAMES") == nullptr;
   WriteLine("mark");
 }
 

@@ -13,6 +13,13 @@ engine::Vec2 CssToDrawable(double cssX, double cssY, double clientW, double clie
   return {static_cast<float>(cssX * sx), static_cast<float>(cssY * sy)};
 }
 
+engine::Vec2 DrawableToCss(engine::Vec2 px, double clientW, double clientH, int drawableW,
+                           int drawableH) {
+  const double sx = drawableW > 0 ? clientW / drawableW : 1;
+  const double sy = drawableH > 0 ? clientH / drawableH : 1;
+  return {static_cast<float>(px.x * sx), static_cast<float>(px.y * sy)};
+}
+
 // Rounded the way the renderer rounds the canvas viewport, so bars and picture meet exactly.
 std::vector<PixelBox> LetterboxBars(int w, int h) {
   engine::Canvas canvas;

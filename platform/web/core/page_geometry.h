@@ -18,6 +18,10 @@ struct PixelBox {
 engine::Vec2 CssToDrawable(double cssX, double cssY, double clientW, double clientH, int drawableW,
                            int drawableH);
 
+// The other way: a point in drawable pixels, in CSS pixels from the element's corner.
+engine::Vec2 DrawableToCss(engine::Vec2 px, double clientW, double clientH, int drawableW,
+                           int drawableH);
+
 // The bars beside or above and below the canvas on a drawable of `w` × `h` (none, or two).
 std::vector<PixelBox> LetterboxBars(int w, int h);
 

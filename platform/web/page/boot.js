@@ -21,10 +21,15 @@
   }
 
   // Registered once the app shows, so its downloads never compete with the first visit's.
+  // The rest of the catalog follows once the worker keeps what the page fetches.
   function keepForOffline() {
-    if (!('serviceWorker' in navigator)) return;
-    navigator.serviceWorker.register('sw.js').catch((e) => {
+    const catalog = window.pebblewickCatalog;
+    if (!('serviceWorker' in navigator)) return catalog.fetchRestWhenKept(null);
+    navigator.serviceWorker.register('sw.js').then((registration) => {
+      catalog.fetchRestWhenKept(registration);
+    }).catch((e) => {
       console.warn('Pebblewick: no offline copy (' + e.message + ')');
+      catalog.fetchRestWhenKept(null);
     });
   }
 
@@ -56,24 +61,30 @@
       $('closed').hidden = false;
     },
     attach(module, program) {
+      window.pebblewickTextField.attach(module, program);
       window.pebblewickInput.attach(module, program);
       window.pebblewickFiles.attach(module, program);
       window.pebblewick.state = (path) =>
         JSON.parse(module.ccall('pw_state', 'string', ['number', 'string'], [program, path]));
+      window.pebblewick.buttons = () =>
+        JSON.parse(module.ccall('pw_buttons', 'string', ['number'], [program]));
       window.pebblewick.keys = () => JSON.parse(module.ccall('pw_keys', 'string', [], []));
     },
   };
 
   window.pebblewick = {
-    // {frames, pageChangeMs, draws, figures, heapBytes, scene, asleep}: frames drawn, the last
-    // page change (ms), draw calls and figures of the last frame drawn, the WebAssembly heap in
-    // bytes, the scene shown, and whether the app waits for input alone (no frame asked for,
-    // no timed wake-up).
-    stats: () => Object.assign({}, lastStats),
+    // {frames, pageChangeMs, draws, figures, heapBytes, scene, asleep, skinsKept}: frames drawn,
+    // the last page change (ms), draw calls and figures of the last frame drawn, the
+    // WebAssembly heap in bytes, the scene shown, whether the app waits for input alone (no
+    // frame asked for, no timed wake-up), and the catalog's skins the offline copy keeps.
+    stats: () => Object.assign({ skinsKept: window.pebblewickCatalog.kept() }, lastStats),
     // state(path): {visible, text, euler, rect} of an object of the scene by its path of names
     // ('characterShow/label'): Euler angles in degrees, a widget's canvas rect [x, y, w, h]
     // (else null); null when there is none; set once the app runs.
     state: () => null,
+    // buttons(): [{path, layer, hit, drawn}] of every button on show, in canvas units: where it
+    // takes presses and where it is drawn ([x, y, w, h]), and the blocking panel it lies on.
+    buttons: () => [],
     // keys(): the key table, every key the app answers and what it does where (the drive
     // protocol's `keys` answers the same); set once the app runs.
     keys: () => null,
@@ -93,7 +104,7 @@
     const progress = /\((\d+)\/(\d+)\)/.exec(text || '');
     if (progress && Number(progress[2]) > 0)
       $('loading-text').textContent =
-        'Loading skins… ' + Math.floor((100 * Number(progress[1])) / Number(progress[2])) + ' %';
+        'Loading… ' + Math.floor((100 * Number(progress[1])) / Number(progress[2])) + ' %';
   }
 
   function loadScript(src) {

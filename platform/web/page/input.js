@@ -1,6 +1,7 @@
 // The page's input for the app: mouse and touch as pointers with their ids (mouse 0, each touch
 // its own) in CSS pixels from the canvas corner, keys, the browser's back gesture as Escape, and
-// size changes. Every handler that carries the browser's user activation lets audio start.
+// size changes. Every handler that carries the browser's user activation lets audio start. A tap
+// on the app's text box focuses the page's own text field (text_field.js), whose keys are its own.
 'use strict';
 
 window.pebblewickInput = {
@@ -8,15 +9,20 @@ window.pebblewickInput = {
     const canvas = document.getElementById('canvas');
     const DOWN = 0, MOVE = 1, UP = 2, CANCEL = 3, LEAVE = 4;
     const held = new Set();
+    const textField = window.pebblewickTextField;
+    const onText = new Set();  // pointers that went down on the app's text box
 
     const gesture = () => {
       if (!navigator.userActivation || navigator.userActivation.isActive)
         Module._pw_gesture(program);
     };
-    const send = (action, e) => {
+    const at = (e) => {
       const box = canvas.getBoundingClientRect();
+      return [e.clientX - box.left, e.clientY - box.top];
+    };
+    const send = (action, e) => {
       const id = e.pointerType === 'mouse' ? 0 : e.pointerId;
-      Module._pw_pointer(program, action, id, e.clientX - box.left, e.clientY - box.top);
+      Module._pw_pointer(program, action, id, ...at(e));
     };
 
     canvas.addEventListener('pointerdown', (e) => {
@@ -25,6 +31,7 @@ window.pebblewickInput = {
       // A hold ends with its own pointer's release, wherever that happens.
       canvas.setPointerCapture(e.pointerId);
       held.add(e.pointerId);
+      if (textField.pressedOnText(...at(e))) onText.add(e.pointerId);
       send(DOWN, e);
       gesture();
     });
@@ -39,14 +46,17 @@ window.pebblewickInput = {
     canvas.addEventListener('pointerup', (e) => {
       if (!held.delete(e.pointerId)) return;
       send(UP, e);
+      if (onText.delete(e.pointerId)) textField.focusFromPress();
       gesture();
     });
     canvas.addEventListener('pointercancel', (e) => {
+      onText.delete(e.pointerId);
       if (held.delete(e.pointerId)) send(CANCEL, e);
     });
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
     window.addEventListener('keydown', (e) => {
+      if (textField.owns(e.target)) return gesture();
       const modified = e.ctrlKey || e.metaKey || e.altKey ? 1 : 0;
       const taken = Module.ccall('pw_key', 'number', ['number', 'string', 'number', 'number'], [
         program, e.key, modified, e.repeat ? 1 : 0,

@@ -1,6 +1,6 @@
 // Files in and out of the page. Out: a file handed to the browser, to the share sheet where the
 // browser can share files (cancelling it is no failure), else as a download; skin packs zipped
-// by JSZip (jszip.js, loaded before this). In: a skin file from the picker or dropped on the
+// by JSZip (jszip.js, loaded at the first pack). In: a skin file from the picker or dropped on the
 // page, read up to one byte past the app's limit (so a huge file is refused unread) and given
 // to the app, which checks it as it checks every skin file.
 'use strict';
@@ -21,23 +21,48 @@ window.pebblewickFiles = (function () {
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
 
+  // Whether the browser's share sheet takes this file (feature-detected: most desktop browsers
+  // and headless ones have no navigator.share).
+  function canShare(shared) {
+    try {
+      return !!(navigator.share && navigator.canShare && navigator.canShare(shared));
+    } catch (e) {
+      return false;
+    }
+  }
+
+  function sharesFile(name, type) {
+    return canShare({ files: [new File([], name, { type })] });
+  }
+
   function handOver(file, share, title, text) {
     const shared = { files: [file], title, text };
-    let canShare = false;
-    try {
-      canShare = !!(share && navigator.share && navigator.canShare && navigator.canShare(shared));
-    } catch (e) {
-    }
-    if (!canShare) return download(file);
+    if (!share || !canShare(shared)) return download(file);
     navigator.share(shared).catch((e) => {
       if (!e || e.name !== 'AbortError') download(file);
     });
   }
 
+  // JSZip (jszip.js) comes with the first pack, not with the first visit.
+  let jsZip = null;
+  function loadJsZip() {
+    if (!jsZip) {
+      jsZip = new Promise((resolve, reject) => {
+        const script = document.createElement('script');
+        script.src = 'jszip.js';
+        script.onload = () => (typeof JSZip === 'function' ? resolve()
+          : reject(new Error('jszip.js loaded but set no JSZip')));
+        script.onerror = () => reject(new Error('the zip library (jszip.js) did not load; check the connection'));
+        document.head.appendChild(script);
+      });
+      jsZip.catch(() => { jsZip = null; });  // the next pack tries again
+    }
+    return jsZip;
+  }
+
   // {name: Uint8Array} in order → the archive's bytes, deflated.
-  function zip(entries) {
-    if (typeof JSZip !== 'function')
-      return Promise.reject(new Error('the zip library (jszip.js) did not load; reload the page'));
+  async function zip(entries) {
+    await loadJsZip();
     const archive = new JSZip();
     for (const [name, bytes] of entries)
       archive.file(name, bytes, { binary: true, createFolders: false });
@@ -93,5 +118,5 @@ window.pebblewickFiles = (function () {
     });
   }
 
-  return { attach, handOver, zip, pick };
+  return { attach, handOver, sharesFile, zip, pick };
 })();

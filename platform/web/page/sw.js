@@ -1,5 +1,5 @@
-// The service worker: every file of the app is cached when it installs, so a later visit works
-// with no network. The app's files come from the cache first (a new build brings a new list and
+// The service worker: every file of the app is cached when it installs, and every catalog skin
+// the page fetches once it is fetched, so a later visit works with no network. The app's files come from the cache first (a new build brings a new list and
 // a new cache); settings.json, which a deployment edits, comes from the server while it answers.
 // A new build's worker waits until no page of the old one is open: taking over a page that is
 // still loading would hand it the new module beside the old script.
@@ -9,6 +9,7 @@ importScripts('sw-files.js');
 
 const CACHE = 'pebblewick-' + self.PEBBLEWICK_CACHE.version;
 const SERVER_FIRST = ['/settings.json'];
+const CATALOG = /\/pebblewick\/skins\/girls\/\d+\.png$/;
 
 self.addEventListener('install', (event) => {
   event.waitUntil(
@@ -18,6 +19,9 @@ self.addEventListener('install', (event) => {
   );
 });
 
+// A first visit's page is taken over at once (no older worker can have served it), so the
+// catalog it fetches from then on is kept; a new build's worker activates only once no page of
+// the old one is open, so this never mixes builds.
 self.addEventListener('activate', (event) => {
   event.waitUntil(
     caches
@@ -29,6 +33,7 @@ self.addEventListener('activate', (event) => {
             .map((name) => caches.delete(name))
         )
       )
+      .then(() => self.clients.claim())
   );
 });
 
@@ -39,6 +44,17 @@ async function cacheFirst(request) {
     ignoreSearch: request.mode === 'navigate',
   });
   return cached || fetch(request);
+}
+
+// A catalog skin is kept once fetched; the answer waits until it is, so a page that counts
+// what is kept finds it there.
+async function keepFetched(request) {
+  const cache = await caches.open(CACHE);
+  const cached = await cache.match(request);
+  if (cached) return cached;
+  const response = await fetch(request);
+  if (response.ok) await cache.put(request, response.clone());
+  return response;
 }
 
 async function serverFirst(request) {
@@ -57,6 +73,7 @@ self.addEventListener('fetch', (event) => {
   const request = event.request;
   const url = new URL(request.url);
   if (request.method !== 'GET' || url.origin !== self.location.origin) return;
+  if (CATALOG.test(url.pathname)) return event.respondWith(keepFetched(request));
   const fresh = SERVER_FIRST.some((path) => url.pathname.endsWith(path));
   event.respondWith(fresh ? serverFirst(request) : cacheFirst(request));
 });

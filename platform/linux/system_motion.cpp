@@ -1,4 +1,4 @@
-#include "platform/desktop/system_motion.h"
+#include "platform/linux/system_motion.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-namespace desktop {
+namespace platform_linux {
 
 namespace {
 
@@ -81,4 +81,4 @@ bool DesktopAsksForLessMotion() {
   return false;
 }
 
-}  // namespace desktop
+}  // namespace platform_linux

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-namespace desktop {
+namespace platform_linux {
 
 bool DesktopAsksForLessMotion();
 // The gtk-enable-animations value of a settings.ini text's [Settings] group: false for 0 or
 // false, true for 1 or true (any case); none when the text does not say.
 std::optional<bool> AnimationsSetting(const std::string& ini);
 
-}  // namespace desktop
+}  // namespace platform_linux
