@@ -111,9 +111,9 @@ class ProgramWindow(unittest.TestCase):
         finally:
             x.close()
 
-    def start_program(self, *args, settings='{"ads": "none"}', env=None):
+    def start_program(self, *args, settings='{"ads": "none", "idle_pose": "off"}', env=None):
         # No ads by default: the first tap after the welcome count goes straight on to the main
-        # screen.
+        # screen. No idle pose: the viewer would not fall still until 30 s after the last input.
         config = os.path.join(self.data.name, "settings.json")
         with open(config, "w") as f:
             f.write(settings)
@@ -402,7 +402,8 @@ class LaunchingAndPasting(ProgramWindow):
         port = self.server.server_address[1]
         self.start_program(
             "--size", "450x800", env=env,
-            settings=json.dumps({"ads": "none", "report_service_base": f"http://127.0.0.1:{port}"}))
+            settings=json.dumps({"ads": "none", "idle_pose": "off",
+                                 "report_service_base": f"http://127.0.0.1:{port}"}))
         self.to_main_screen()
 
     def reddish(self, rect):
