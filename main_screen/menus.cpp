@@ -1,37 +1,19 @@
 // The main screen's small panels and the way out: the More and About panels with their links,
 // the start counter and the rate prompt it brings up on every REVIEW_FREQ-th start, and the back
 // key, which leads through the exit ad (or a video) to the exit panel that quits.
-#include <climits>
-
 #include "engine/engine.h"
 #include "main_screen/scene_main_manager.h"
 
 namespace main_screen {
 
-int SceneMainManager::IncrementPlayCount() {
-  engine::PreferenceStore& prefs = *GetEngine().GetServices().prefs;
-  const int stored = prefs.GetInt(KEY_PLAY_COUNT, 0);
-  // A count at the integer limit stays there: wrapping round would be undefined, and INT_MAX is
-  // no multiple of REVIEW_FREQ, so it never brings the prompt on every start either.
-  const int count = stored == INT_MAX ? stored : stored + 1;
-  prefs.SetInt(KEY_PLAY_COUNT, count);
-  prefs.Save();
-  return count;
-}
-
 void SceneMainManager::ShowRatePromptWhenDue() {
-  // Counted and flushed first, on every start, also once the user has rated.
-  const int count = IncrementPlayCount();
-  const bool reviewed = GetEngine().GetServices().prefs->GetInt(KEY_ALREADY_REVIEWED, 0) == 1;
-  if (count % REVIEW_FREQ == 0 && !reviewed) panelRate->SetActive(true);
+  if (ratePrompt.CountStartAndIsDue()) panelRate->SetActive(true);
 }
 
 void SceneMainManager::ButtonRateUsClicked() {
   panelMore->SetActive(false);
   panelRate->SetActive(false);
-  engine::PreferenceStore& prefs = *GetEngine().GetServices().prefs;
-  prefs.SetInt(KEY_ALREADY_REVIEWED, 1);
-  prefs.Save();
+  ratePrompt.MarkReviewed();
   PlayClickSound();
   GetEngine().GetServices().links->OpenUrl(GetEngine().GetSettings().storeUrl);
 }

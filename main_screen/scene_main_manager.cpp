@@ -15,6 +15,7 @@ void SceneMainManager::Awake() {
             "SceneMainManager on \"%s\" needs grid figures, a viewer, a fader and an audio source",
             GetObject().Path().c_str());
   sound.Attach(*GetEngine().GetServices().prefs, *audioSource);
+  ratePrompt.Attach(*GetEngine().GetServices().prefs);
   skin_model::Body* showBody =
       characterShow->GetObject().GetComponentInChildren<skin_model::Body>();
   showBodyTransform = &showBody->GetTransform();

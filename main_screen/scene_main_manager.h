@@ -16,6 +16,7 @@
 #include "engine/services.h"
 #include "engine/settings.h"
 #include "engine/widgets.h"
+#include "main_screen/rate_prompt.h"
 #include "main_screen/sound_setting.h"
 #include "main_screen/viewer_view.h"
 #include "packs/skin_pack.h"
@@ -44,7 +45,6 @@ class SceneMainManager : public engine::Component {
   static constexpr int SKIN_COUNT = skin_catalog::SKIN_COUNT;
   static constexpr float FADE_OUT_SPEED = 2.3f;
   static constexpr float SPIN_SPEED = 147;
-  static constexpr int REVIEW_FREQ = 3;
   static constexpr const char* KEY_IDLE_POSE_IS_ON = "idle_pose_is_on";
   // Seconds without input after which the idle pose holds still.
   static constexpr double IDLE_POSE_PAUSE = 30;
@@ -208,10 +208,7 @@ class SceneMainManager : public engine::Component {
   void OnExitInterstitialClosed();
 
   // Menus, the rate prompt and the way out.
-  static constexpr const char* KEY_PLAY_COUNT = "play_count";
-  static constexpr const char* KEY_ALREADY_REVIEWED = "already_reviewed";
-  // Counts this start in the stored count (flushed) and returns the new count.
-  int IncrementPlayCount();
+  RatePrompt ratePrompt;  // the start counter and whether the rate prompt is due
   // Start-up: counts the start and opens the rate prompt on every REVIEW_FREQ-th one until the
   // user has pressed Rate us.
   void ShowRatePromptWhenDue();

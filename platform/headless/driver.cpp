@@ -135,7 +135,7 @@ json Driver::Frames(const CommandLine& cmd) {
   if (cmd.args.size() > 1 && (!ParseFloat(cmd.args[1], dt) || dt <= 0 || dt > MAX_DT))
     throw DriveError("frames needs a frame time DT in seconds, above 0 and at most " +
                      std::to_string(static_cast<int>(MAX_DT)) + ", not " + Quoted(cmd.args[1]));
-  for (int i = 0; i < n; ++i) app_.RunFrame(dt);
+  for (int i = 0; i < n; ++i) Step(dt);
   return Clock();
 }
 
@@ -149,14 +149,14 @@ json Driver::Wait(const CommandLine& cmd) {
   const double start = GetEngine().GetClock().frameClock;
   const int limit = static_cast<int>(seconds / FRAME) + 60;
   for (int i = 0; i < limit && GetEngine().GetClock().frameClock - start < seconds; ++i)
-    app_.RunFrame(FRAME);
+    Step(FRAME);
   return Clock();
 }
 
 json Driver::Load(const CommandLine& cmd) {
   const std::string& name = cmd.args[0];
   if (!GetEngine().LoadScene(name)) throw DriveError("unknown scene " + Quoted(name));
-  app_.RunFrame(FRAME);
+  Step(FRAME);
   return {{"ok", true}, {"scene", name}};
 }
 

@@ -25,6 +25,9 @@ struct DriverHooks {
   Recordings recordings;  // for `sounds` and `opened`; an absent one: the command says so
   // Writes the current frame to a PNG at the path; returns "" or what went wrong.
   std::function<std::string(const std::string& path)> screenshot;
+  // Runs one frame of `dt` seconds in place of the app's own frame (App::RunFrame): the drive
+  // fuzz target tries the commands apart from the frames they run.
+  std::function<void(float dt)> runFrame = nullptr;
 };
 
 class Driver {
@@ -76,6 +79,8 @@ class Driver {
   nlohmann::json Quit(const CommandLine& cmd);
 
   engine::Engine& GetEngine() { return app_.GetEngine(); }
+  // Every frame a command runs goes through here.
+  void Step(float dt) { hooks_.runFrame ? hooks_.runFrame(dt) : app_.RunFrame(dt); }
   engine::Object& Named(const std::string& name);
   nlohmann::json Clock();
   // Taps a canvas point in the next frame; answers what the press reached.

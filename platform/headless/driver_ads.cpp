@@ -99,7 +99,7 @@ json Driver::Ad(const CommandLine& cmd) {
     if (!mobile) throw DriveError(NO_HOUSE_ADS);
     DriveMobile(*mobile, slot, unit, ParseStep(slot, state));
   }
-  app_.RunFrame(FRAME);
+  Step(FRAME);
   return {{"ok", true}, {"slot", slot}, {"state", state}};
 }
 

@@ -22,7 +22,7 @@ nlohmann::json Driver::Idle(const CommandLine& cmd) {
   const int frameLimit = static_cast<int>(limit / FRAME) + 60;
   for (int i = 0; i < frameLimit && web.Busy() && GetEngine().GetClock().frameClock - start < limit;
        ++i)
-    app_.RunFrame(FRAME);
+    Step(FRAME);
   nlohmann::json answer = Clock();
   answer["busy"] = web.Busy();
   return answer;

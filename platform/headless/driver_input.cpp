@@ -28,7 +28,7 @@ json Driver::TapAt(engine::Vec2 canvasPoint) {
   json hit = HitAt(px);
   GetEngine().GetInput().PointerDown(px);
   GetEngine().GetInput().PointerUp(px);
-  app_.RunFrame(FRAME);
+  Step(FRAME);
   return {{"ok", true}, {"hit", hit}};
 }
 
@@ -79,7 +79,7 @@ json Driver::Down(const CommandLine& cmd) {
   engine::Vec2 px = CentreOnScreen(GetEngine(), HoldButtonNamed(cmd.args[0]));
   json hit = HitAt(px);
   GetEngine().GetInput().PointerDown(px, nextFinger_++);
-  app_.RunFrame(FRAME);
+  Step(FRAME);
   return {{"ok", true}, {"hit", hit}};
 }
 
@@ -89,7 +89,7 @@ json Driver::Up(const CommandLine& cmd) {
   if (!finger)
     throw DriveError(Quoted(cmd.args[0]) + " is not held; hold it first with down " + cmd.args[0]);
   GetEngine().GetInput().PointerUp(CentreOnScreen(GetEngine(), hold), *finger);
-  app_.RunFrame(FRAME);
+  Step(FRAME);
   return {{"ok", true}};
 }
 
@@ -112,7 +112,7 @@ json Driver::Key(const CommandLine& cmd) {
     throw DriveError("unknown key " + Quoted(cmd.args[0]) + "; keys: " + scenes::DriveKeyNames());
   GetEngine().GetInput().KeyDown(*key);
   GetEngine().GetInput().KeyUp(*key);
-  app_.RunFrame(FRAME);
+  Step(FRAME);
   return {{"ok", true}};
 }
 
@@ -128,7 +128,7 @@ json Driver::Wheel(const CommandLine& cmd) {
                         ? CanvasPoint(cmd.args[1], cmd.args[2], "wheel")
                         : engine::Vec2{engine::Canvas::WIDTH / 2, engine::Canvas::HEIGHT / 2};
   GetEngine().GetInput().Wheel(steps, GetEngine().GetCanvas().CanvasToScreen(at));
-  app_.RunFrame(FRAME);
+  Step(FRAME);
   return {{"ok", true}};
 }
 
@@ -143,15 +143,15 @@ json Driver::Drag(const CommandLine& cmd) {
   engine::Input& input = GetEngine().GetInput();
   json hit = HitAt(canvas.CanvasToScreen(from));
   input.PointerDown(canvas.CanvasToScreen(from));
-  app_.RunFrame(FRAME);
+  Step(FRAME);
   for (int i = 1; i <= steps; ++i) {
     float t = static_cast<float>(i) / steps;
     engine::Vec2 at{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
     input.PointerMoved(canvas.CanvasToScreen(at));
-    app_.RunFrame(FRAME);
+    Step(FRAME);
   }
   input.PointerUp(canvas.CanvasToScreen(to));
-  app_.RunFrame(FRAME);
+  Step(FRAME);
   return {{"ok", true}, {"hit", hit}};
 }
 
@@ -162,7 +162,7 @@ json Driver::Hover(const CommandLine& cmd) {
       GetEngine().GetCanvas().CanvasToScreen(CanvasPoint(cmd.args[0], cmd.args[1], "hover"));
   json hit = HitAt(px);
   GetEngine().GetInput().PointerMoved(px, engine::MOUSE_POINTER);
-  app_.RunFrame(FRAME);
+  Step(FRAME);
   return {{"ok", true}, {"hit", hit}};
 }
 

@@ -7,7 +7,7 @@ namespace headless {
 
 nlohmann::json Driver::Open(const CommandLine& cmd) {
   platform_linux::OpenDroppedFiles(app_, {cmd.RestFrom(0)});
-  app_.RunFrame(FRAME);
+  Step(FRAME);
   return {{"ok", true}};
 }
 

@@ -13,7 +13,8 @@ HeadlessSession::HeadlessSession(const platform_linux::AppOptions& options,
       app_(
           options.assetsDir,
           [this](const app::ServiceContext& context) { return MakeServices(context); }, settings),
-      driver_(app_, {recordings_, [this](const std::string& path) { return Screenshot(path); }}) {
+      driver_(app_, {.recordings = recordings_,
+                     .screenshot = [this](const std::string& path) { return Screenshot(path); }}) {
   app_.GetEngine().GetCanvas().SetScreenSize(options_.width, options_.height);
   app_.GetEngine().SetHost({.automated = true});  // a script drives every headless run
 }

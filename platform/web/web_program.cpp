@@ -12,6 +12,7 @@
 
 #include "ads/house_mobile_ads.h"
 #include "ads/house_video_ads.h"
+#include "app/browser_keys.h"
 #include "engine/utf8.h"
 #include "engine/widgets.h"
 #include "platform/web/browser_files.h"
@@ -24,7 +25,6 @@
 #include "platform/web/web_links.h"
 #include "platform/web/web_random.h"
 #include "platform/web/web_zip.h"
-#include "scenes/key_table.h"
 #include "skin_model/skin_catalog.h"
 
 namespace web {
@@ -150,7 +150,7 @@ bool WebProgram::Key(const std::string& key, bool modified, bool repeat) {
   engine::Input& input = app_.GetEngine().GetInput();
   const bool character = IsOneCharacter(key);
   std::optional<engine::Key> known =
-      character && modified ? std::nullopt : scenes::KeyOfBrowserName(key);
+      character && modified ? std::nullopt : app::KeyOfBrowserName(key);
   if (!known && (modified || !character)) return false;
   // The page passes no releases, so each press is a tap: a held arrow turns by its repeats. A
   // held Escape must not answer prompt after prompt.

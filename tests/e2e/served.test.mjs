@@ -13,7 +13,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { after, before, test } from 'node:test';
-import { CatalogKept, OpenPhone, SITE, StartIntoGrid, StartServer, Stats } from './phone.mjs';
+import { CatalogKept, SITE, StartIntoGrid, StartServer, Stats, WithPhone } from './phone.mjs';
 
 const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const PAGE_POLICY = /http-equiv="Content-Security-Policy" content="([^"]*)"/
@@ -135,8 +135,7 @@ for (const name of ['serve.py', 'nginx']) {
 
 test('through nginx the phone starts, keeps the catalog, and starts again with nginx stopped', async (t) => {
   if (!servers.nginx) return t.skip('nginx is not installed');
-  const phone = await OpenPhone();
-  try {
+  await WithPhone(async (phone) => {
     const { page } = phone;
     const url = `${servers.nginx.origin}/?ads=none`;
     await StartIntoGrid(page, url);
@@ -150,7 +149,5 @@ test('through nginx the phone starts, keeps the catalog, and starts again with n
     await StartIntoGrid(page, url);
     assert.equal((await Stats(page)).figures, 6);
     assert.deepEqual(phone.problems, []);
-  } finally {
-    await phone.browser.close();
-  }
+  });
 });

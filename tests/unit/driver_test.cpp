@@ -113,11 +113,11 @@ struct DriverTest : ::testing::Test {
                }};
   Fixture f;
   std::vector<std::string> shots;
-  headless::Driver driver{app, {recordings, [this](const std::string& path) -> std::string {
-                                  shots.push_back(path);
-                                  return path == "fail.png" ? "cannot write fail.png: disk full"
-                                                            : "";
-                                }}};
+  headless::Driver driver{
+      app, {.recordings = recordings, .screenshot = [this](const std::string& path) -> std::string {
+              shots.push_back(path);
+              return path == "fail.png" ? "cannot write fail.png: disk full" : "";
+            }}};
 
   DriverTest() {
     engine::Engine& e = app.GetEngine();
