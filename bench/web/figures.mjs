@@ -124,9 +124,39 @@ async function PageChangeFigures(layout, pages, rounds) {
   Note(layout, `page change ms (median of round medians): ours ${Ms(values.ours)} (its longest animation ` +
        `frame with a read-back: ${Ms(frameChecks)}), floor ${Ms(values.floor)}, peer ${Ms(values.peer)}`);
   return [
-    { name: `web_page_change_vs_floor${layout.suffix}`, ratio: MedianRatio(values.ours, values.floor), target: '2' },
+    { name: `web_page_change_vs_floor${layout.suffix}`, ratio: MedianRatio(values.ours, values.floor), target: '1.2' },
     { name: `web_page_change_vs_peer${layout.suffix}`, ratio: MedianRatio(values.ours, values.peer), target: '0.1' },
   ];
+}
+
+// A tap on Shuffle: a page that was not decoded ahead, beside the floor given six new skins. A
+// shuffle that lands on the page on show changes nothing, and is tapped again.
+async function ShuffleFigures(layout, pages, rounds) {
+  const roundPages = (round) => Array.from({ length: SAMPLES_PER_ROUND }, (_, j) => 200 + round * SAMPLES_PER_ROUND + j);
+  await BenchCall(pages.floor, 'prefetch', [...new Set(Array.from({ length: rounds }, (_, r) => roundPages(r)).flat().flatMap(PageIds))]);
+  const shuffle = async () => {
+    for (let attempt = 1; ; attempt++) {
+      try {
+        return (await Ours.PageChange(pages.ours, Ours.SHUFFLE_BUTTON, 'Shuffle')).ms;
+      } catch (error) {
+        if (attempt === 3 || !/no frame with new skins/.test(error.message)) throw error;
+      }
+    }
+  };
+  const values = await AlternatingRounds(rounds, {
+    ours: InFront(pages.ours, async (round) => {
+      const times = [];
+      for (let j = 0; j < roundPages(round).length; j++) times.push(await shuffle());
+      return Median(times);
+    }),
+    floor: InFront(pages.floor, async (round) => {
+      const times = [];
+      for (const p of roundPages(round)) times.push(await BenchCall(pages.floor, 'pageChange', PageIds(p)));
+      return Median(times);
+    }),
+  });
+  Note(layout, `shuffle ms: ours ${Ms(values.ours)}, floor ${Ms(values.floor)}`);
+  return [{ name: `web_shuffle_vs_floor${layout.suffix}`, ratio: MedianRatio(values.ours, values.floor), target: '1.5' }];
 }
 
 // A frame with one figure turning: ours with the right rotate button held in the viewer, the floor
@@ -143,7 +173,7 @@ async function TurningFigures(layout, pages, rounds) {
   });
   Note(layout, `turning frame ms: ours ${Ms(values.ours)}, floor ${Ms(values.floor)}, peer ${Ms(values.peer)}`);
   return [
-    { name: `web_turning_frame_vs_floor${layout.suffix}`, ratio: MedianRatio(values.ours, values.floor), target: '2' },
+    { name: `web_turning_frame_vs_floor${layout.suffix}`, ratio: MedianRatio(values.ours, values.floor), target: '1.2' },
     { name: `web_turning_frame_vs_peer${layout.suffix}`, ratio: MedianRatio(values.ours, values.peer), target: 'none' },
   ];
 }
@@ -265,6 +295,7 @@ export async function MeasureLayout(browser, layout, env) {
     Note(layout, `pixels: ours ${(await OurPixels(pages.ours)).join('x')}, floor ${floorPixels.join('x')}, ` +
          `peer ${peerPixels.length} x ${peerPixels[0].join('x')}`);
     const lines = await PageChangeFigures(layout, pages, env.rounds);
+    lines.push(...await ShuffleFigures(layout, pages, env.rounds));
     lines.push(...await TurningFigures(layout, pages, env.rounds));
     lines.push(...await FirstFrameFigures(browser, layout, env));
     return lines;

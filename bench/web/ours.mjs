@@ -7,6 +7,7 @@ const CANVAS = { width: 720, height: 1280 };
 const FIGURES = 6;
 // Canvas points of the main screen's controls (the bottom bar and the first grid figure).
 export const NEXT_BUTTON = [618, 1205];
+export const SHUFFLE_BUTTON = [460, 1205];
 export const ROTATE_RIGHT_BUTTON = [602, 1205];
 export const FIRST_FIGURE = [192, 290];
 // The bench-only scene of 24 figures.
@@ -110,17 +111,17 @@ export async function WaitUntilStill(page, quietMs = 250, timeoutMs = 20000) {
   }
 }
 
-// One press of Next: the page change the page itself measured, and the longest animation frame
-// the recorder saw meanwhile (a check of the first: it also counts the read-back). The page's
-// figure is read once it is still again, since two page changes can take the same time to the
-// clock's resolution.
-export async function PageChange(page) {
+// One press of Next (or of the button at `button`): the page change the page itself measured, and
+// the longest animation frame the recorder saw meanwhile (a check of the first: it also counts the
+// read-back). The page's figure is read once it is still again, since two page changes can take
+// the same time to the clock's resolution.
+export async function PageChange(page, button = NEXT_BUTTON, name = 'Next') {
   const before = await Stats(page);
   await page.evaluate(() => { window.benchFrames.frames = []; window.benchFrames.recording = true; });
-  await Tap(page, NEXT_BUTTON);
+  await Tap(page, button);
   await page.waitForFunction((frames) => window.pebblewick.stats().frames > frames, before.frames,
                              { timeout: 10000 })
-    .catch(() => { throw new Error('our page drew no frame within 10 s of a tap on Next'); });
+    .catch(() => { throw new Error(`our page drew no frame within 10 s of a tap on ${name}`); });
   await WaitUntilStill(page);
   const after = await Stats(page);
   const drawn = await page.evaluate(() => {
@@ -129,7 +130,7 @@ export async function PageChange(page) {
   });
   // Each figure's new skin is one upload.
   if (!drawn.some((f) => f.uploads >= FIGURES))
-    throw new Error('a tap on Next drew no frame with new skins on our page');
+    throw new Error(`a tap on ${name} drew no frame with new skins on our page`);
   return { ms: after.pageChangeMs, frameMs: Math.max(...drawn.map((f) => f.ms)) };
 }
 

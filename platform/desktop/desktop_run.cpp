@@ -7,11 +7,11 @@
 #include "app/front_end.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/desktop/openal_device.h"
-#include "platform/linux/system_motion.h"
 #include "platform/linux/email_share.h"
 #include "platform/linux/linux_services.h"
 #include "platform/linux/skin_file.h"
 #include "platform/linux/spawn_links.h"
+#include "platform/linux/system_motion.h"
 #include "skin_model/skin_catalog.h"
 
 namespace desktop {

@@ -27,7 +27,8 @@ TEST(SystemMotion, ReadsTheAnimationsSwitchOfTheSettingsGroup) {
       {"[Settings]\ngtk-enable-animations=maybe\n", std::nullopt},
       {"", std::nullopt},
   };
-  for (const auto& c : CASES) EXPECT_EQ(platform_linux::AnimationsSetting(c.ini), c.animations) << c.ini;
+  for (const auto& c : CASES)
+    EXPECT_EQ(platform_linux::AnimationsSetting(c.ini), c.animations) << c.ini;
 }
 
 // Sets an environment variable for one test, then puts back what was there.

@@ -120,6 +120,10 @@ class Floor {
     this.legacyAt = at('uLegacy');
 
     gl.enable(gl.DEPTH_TEST);
+    // Back faces culled, as ours culls its closed shapes (the same pixels: a cuboid's inner sides
+    // are hidden); the mesh lists each face's corners clockwise as seen from outside.
+    gl.enable(gl.CULL_FACE);
+    gl.frontFace(gl.CW);
     gl.clearColor(0.55, 0.76, 0.93, 1);
     gl.viewport(0, 0, canvas.width, canvas.height);
   }

@@ -28,6 +28,21 @@ export function SkinBlob(id) {
   return blob;
 }
 
+// The same bytes as a data URL, made once from the blob: the peer loads a skin from a data URL
+// faster than from a blob URL, so it is given that path.
+const dataUrls = new Map();
+export async function SkinDataUrl(id) {
+  if (!dataUrls.has(id)) {
+    dataUrls.set(id, await new Promise((resolve, reject) => {
+      const reader = new FileReader();
+      reader.onload = () => resolve(reader.result);
+      reader.onerror = () => reject(new Error(`skin ${id}: ${reader.error}`));
+      reader.readAsDataURL(SkinBlob(id));
+    }));
+  }
+  return dataUrls.get(id);
+}
+
 // Reading one pixel waits until everything drawn before it has reached the framebuffer.
 const pixel = new Uint8Array(4);
 export function WaitForFrame(gl) {

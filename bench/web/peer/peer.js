@@ -1,7 +1,7 @@
 // The peer: skinview3d as its users build a gallery, one SkinViewer (and so one WebGL context) per
 // figure. Its own animation loops are paused so that they cost nothing while another page is
 // measured; each measurement renders every viewer itself, as its next frame would.
-import { Layout, Prefetch, SkinBlob, SkinUrl, TimedFrames, TURN_PER_FRAME, WaitForFrame, QUERY }
+import { Layout, Prefetch, SkinDataUrl, SkinUrl, TimedFrames, TURN_PER_FRAME, WaitForFrame, QUERY }
   from '../pages/bench_page.js';
 
 const layout = Layout();
@@ -12,15 +12,14 @@ function DrawAll() {
   for (const viewer of viewers) WaitForFrame(viewer.renderer.getContext());
 }
 
-// Six new skins, from their PNG bytes to the end of the frame that shows them, in milliseconds.
+// Six new skins, from their PNG bytes (as data URLs, made before the clock starts) to the end of
+// the frame that shows them, in milliseconds.
 async function PageChange(ids) {
-  const urls = ids.map((id) => URL.createObjectURL(SkinBlob(id)));
+  const urls = await Promise.all(ids.map(SkinDataUrl));
   const start = performance.now();
   await Promise.all(viewers.map((viewer, i) => viewer.loadSkin(urls[i % urls.length])));
   DrawAll();
-  const ms = performance.now() - start;
-  urls.forEach((url) => URL.revokeObjectURL(url));
-  return ms;
+  return performance.now() - start;
 }
 
 // `count` animation frames in which the first viewer's figure turns.
