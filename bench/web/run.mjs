@@ -53,7 +53,7 @@ async function Main() {
   try {
     for (const layout of LAYOUTS)
       lines.push(...await MeasureLayout(browser, layout, { ours, others, rounds, coldRounds }));
-    lines.push(...await MeasureOnce(browser, LAYOUTS[1], { ours, others }));
+    lines.push(...await MeasureOnce(browser, LAYOUTS[1], { ours, others, coldRounds }));
   } catch (error) {
     failure = error;
   }

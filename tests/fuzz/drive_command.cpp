@@ -42,6 +42,8 @@ bool StepsFar(const headless::CommandLine& command) {
 // input keep each run short, and pairs (down then up, type then state) still meet.
 constexpr int HANDLED_LINES = 2;
 
+constexpr size_t REST_FROM_ARGS = 3;
+
 // The input a frame would apply, applied to the input state alone, and the frame ended.
 void StandInFrame(engine::Input& input) {
   static std::vector<engine::InputEvent> events;
@@ -51,6 +53,12 @@ void StandInFrame(engine::Input& input) {
 }
 
 }  // namespace
+
+// Commands are short lines: inputs past 512 bytes only make each run longer.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  AddFuzzerFlags(argc, argv, {"-max_len=512"});
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TempFolder assets;
@@ -77,7 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       float number = 0;
       headless::ParseInt(command.args[i], whole);
       headless::ParseFloat(command.args[i], number);
-      command.RestFrom(i);
+      // The rest of the line is taken from the first arguments only (type, open): from every
+      // one, a long line would cost its length squared.
+      if (i < REST_FROM_ARGS) command.RestFrom(i);
     }
     headless::Quoted(line);
     // The tree of the whole scene depends on no argument and costs more than a hundred other

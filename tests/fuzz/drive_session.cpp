@@ -36,6 +36,11 @@ bool StepsFar(const headless::CommandLine& command) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  AddFuzzerFlags(argc, argv, {});
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TempFolder assets;
   static testing_services::TestEngine te{assets.Path().string()};

@@ -16,6 +16,15 @@ window.pebblewickCatalog = (function () {
     return 'serviceWorker' in navigator && !!navigator.serviceWorker.controller;
   }
 
+  // A first visit opens on the catalog's first page, and the page after it is the next wanted:
+  // their twelve files are asked for beside the module's own, not one round trip after the
+  // module has started and asked for them. A visit the offline copy serves needs no head start.
+  const FIRST_PAGES_SKINS = 12;
+  const headStart = new Map();  // id → the answer to a request made before the app asked
+  if (!controlled())
+    for (let id = 0; id < FIRST_PAGES_SKINS; id++)
+      headStart.set(id, fetch(BASE + id + '.png').catch(() => null));
+
   // The skins the offline copy keeps, counted in the worker's caches now and then (at most
   // twice a second), since every count reads the cache's whole list.
   function recount() {
@@ -74,17 +83,25 @@ window.pebblewickCatalog = (function () {
   }
 
   async function fetchSkin(id) {
-    let bytes = null, error = '';
+    let bytes = null, error = '', kept = false;
     try {
-      const response = await fetch(BASE + id + '.png');
+      const head = headStart.get(id);
+      headStart.delete(id);
+      const answer = head && await head;
+      kept = !answer && controlled();  // through the worker, which keeps what it fetches
+      const response = answer || await fetch(BASE + id + '.png');
       if (response.ok) bytes = new Uint8Array(await response.arrayBuffer());
       else error = 'the server answered ' + response.status + ' for ' + BASE + id + '.png';
     } catch (e) {
       error = 'no answer from the server for ' + BASE + id + '.png (offline?)';
     }
-    if (bytes && !controlled()) early.push(id);
+    // Fetched past the worker: fetched again through it, now or once it controls the page.
+    if (bytes && !kept) {
+      if (restStarted && controlled()) fetch(BASE + id + '.png').then(recount, () => {});
+      else early.push(id);
+    }
     deliver(id, bytes, error);
-    if (bytes && controlled()) recount();
+    if (bytes && kept) recount();
     if (!bytes) resumeLater();
   }
 
