@@ -119,9 +119,14 @@ class ProgramWindow(unittest.TestCase):
             f.write(settings)
         self.log = tempfile.TemporaryFile(mode="w+")
         self.addCleanup(self.log.close)
+        # In a sanitizer build, LeakSanitizer would report at exit what Mesa's GLX driver keeps
+        # (GLFW unloads libGL when it ends, so the reports name no module and no suppression can
+        # match them) and turn a clean quit into exit status 1. The program's own code is checked
+        # for leaks by the headless drive tests; here the window's behaviour is under test.
+        env = dict(env or self.env, ASAN_OPTIONS="detect_leaks=0")
         self.app = subprocess.Popen(
             [PROGRAM, "--data-dir", self.data.name, "--assets", ASSETS, "--config", config, *args],
-            env=env or self.env, stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log)
+            env=env, stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log)
         self.addCleanup(stop, self.app)
         self.window = until("the window", self.find_window)
 
