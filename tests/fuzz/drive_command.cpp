@@ -14,29 +14,10 @@
 #include "platform/headless/driver.h"
 #include "platform/test/test_services.h"
 #include "tests/fuzz/stateful_target.h"
+#include "tests/fuzz/step_limits.h"
 #include "tests/unit/temp_folder.h"
 
 namespace {
-
-// Frames in numbers a stand-in frame still takes time over: its argument that counts frames or
-// seconds.
-struct StepLimit {
-  std::string_view word;
-  size_t arg;
-  float most;
-};
-constexpr StepLimit STEP_LIMITS[] = {
-    {"frames", 0, 10}, {"wait", 0, 0.2f}, {"idle", 0, 0.2f}, {"drag", 4, 10}};
-
-bool StepsFar(const headless::CommandLine& command) {
-  for (const StepLimit& limit : STEP_LIMITS) {
-    float number = 0;
-    if (command.word == limit.word && limit.arg < command.args.size() &&
-        headless::ParseFloat(command.args[limit.arg], number) && number > limit.most)
-      return true;
-  }
-  return false;
-}
 
 // Lines handled by the driver in one input; every line is split and parsed. A few commands an
 // input keep each run short, and pairs (down then up, type then state) still meet.
