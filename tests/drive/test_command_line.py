@@ -16,9 +16,6 @@ import drive  # noqa: E402
 PROGRAM = ASSETS = None
 
 
-TRACER_CRASH = "LeakSanitizer has encountered a fatal error"
-
-
 class CommandLine(unittest.TestCase):
     def setUp(self):
         folder = tempfile.TemporaryDirectory(prefix="pw-cli-")
@@ -28,16 +25,9 @@ class CommandLine(unittest.TestCase):
         self.env = drive.home_env(os.path.join(self.dir, "home"))
 
     def launch(self, *args, env=None):
-        run = lambda: subprocess.run([PROGRAM, *args], capture_output=True, text=True,
-                                     env=env or self.env, timeout=drive.ANSWER_TIMEOUT,
-                                     stdin=subprocess.DEVNULL)
-        result = run()
-        # In a sanitizer build on a busy machine, LeakSanitizer's own tracer now and then
-        # crashes while it stops the threads at exit ("Tracer caught signal 11"): that says
-        # nothing of the program, so the run is made once more. A leak it finds still fails.
-        if TRACER_CRASH in result.stderr:
-            result = run()
-        return result
+        return subprocess.run([PROGRAM, *args], capture_output=True, text=True,
+                              env=env or self.env, timeout=drive.ANSWER_TIMEOUT,
+                              stdin=subprocess.DEVNULL)
 
     def write(self, name, text):
         path = os.path.join(self.dir, name)
