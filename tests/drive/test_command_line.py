@@ -22,7 +22,10 @@ class CommandLine(unittest.TestCase):
         self.addCleanup(folder.cleanup)
         self.dir = folder.name
         # Some runs here have no --data-dir.
-        self.env = drive.home_env(os.path.join(self.dir, "home"))
+        # Mesa's softpipe renders these short runs: with llvmpipe, the sanitizer build's
+        # LeakSanitizer tracer crashed at exit ("Tracer caught signal 11") whenever other tests
+        # ran beside this one.
+        self.env = dict(drive.home_env(os.path.join(self.dir, "home")), GALLIUM_DRIVER="softpipe")
 
     def launch(self, *args, env=None):
         return subprocess.run([PROGRAM, *args], capture_output=True, text=True,
