@@ -5,6 +5,7 @@
 
 #include "main_screen/scene_main_manager.h"
 #include "render/renderer.h"
+#include "render/text_measurer.h"
 #include "scenes/scenes.h"
 #include "scenes/theme.h"
 #include "skin_model/skin_catalog.h"
@@ -17,6 +18,8 @@ App::App(std::string assetDir, const ServiceFactory& makeServices, engine::Setti
           ServiceContext{engine_.GetLog(), engine_.GetClock(), engine_.GetSettings(), engine_})) {
   engine_.GetResources().SetSkinRule(skin_catalog::IsSkinResource);
   engine_.UseServices(services_.View());
+  textMeasurer_ = std::make_unique<render::TextMeasurer>(engine_.GetResources(), engine_.GetLog());
+  engine_.SetTextMeasure(textMeasurer_.get());
   scenes::RegisterScenes(engine_);
 }
 

@@ -30,6 +30,7 @@
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "engine/settings.h"
+#include "engine/text_measure.h"
 
 namespace engine {
 
@@ -96,6 +97,9 @@ class Engine {
   Input& GetInput() { return input_; }
   EventSystem& GetEvents() { return events_; }
   Canvas& GetCanvas() { return canvas_; }
+  // Null until the app hands one over (engine/text_measure.h).
+  TextMeasure* GetTextMeasure() const { return textMeasure_; }
+  void SetTextMeasure(TextMeasure* measure) { textMeasure_ = measure; }
   ResourceStore& GetResources() { return resources_; }
 
  private:
@@ -116,6 +120,7 @@ class Engine {
   Input input_;
   std::vector<InputEvent> applying_;  // the frame's events, taken from the queue
   Canvas canvas_;
+  TextMeasure* textMeasure_ = nullptr;
   EventSystem events_{*this};
   Clock clock_;
   std::map<std::string, SceneBuilder> builders_;

@@ -4,6 +4,7 @@
 // changes (a page's labels) lays out without allocating.
 #include "render/text_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/utf8.h"
@@ -121,6 +122,31 @@ void CutToWidth(GlyphAtlas& atlas, std::vector<Item>& items, float width, size_t
 
 }  // namespace
 
+int TextPixelSize(const engine::Text& text, const engine::Canvas& canvas) {
+  const float size = text.fontSize * canvas.textScale * canvas.Scale();
+  return std::clamp(static_cast<int>(std::lround(size)), 1, 512);
+}
+
+int FittedPixelSize(FontCache& fonts, const engine::Text& text, const engine::Canvas& canvas,
+                    const PixelRect& rect) {
+  int size = TextPixelSize(text, canvas);
+  if (!text.fitToRect) return size;
+  // Below its size at 100 % only by what rounding to whole pixels on a small screen can add.
+  const int least = std::max(1, static_cast<int>(text.fontSize * canvas.Scale() * 0.9f));
+  thread_local TextLayout trial;
+  while (size > least) {
+    GlyphAtlas* atlas = fonts.Atlas(text.bold, size);
+    if (!atlas) return size;
+    LayoutText(*atlas, text.text, rect, text.align, 0, trial, text.oneLine);
+    if (trial.width <= rect.w && trial.height <= rect.h) break;
+    // Lines shrink with the size about in proportion; a step of one pixel ends it where they
+    // do not.
+    const float ratio = std::min(rect.w / trial.width, rect.h / trial.height);
+    size = std::max(least, std::min(size - 1, static_cast<int>(size * ratio)));
+  }
+  return size;
+}
+
 void LayoutText(GlyphAtlas& atlas, std::string_view text, const PixelRect& rect,
                 engine::TextAlign align, size_t caretByte, TextLayout& out, bool oneLine) {
   out.glyphs.clear();
@@ -130,12 +156,15 @@ void LayoutText(GlyphAtlas& atlas, std::string_view text, const PixelRect& rect,
   if (oneLine) CutToWidth(atlas, items, rect.w, text.size());
   BreakLines(atlas, items, oneLine ? 0 : rect.w, lines);
   float blockHeight = (lines.size() - 1) * atlas.LineHeight() + atlas.Ascent() - atlas.Descent();
+  out.height = blockHeight;
+  out.width = 0;
   float top = rect.y + (rect.h - blockHeight) / 2;
   bool caretPlaced = false;
   for (size_t n = 0; n < lines.size(); ++n) {
     const Line& line = lines[n];
     float baseline = std::round(top + atlas.Ascent() + n * atlas.LineHeight());
     float width = PenAfter(atlas, items, line.begin, line.end, true);
+    out.width = std::max(out.width, width);
     float start = std::round(LineStart(width, rect, align));
     PlaceGlyphs(atlas, items, line, start, baseline, out);
     bool lastLine = n + 1 == lines.size();
