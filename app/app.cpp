@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/text_size.h"
 #include "main_screen/scene_main_manager.h"
 #include "render/renderer.h"
 #include "render/text_measurer.h"
@@ -53,7 +54,11 @@ int App::PageIndex() {
   return manager_ ? manager_->pageIndex : -1;
 }
 
-bool App::Start(const std::string& scene) { return engine_.LoadSceneNow(scene); }
+bool App::Start(const std::string& scene) {
+  // The front end has told the engine of its host by now, and every screen is drawn at the size.
+  engine::ApplyTextSize(engine_);
+  return engine_.LoadSceneNow(scene);
+}
 
 void App::RunFrame(float dt, float idleBefore) {
   if (shutDown_) return;

@@ -34,6 +34,7 @@ void SceneMainManager::Start() {
   // The label shows the stored setting from the start, not only after the first press.
   ShowSoundSetting();
   ShowIdlePoseSetting();
+  ShowTextSizeSetting();
   // The first Save of every main-screen start is never held back by the ad clock.
   lastAdTime = -9999;
   GetEngine().GetServices().analytics->LogEvent(engine::Analytics::EVENT_LOGIN);

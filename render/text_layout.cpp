@@ -127,18 +127,23 @@ int TextPixelSize(const engine::Text& text, const engine::Canvas& canvas) {
   return std::clamp(static_cast<int>(std::lround(size)), 1, 512);
 }
 
+constexpr float FIT_MARGIN = 0.06f;  // of the rect's width, on either side
+
 int FittedPixelSize(FontCache& fonts, const engine::Text& text, const engine::Canvas& canvas,
                     const PixelRect& rect) {
   int size = TextPixelSize(text, canvas);
   if (!text.fitToRect) return size;
   // Below its size at 100 % only by what rounding to whole pixels on a small screen can add.
   const int least = std::max(1, static_cast<int>(text.fontSize * canvas.Scale() * 0.9f));
+  const long built = std::lround(text.fontSize * canvas.Scale());
   thread_local TextLayout trial;
   while (size > least) {
     GlyphAtlas* atlas = fonts.Atlas(text.bold, size);
     if (!atlas) return size;
     LayoutText(*atlas, text.text, rect, text.align, 0, trial, text.oneLine);
-    if (trial.width <= rect.w && trial.height <= rect.h) break;
+    // Grown, a text keeps a margin on either side, as texts built for their rects have.
+    const float room = size > built ? rect.w * (1 - 2 * FIT_MARGIN) : rect.w;
+    if (trial.width <= room && trial.height <= rect.h) break;
     // Lines shrink with the size about in proportion; a step of one pixel ends it where they
     // do not.
     const float ratio = std::min(rect.w / trial.width, rect.h / trial.height);
