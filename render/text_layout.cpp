@@ -135,18 +135,28 @@ int FittedPixelSize(FontCache& fonts, const engine::Text& text, const engine::Ca
   if (!text.fitToRect) return size;
   // Below its size at 100 % only by what rounding to whole pixels on a small screen can add.
   const int least = std::max(1, static_cast<int>(text.fontSize * canvas.Scale() * 0.9f));
-  const long built = std::lround(text.fontSize * canvas.Scale());
+  const int built = std::clamp(static_cast<int>(std::lround(text.fontSize * canvas.Scale())), 1, 512);
   thread_local TextLayout trial;
+  // A one-line text is tried whole, so that growing never cuts it.
+  const PixelRect area{rect.x, rect.y, text.oneLine ? 1e6f : rect.w, rect.h};
+  // Grown, it keeps to as many lines as it has at 100 %: a label does not break up to fit.
+  int lines = 0;
+  GlyphAtlas* atBuilt = size > built ? fonts.Atlas(text.bold, built) : nullptr;
+  if (GlyphAtlas* atlas = atBuilt) {
+    LayoutText(*atlas, text.text, area, text.align, 0, trial);
+    lines = trial.lines;
+  }
   while (size > least) {
     GlyphAtlas* atlas = fonts.Atlas(text.bold, size);
     if (!atlas) return size;
-    LayoutText(*atlas, text.text, rect, text.align, 0, trial, text.oneLine);
+    LayoutText(*atlas, text.text, area, text.align, 0, trial);
     // Grown, a text keeps a margin on either side, as texts built for their rects have.
     const float room = size > built ? rect.w * (1 - 2 * FIT_MARGIN) : rect.w;
-    if (trial.width <= room && trial.height <= rect.h) break;
+    if (trial.width <= room && trial.height <= rect.h && (size <= built || trial.lines <= lines))
+      break;
     // Lines shrink with the size about in proportion; a step of one pixel ends it where they
     // do not.
-    const float ratio = std::min(rect.w / trial.width, rect.h / trial.height);
+    const float ratio = std::min(room / trial.width, rect.h / trial.height);
     size = std::max(least, std::min(size - 1, static_cast<int>(size * ratio)));
   }
   return size;
@@ -162,6 +172,7 @@ void LayoutText(GlyphAtlas& atlas, std::string_view text, const PixelRect& rect,
   BreakLines(atlas, items, oneLine ? 0 : rect.w, lines);
   float blockHeight = (lines.size() - 1) * atlas.LineHeight() + atlas.Ascent() - atlas.Descent();
   out.height = blockHeight;
+  out.lines = static_cast<int>(lines.size());
   out.width = 0;
   float top = rect.y + (rect.h - blockHeight) / 2;
   bool caretPlaced = false;

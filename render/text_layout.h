@@ -23,6 +23,7 @@ struct TextLayout {
   // The block of lines, in pixels: its widest line and its height from the first line's ascent
   // to the last line's descent.
   float width = 0, height = 0;
+  int lines = 0;
   // Where a caret before byte `caretByte` goes (the end when it is past the text).
   float caretX = 0, caretTop = 0, caretBottom = 0;
 };

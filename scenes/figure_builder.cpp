@@ -132,7 +132,10 @@ engine::Text& BuildLabel(engine::Object& figure, const FigureStyle& style) {
   // White letters on the sky, the grass and the pale stone alike: a dark rim keeps them legible.
   label.outline = {0.1f, 0.11f, 0.14f, 0.8f};
   label.outlineWidth = 3;
-  figure.AddComponent<TextRoom>();  // the label grows down with the text size
+  if (style.labelGrows)
+    figure.AddComponent<TextRoom>();
+  else
+    label.fitToRect = true;
   return label;
 }
 

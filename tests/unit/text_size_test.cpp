@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/browser_text_size.h"
 #include "engine/text_size.h"
 #include "main_scene_fixture.h"
 
@@ -40,6 +41,24 @@ TEST(TextSize, AStoredStepIsKeptAnythingElseIsOneHundredAndNothingFollowsTheSyst
     if (c.stored) prefs.values[engine::KEY_TEXT_SIZE] = *c.stored;
     EXPECT_EQ(engine::ChosenTextSize(prefs, c.system), c.percent);
   }
+}
+
+// The browser's default font size, as the page reads it, gives the system's text scale.
+TEST(TextSize, TheBrowsersDefaultFontSizeIsTheSystemsTextScale) {
+  const struct {
+    double px;
+    float scale;
+  } CASES[] = {{16, 1}, {20, 1.25f}, {24, 1.5f}, {12, 0.75f}, {0, 1}, {-16, 1}, {std::nan(""), 1},
+               {1e9, 1}};
+  for (const auto& c : CASES) {
+    SCOPED_TRACE(c.px);
+    EXPECT_FLOAT_EQ(app::BrowserTextScale(c.px), c.scale);
+  }
+  testing_services::MemoryPrefs nothingStored;
+  EXPECT_EQ(engine::ChosenTextSize(nothingStored, app::BrowserTextScale(20)), 130)
+      << "the browser's Large";
+  EXPECT_EQ(engine::ChosenTextSize(nothingStored, app::BrowserTextScale(24)), 160)
+      << "the browser's Very large";
 }
 
 using TextSizeInMore = MainSceneFixture;
