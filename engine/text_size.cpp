@@ -46,8 +46,6 @@ void ChooseNextTextSize(Engine& engine) {
   ApplyTextSize(engine);
 }
 
-std::string TextSizeLabel(int percent) {
-  return "Text size : " + std::to_string(percent) + " %";
-}
+std::string TextSizeLabel(int percent) { return "Text size : " + std::to_string(percent) + " %"; }
 
 }  // namespace engine

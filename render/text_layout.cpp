@@ -135,7 +135,8 @@ int FittedPixelSize(FontCache& fonts, const engine::Text& text, const engine::Ca
   if (!text.fitToRect) return size;
   // Below its size at 100 % only by what rounding to whole pixels on a small screen can add.
   const int least = std::max(1, static_cast<int>(text.fontSize * canvas.Scale() * 0.9f));
-  const int built = std::clamp(static_cast<int>(std::lround(text.fontSize * canvas.Scale())), 1, 512);
+  const int built =
+      std::clamp(static_cast<int>(std::lround(text.fontSize * canvas.Scale())), 1, 512);
   thread_local TextLayout trial;
   // A one-line text is tried whole, so that growing never cuts it.
   const PixelRect area{rect.x, rect.y, text.oneLine ? 1e6f : rect.w, rect.h};
@@ -157,7 +158,9 @@ int FittedPixelSize(FontCache& fonts, const engine::Text& text, const engine::Ca
     // Lines shrink with the size about in proportion; a step of one pixel ends it where they
     // do not.
     const float ratio = std::min(room / trial.width, rect.h / trial.height);
-    size = std::max(least, std::min(size - 1, static_cast<int>(size * ratio)));
+    const int smaller = std::max(least, std::min(size - 1, static_cast<int>(size * ratio)));
+    // The size at 100 % is tried before any below it.
+    size = size > built ? std::max(smaller, built) : smaller;
   }
   return size;
 }

@@ -19,8 +19,8 @@ constexpr size_t MAX_KNOWN = 512;
 
 float TextMeasurer::LinesHeight(const engine::Text& text, float textScale) {
   const float width = text.rect.w;
-  const auto key = std::make_tuple(text.text, text.fontSize * textScale, text.bold, width,
-                                   text.oneLine);
+  const auto key =
+      std::make_tuple(text.text, text.fontSize * textScale, text.bold, width, text.oneLine);
   if (auto it = known_.find(key); it != known_.end()) return it->second;
   if (!fonts_) fonts_ = std::make_unique<FontCache>(assets_, log_, false);
   const int size = std::max(1, static_cast<int>(std::ceil(text.fontSize * textScale)));

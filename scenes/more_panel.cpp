@@ -1,7 +1,7 @@
 // The More panel (panelMore): a card with a column of buttons that lead out of the app, Open
-// skin (a player's own skin file), the viewer's idle pose on or off, the text size, and Close. Rows go down from
-// the top of the card, so further links take the rows below; a row the screen does not offer leaves
-// no gap.
+// skin (a player's own skin file), the viewer's idle pose on or off, the text size, and Close. Rows
+// go down from the top of the card, so further links take the rows below; a row the screen does not
+// offer leaves no gap.
 #include "scenes/main_panels.h"
 #include "scenes/text_room.h"
 #include "scenes/theme.h"
@@ -39,8 +39,7 @@ void BuildMorePanel(engine::Object& canvas, main_screen::SceneMainManager& m) {
   engine::Object& textSize =
       AddButton(panel, PW_HANDLER(m, ButtonTextSizeClicked), Row(6), "Text size : 100 %",
                 {theme::BUTTON_QUIET, theme::WHITE, 32, "currentTextSizeText"});
-  m.currentTextSizeText =
-      textSize.FindChild("currentTextSizeText")->GetComponent<engine::Text>();
+  m.currentTextSizeText = textSize.FindChild("currentTextSizeText")->GetComponent<engine::Text>();
   m.idlePoseButton = &idlePose;
   m.currentIdlePoseText = idlePose.FindChild("currentIdlePoseText")->GetComponent<engine::Text>();
   // Wear it only for a catalog skin (the game's page takes it from the file host); Open skin only

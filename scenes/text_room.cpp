@@ -20,8 +20,7 @@ engine::Text* LabelText(engine::Object& face, engine::Widget*& label) {
   return nullptr;
 }
 
-void Collect(engine::Object& under, const engine::Object* card,
-             std::vector<engine::Widget*>& out) {
+void Collect(engine::Object& under, const engine::Object* card, std::vector<engine::Widget*>& out) {
   for (const auto& child : under.Children()) {
     if (child.get() == card) continue;
     if (auto* widget = child->GetComponent<engine::Widget>())
@@ -60,8 +59,7 @@ void TextRoom::Awake() {
     return a.y < b.y || (a.y == b.y && a.h > b.h);
   });
   for (const Placed& p : placed) {
-    if (rows_.empty() || p.y >= rows_.back().bottom)
-      rows_.push_back({{}, p.y, p.y + p.h});
+    if (rows_.empty() || p.y >= rows_.back().bottom) rows_.push_back({{}, p.y, p.y + p.h});
     rows_.back().widgets.push_back(p);
     rows_.back().bottom = std::max(rows_.back().bottom, p.y + p.h);
   }
@@ -122,8 +120,10 @@ void TextRoom::Lay() {
     const float highest = MARGIN - cardY_;
     const float lowest = engine::Canvas::HEIGHT - MARGIN - cardY_ - height;
     shift = std::max(highest, std::min(-grown / 2, lowest));
-    Write(card_->rect.y, cardY_ + shift);
-    Write(card_->rect.h, height);
+    engine::Rect laid{card_->rect.x, cardY_ + shift, card_->rect.w, height};
+    Cover(laid);
+    Write(card_->rect.y, laid.y);
+    Write(card_->rect.h, laid.h);
   }
   float offset = shift;
   for (size_t i = 0; i < rows_.size(); ++i) {
@@ -138,6 +138,16 @@ void TextRoom::Lay() {
       if (p.label) Write(p.label->rect.h, p.labelH + g);
     }
     offset += growth[i] - squeezed[i];
+  }
+}
+
+void TextRoom::Cover(engine::Rect& card) const {
+  for (const TextRoom* behind : covers) {
+    if (!behind->card_ || !behind->GetObject().ActiveInHierarchy()) continue;
+    const engine::Rect& other = behind->card_->rect;
+    const float top = std::min(card.y, other.y);
+    card.h = std::max(card.y + card.h, other.y + other.h) - top;
+    card.y = top;
   }
 }
 

@@ -19,6 +19,9 @@ namespace scenes {
 class TextRoom : public engine::Component {
  public:
   bool closeUp = false;
+  // The panels this one opens over on the same card (About over More): while one shows, this
+  // card grows to cover its card too, so no card behind peeks out.
+  std::vector<const TextRoom*> covers;
 
   // When the panel first shows: the places as built of the widgets nearest below the panel
   // (through objects without a widget), the child named "card" behind them, and the rows laid
@@ -55,6 +58,7 @@ class TextRoom : public engine::Component {
   float Growth(Placed& p, float textScale) const;
   void Lay();
   float Gap(size_t row) const;  // as built, to the next row
+  void Cover(engine::Rect& card) const;
 
   std::vector<Row> rows_;
   engine::Widget* card_ = nullptr;

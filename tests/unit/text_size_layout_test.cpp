@@ -144,7 +144,8 @@ const struct {
        s.te.Frames(1);
      }},
     {"an alert", Alert("Can't favorite skin!", "It's removed from favorite.")},
-    {"an alert with a long reason", Alert("Cannot Open Skin.", "It is 128×128, not 64×64 or 64×32.")},
+    {"an alert with a long reason",
+     Alert("Cannot Open Skin.", "It is 128×128, not 64×64 or 64×32.")},
     {"the storage permission",
      [](Screen& s) {
        Main(s);
@@ -184,7 +185,8 @@ std::vector<Inked> TextsInFront(engine::Engine& e, render::FontCache& fonts) {
     const engine::Rect r = t->CanvasRect();
     const render::PixelRect px{view.x + r.x * scale, view.y + r.y * scale, r.w * scale,
                                r.h * scale};
-    render::GlyphAtlas* atlas = fonts.Atlas(t->bold, render::FittedPixelSize(fonts, *t, canvas, px));
+    render::GlyphAtlas* atlas =
+        fonts.Atlas(t->bold, render::FittedPixelSize(fonts, *t, canvas, px));
     render::TextLayout layout;
     render::LayoutText(*atlas, t->text, px, t->align, 0, layout, t->oneLine);
     if (layout.glyphs.empty()) continue;
@@ -195,8 +197,7 @@ std::vector<Inked> TextsInFront(engine::Engine& e, render::FontCache& fonts) {
       ink.x1 = std::max(ink.x1, g.x + g.glyph->width);
       ink.y1 = std::max(ink.y1, g.y + g.glyph->height);
     }
-    const bool endsCut = layout.glyphs.back().glyph == &atlas->Get(U'…') &&
-                         !t->text.ends_with("…");
+    const bool endsCut = layout.glyphs.back().glyph == &atlas->Get(U'…') && !t->text.ends_with("…");
     const bool onCanvas = ink.x0 >= view.x && ink.y0 >= view.y && ink.x1 <= view.x + view.w &&
                           ink.y1 <= view.y + view.h;
     texts.push_back(
@@ -206,9 +207,7 @@ std::vector<Inked> TextsInFront(engine::Engine& e, render::FontCache& fonts) {
 }
 
 TEST(TextSizeLayout, EveryTextKeepsToItsPlaceAndClearOfTheOthersAtTheLargerSizes) {
-  const struct {
-    int width, height;
-  } SIZES[] = {{360, 640}, {1080, 1920}, {1366, 768}};
+  const struct { int width, height; } SIZES[] = {{360, 640}, {1080, 1920}, {1366, 768}};
   for (const float textScale : {1.3f, 1.6f}) {
     for (const auto& size : SIZES) {
       for (const auto& screen : SCREENS) {
@@ -226,7 +225,8 @@ TEST(TextSizeLayout, EveryTextKeepsToItsPlaceAndClearOfTheOthersAtTheLargerSizes
                       a.ink.x1 <= a.rect.x1 + SLACK && a.ink.y1 <= a.rect.y1 + SLACK)
               << a.path << ": letters " << Show(a.ink) << " leave " << Show(a.rect);
           EXPECT_TRUE(a.onCanvas) << a.path << ": letters " << Show(a.ink) << " off the canvas";
-          EXPECT_TRUE(!a.cut || a.path.ends_with("characterShow/label")) << a.path << " is cut short";
+          EXPECT_TRUE(!a.cut || a.path.ends_with("characterShow/label"))
+              << a.path << " is cut short";
           for (size_t j = i + 1; j < texts.size(); ++j)
             EXPECT_FALSE(a.ink.Overlaps(texts[j].ink))
                 << a.path << " " << Show(a.ink) << " overlaps " << texts[j].path << " "

@@ -48,8 +48,8 @@ TEST(TextSize, TheBrowsersDefaultFontSizeIsTheSystemsTextScale) {
   const struct {
     double px;
     float scale;
-  } CASES[] = {{16, 1}, {20, 1.25f}, {24, 1.5f}, {12, 0.75f}, {0, 1}, {-16, 1}, {std::nan(""), 1},
-               {1e9, 1}};
+  } CASES[] = {{16, 1}, {20, 1.25f}, {24, 1.5f},        {12, 0.75f},
+               {0, 1},  {-16, 1},    {std::nan(""), 1}, {1e9, 1}};
   for (const auto& c : CASES) {
     SCOPED_TRACE(c.px);
     EXPECT_FLOAT_EQ(app::BrowserTextScale(c.px), c.scale);
