@@ -16,6 +16,7 @@
 #include "engine/services.h"
 #include "engine/settings.h"
 #include "engine/widgets.h"
+#include "main_screen/ad_slots.h"
 #include "main_screen/rate_prompt.h"
 #include "main_screen/sound_setting.h"
 #include "main_screen/viewer_view.h"
@@ -75,7 +76,6 @@ class SceneMainManager : public engine::Component {
   favorites::FavoriteManager* favoriteManager = nullptr;
 
   // Set by the controller.
-  std::unique_ptr<engine::BannerView> bannerView;
   int charactersPerPage = 0;
   int pageIndex = 0;
   int skinCount = 0;
@@ -84,9 +84,6 @@ class SceneMainManager : public engine::Component {
   bool rotatingLeft = false;
   int currentSkinId = 0;
   std::string gameFolderPath = "games/com.mojang/minecraftpe";
-  std::unique_ptr<engine::InterstitialAd> saveInterstitial;
-  std::unique_ptr<engine::InterstitialAd> exitInterstitial;
-  double lastAdTime = 0;
 
   void Awake() override;
   void Start() override;
@@ -200,12 +197,9 @@ class SceneMainManager : public engine::Component {
   void WatchLaunchFailures();
   bool screenUp = false;  // Start has laid the screen out: a skin file may open now
 
-  // Ad slots: the bottom banner and the save and exit interstitials, each reloaded on close.
-  void SetUpBanner();
-  void SetUpSaveInterstitial();
-  void SetUpExitInterstitial();
-  void OnSaveInterstitialClosed();
-  void OnExitInterstitialClosed();
+  // Ad slots: the bottom banner and the save and exit interstitials, and the ads the Save
+  // button and the back key show on their way to their panels.
+  AdSlots adSlots;
 
   // Menus, the rate prompt and the way out.
   RatePrompt ratePrompt;  // the start counter and whether the rate prompt is due
@@ -226,14 +220,11 @@ class SceneMainManager : public engine::Component {
   // The last step of every frame: the back key leads to the exit panel, through an ad if one is
   // there.
   void BackKeyStep();
-  void OnExitVideoResult(engine::ShowResult result);
   void ButtonClosePanelExitPressed();
   void ButtonExitPressed();
 
   // Saving, exporting and sharing the viewer's skin.
-  static constexpr float SAVE_AD_SPACING = 120;  // seconds from one Save button ad to the next
   void ButtonSavePressed();
-  void OnSaveVideoResult(engine::ShowResult result);
   void ButtonClosePanelSavePressed();
   void ButtonSaveGalleryPressed();
   void OnGallerySaveResult(const std::optional<std::string>& error);
