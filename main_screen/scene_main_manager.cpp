@@ -20,6 +20,8 @@ void SceneMainManager::Awake() {
       characterShow->GetObject().GetComponentInChildren<skin_model::Body>();
   showBodyTransform = &showBody->GetTransform();
   viewer.Attach(GetEngine(), *characterShow);
+  numberEntry.Attach(jumpEntry, jumpEntryText, jumpEntryHint, skinCount,
+                     [this](int id) { OpenSkinPage(id); });
 }
 
 void SceneMainManager::Start() {

@@ -18,6 +18,7 @@
 #include "engine/widgets.h"
 #include "main_screen/ad_slots.h"
 #include "main_screen/rate_prompt.h"
+#include "main_screen/skin_number_entry.h"
 #include "main_screen/sound_setting.h"
 #include "main_screen/viewer_view.h"
 #include "packs/skin_pack.h"
@@ -111,26 +112,23 @@ class SceneMainManager : public engine::Component {
 
   // Keys, the wheel and dragging (keys.cpp, the viewer's view): the same handlers as the buttons.
   static constexpr float TILT_KEY_STEP = 15;
-  static constexpr int JUMP_DIGITS = 4;
   engine::Text* pageIndicator = nullptr;  // set by the scene
-  engine::Object* jumpEntry = nullptr;    // set by the scene
-  engine::Text* jumpEntryText = nullptr;  // set by the scene
-  engine::Text* jumpEntryHint = nullptr;  // set by the scene
-  std::string jumpDigits;
-  bool jumpDigitRefused = false;  // the last key was a digit past JUMP_DIGITS
-  ViewerView viewer;              // the viewer figure's tilt and zoom, by keys, wheel and fingers
-  int keyTurn = 0;                // this frame's turn by the arrow keys: -1, 0 or 1
+  // The skin-number entry's box, number line and hint, set by the scene; the entry holds them.
+  engine::Object* jumpEntry = nullptr;
+  engine::Text* jumpEntryText = nullptr;
+  engine::Text* jumpEntryHint = nullptr;
+  SkinNumberEntry numberEntry;  // a digit key on the grid opens it
+  ViewerView viewer;            // the viewer figure's tilt and zoom, by keys, wheel and fingers
+  int keyTurn = 0;              // this frame's turn by the arrow keys: -1, 0 or 1
   // Before the back key: keys and the wheel for whatever the screen shows.
   void KeyStep();
   bool PanelOverScreen() const;
   bool AlertKeyStep();
   void GridKeyStep();
   void ViewerKeyStep();
-  void JumpEntryStep();
-  void ShowJumpEntry();
-  std::string JumpEntryHint() const;
-  // Opens the grid page of the skin labelled "# number"; false for a number outside the catalog.
-  bool OpenSkinNumber(int number);
+  void NumberEntryStep();
+  // Opens the grid page of catalog skin `id`, as the number entry asks.
+  void OpenSkinPage(int id);
   // The viewer's idle pose (viewer_idle.cpp): the player's option in More, on by default; shown
   // while the viewer is on screen, unless the system asks for less motion or a script drives
   // the run (engine::Host, IdlePoseMode); it holds still once IDLE_POSE_PAUSE seconds passed
