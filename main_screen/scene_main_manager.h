@@ -17,6 +17,7 @@
 #include "engine/settings.h"
 #include "engine/widgets.h"
 #include "main_screen/ad_slots.h"
+#include "main_screen/own_skin.h"
 #include "main_screen/rate_prompt.h"
 #include "main_screen/skin_number_entry.h"
 #include "main_screen/sound_setting.h"
@@ -176,10 +177,9 @@ class SceneMainManager : public engine::Component {
   void OnPackSaved(const engine::SavedArchive& saved, const std::string& title, bool installed,
                    bool share);
 
-  // A player's own skin file (own_skin.cpp), shown with currentSkinId OWN_SKIN_ID.
+  // A player's own skin file (open_own_skin.cpp), shown with currentSkinId OWN_SKIN_ID.
   static constexpr int OWN_SKIN_ID = -1;
-  skin_model::SkinImage ownSkin;
-  std::string ownSkinName;
+  OwnSkin ownSkin;  // the last file taken
   // Shows the file's skin, or an alert saying why it is none (`readError`: the file could not
   // be read as a file at all) and nothing else changes.
   void OpenOwnSkin(const std::string& fileName, std::string_view bytes,
