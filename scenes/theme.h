@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/color.h"
+#include "engine/focus.h"
 
 namespace scenes::theme {
 
@@ -18,6 +19,10 @@ inline constexpr engine::Color BUTTON_QUIET{0.27f, 0.32f, 0.4f, 1};
 inline constexpr engine::Color INK{0.12f, 0.12f, 0.14f, 1};
 inline constexpr engine::Color SOFT_INK{0.32f, 0.33f, 0.37f, 1};  // a panel's second lines
 inline constexpr engine::Color WHITE{1, 1, 1, 1};
+
+// The keyboard's focus ring: a white band between dark rims, which reads on the sky, the cards,
+// the yellow buttons and the dark bars alike.
+inline constexpr engine::FocusRingLook FOCUS_RING{.color = WHITE, .edge = INK};
 
 inline constexpr float RADIUS = 22;
 inline constexpr float TITLE_BAR_HEIGHT = 112;
