@@ -116,13 +116,13 @@ engine::Routine SceneMainManager::ExportFavoritesPackOnArrival(bool share,
 std::optional<packs::PackSkin> SceneMainManager::PackSkinOf(int id) {
   const bool own = id == OWN_SKIN_ID;
   skin_model::SkinImage image =
-      own ? ownSkin
+      own ? ownSkin.Image()
           : skin_model::SkinImage::LoadResource(GetEngine().GetResources(), SkinResourceName(id));
   if (!image) return std::nullopt;
   if (image.Height() != skin_layout::SKIN_HEIGHT)
     image = characterShow->body->ConvertLegacySkin(image);
   // The pack's names come from ids; the player's file name is only the shown text.
-  if (own) return packs::PackSkin{"my_skin", ownSkinName, image};
+  if (own) return packs::PackSkin{"my_skin", ownSkin.Name(), image};
   return packs::PackSkin{"skin" + std::to_string(id), "Skin #" + std::to_string(id + 1), image};
 }
 

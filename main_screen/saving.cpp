@@ -34,25 +34,8 @@ std::string SceneMainManager::GameWebSkinUrl(const engine::Settings& settings, i
 
 void SceneMainManager::ButtonSavePressed() {
   PlayClickSound();
-  const double now = GetEngine().GetClock().frameClock;
-  const bool adDue = now - lastAdTime > SAVE_AD_SPACING;
-  // The clock is set before the ad shows, so the spacing holds even for an ad left unwatched.
-  if (saveInterstitial->IsLoaded() && adDue) {
-    lastAdTime = now;
-    saveInterstitial->Show();  // its closed handler opens the save panel
-    return;
-  }
-  engine::VideoAds& video = *GetEngine().GetServices().videoAds;
-  if (video.IsReady() && adDue) {
-    lastAdTime = now;
-    video.Show(GetEngine().ReplyTo<engine::ShowResult>(
-        [this](engine::ShowResult result) { OnSaveVideoResult(result); }));
-    return;
-  }
-  panelSave->SetActive(true);
+  adSlots.OpenSavePanel();
 }
-
-void SceneMainManager::OnSaveVideoResult(engine::ShowResult) { panelSave->SetActive(true); }
 
 void SceneMainManager::ButtonClosePanelSavePressed() {
   panelSave->SetActive(false);

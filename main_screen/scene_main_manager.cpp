@@ -20,22 +20,21 @@ void SceneMainManager::Awake() {
       characterShow->GetObject().GetComponentInChildren<skin_model::Body>();
   showBodyTransform = &showBody->GetTransform();
   viewer.Attach(GetEngine(), *characterShow);
+  numberEntry.Attach(jumpEntry, jumpEntryText, jumpEntryHint, skinCount,
+                     [this](int id) { OpenSkinPage(id); });
 }
 
 void SceneMainManager::Start() {
   panelSave = panelSaveAndroid;
   fader->SetOpaque();
   fader->StartFadeOut(FADE_OUT_SPEED);
-  SetUpBanner();
-  SetUpSaveInterstitial();
-  SetUpExitInterstitial();
+  adSlots.SetUp(
+      GetEngine(), [this] { panelSave->SetActive(true); }, [this] { panelExit->SetActive(true); });
   LoadPage();
   ShowRatePromptWhenDue();
   // The label shows the stored setting from the start, not only after the first press.
   ShowSoundSetting();
   ShowIdlePoseSetting();
-  // The first Save of every main-screen start is never held back by the ad clock.
-  lastAdTime = -9999;
   GetEngine().GetServices().analytics->LogEvent(engine::Analytics::EVENT_LOGIN);
   ShowOpenSkinButton();
   WatchLaunchFailures();
