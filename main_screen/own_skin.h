@@ -13,6 +13,7 @@ namespace main_screen {
 
 class OwnSkin {
  public:
+  static constexpr int ID = -1;  // the viewer's skin id while it shows: no catalog id
   static constexpr size_t MAX_FILE_BYTES = 1 << 20;
 
   // Takes the file's skin; or says why it is none (`readError`: the file could not be read as a

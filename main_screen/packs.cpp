@@ -2,7 +2,6 @@
 // viewer's skin alone (Pack) as a .mcpack in the downloads, which the game opens and installs;
 // where the game's folder is found, also installed unpacked among its skin packs.
 #include <algorithm>
-#include <filesystem>
 
 #include "engine/engine.h"
 #include "favorites/favorite_manager.h"
@@ -143,17 +142,13 @@ void SceneMainManager::ExportPack(const std::string& title, const std::string& p
 
 bool SceneMainManager::InstallPack(const std::string& title,
                                    const std::vector<engine::ZipEntry>& files) {
-  std::optional<std::string> gameFolder = FindGameFolder(ExternalStorageRoot());
+  std::optional<std::string> gameFolder = saver.GameFolder();
   if (!gameFolder) return false;
-  const std::string packsFolder = SkinPacksFolder(*gameFolder) + "/" + title;
+  const std::string packsFolder = SkinSaver::SkinPacksFolder(*gameFolder) + "/" + title;
   const std::string error = GetEngine().GetServices().files->ReplaceFolder(packsFolder, files);
   if (error.empty()) return true;
   GetEngine().GetLog().Write("pack: not installed into the game: " + error);
   return false;
-}
-
-std::string SceneMainManager::SkinPacksFolder(const std::string& gameFolder) {
-  return std::filesystem::path(gameFolder).parent_path().string() + "/skin_packs";
 }
 
 void SceneMainManager::OnPackSaved(const engine::SavedArchive& saved, const std::string& title,

@@ -16,6 +16,7 @@ void SceneMainManager::Awake() {
             GetObject().Path().c_str());
   sound.Attach(*GetEngine().GetServices().prefs, *audioSource);
   ratePrompt.Attach(*GetEngine().GetServices().prefs);
+  saver.Attach(GetEngine());
   skin_model::Body* showBody =
       characterShow->GetObject().GetComponentInChildren<skin_model::Body>();
   showBodyTransform = &showBody->GetTransform();
@@ -38,7 +39,7 @@ void SceneMainManager::Start() {
   GetEngine().GetServices().analytics->LogEvent(engine::Analytics::EVENT_LOGIN);
   ShowOpenSkinButton();
   WatchLaunchFailures();
-  RemoveLeftovers();
+  saver.RemoveLeftovers();
   screenUp = true;
 }
 

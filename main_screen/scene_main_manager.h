@@ -20,6 +20,7 @@
 #include "main_screen/own_skin.h"
 #include "main_screen/rate_prompt.h"
 #include "main_screen/skin_number_entry.h"
+#include "main_screen/skin_saver.h"
 #include "main_screen/sound_setting.h"
 #include "main_screen/viewer_view.h"
 #include "packs/skin_pack.h"
@@ -85,7 +86,6 @@ class SceneMainManager : public engine::Component {
   bool rotatingRight = false;
   bool rotatingLeft = false;
   int currentSkinId = 0;
-  std::string gameFolderPath = "games/com.mojang/minecraftpe";
 
   void Awake() override;
   void Start() override;
@@ -178,7 +178,7 @@ class SceneMainManager : public engine::Component {
                    bool share);
 
   // A player's own skin file (open_own_skin.cpp), shown with currentSkinId OWN_SKIN_ID.
-  static constexpr int OWN_SKIN_ID = -1;
+  static constexpr int OWN_SKIN_ID = OwnSkin::ID;
   OwnSkin ownSkin;  // the last file taken
   // Shows the file's skin, or an alert saying why it is none (`readError`: the file could not
   // be read as a file at all) and nothing else changes.
@@ -228,16 +228,10 @@ class SceneMainManager : public engine::Component {
   void OnGallerySaveResult(const std::optional<std::string>& error);
   void ButtonSaveMCPEPressed();
   void SaveToGameFolder();
-  // `quiet`: a platform without the call is no fault worth a log line.
-  std::optional<std::string> ExternalStorageRoot(bool quiet = false);
-  std::optional<std::string> FindGameFolder(const std::optional<std::string>& path);
-  // Clears what a run killed in the middle of a save left in the folders this screen saves to.
-  void RemoveLeftovers();
   void ButtonSaveMCPCPressed();
   void ButtonSaveSharePressed();
-  // Where the catalog publishes skin `id`, and the game's page that takes it from there.
-  static std::string SkinFileUrl(const engine::Settings& settings, int id);
-  static std::string GameWebSkinUrl(const engine::Settings& settings, int id);
+  // The gallery, the game's folders, the share sheet's file and the game's web page.
+  SkinSaver saver;
 
   // Skin report.
   void ButtonReportSkinPressed();
@@ -251,10 +245,6 @@ class SceneMainManager : public engine::Component {
 
  private:
   void ShowSoundSetting();
-  // Where the game keeps its skin packs: a folder beside its data folder.
-  static std::string SkinPacksFolder(const std::string& gameFolder);
-  // Writes the PNG of a fresh copy of the viewer's skin; a failure goes to the log.
-  bool WriteCurrentSkin(const std::string& path);
 };
 
 }  // namespace main_screen
