@@ -41,12 +41,7 @@ void SceneMainManager::Start() {
   // The label shows the stored setting from the start, not only after the first press.
   ShowSoundSetting();
   ShowIdlePoseSetting();
-<<<<<<< HEAD
   ShowTextSizeSetting();
-  // The first Save of every main-screen start is never held back by the ad clock.
-  lastAdTime = -9999;
-=======
->>>>>>> main
   GetEngine().GetServices().analytics->LogEvent(engine::Analytics::EVENT_LOGIN);
   ShowOpenSkinButton();
   WatchLaunchFailures();
