@@ -93,11 +93,12 @@ void ReadingOrder(std::vector<AccessNode>& nodes) {
   }
 }
 
-}  // namespace
-
-const engine::Object* TopLayer(const engine::Scene& scene) {
+// The object whose subtree holds everything a pointer can reach now: the front one of the
+// screens over the app (a panel that covers the canvas and takes every press, an ad's screen);
+// null when none shows and the whole scene is reachable.
+const engine::Object* TopLayer(const std::vector<engine::Component*>& sources) {
   const engine::Object* top = nullptr;
-  for (engine::Component* c : scene.LiveComponents()) {
+  for (engine::Component* c : sources) {
     if (!c->enabled) continue;
     if (dynamic_cast<engine::ModalScreen*>(c)) top = &c->GetObject();
     if (auto* w = dynamic_cast<engine::Widget*>(c);
@@ -107,11 +108,26 @@ const engine::Object* TopLayer(const engine::Scene& scene) {
   return top;
 }
 
+}  // namespace
+
+const std::vector<engine::Component*>& AccessTree::Sources(const engine::Scene& scene) {
+  if (scene.TreeRevision() == sourcesRevision_) return sources_;
+  sourcesRevision_ = scene.TreeRevision();
+  sources_.clear();
+  for (engine::Component* c : scene.LiveComponents())
+    if (dynamic_cast<engine::Widget*>(c) || dynamic_cast<engine::Pressable*>(c) ||
+        dynamic_cast<engine::TextInput*>(c) || dynamic_cast<engine::ModalScreen*>(c) ||
+        dynamic_cast<skin_model::Character*>(c))
+      sources_.push_back(c);
+  return sources_;
+}
+
 bool AccessTree::Refresh(engine::Engine& engine) {
   taking_.clear();
   const engine::Scene* scene = engine.CurrentScene();
   if (scene) {
-    const engine::Object* layer = TopLayer(*scene);
+    const std::vector<engine::Component*>& sources = Sources(*scene);
+    const engine::Object* layer = TopLayer(sources);
     const engine::TextInput* typing = engine.GetEvents().FocusedInput();
     auto add = [&](AccessRole role, engine::Object& object, const std::string& name,
                    engine::Rect rect) -> AccessNode& {
@@ -120,10 +136,10 @@ bool AccessTree::Refresh(engine::Engine& engine) {
       node.object = &object;
       node.name = name;
       node.rect = rect;
-      node.live = Announced(object);
+      node.live = role == AccessRole::Text && Announced(object);
       return node;
     };
-    for (engine::Component* c : scene->LiveComponents()) {
+    for (engine::Component* c : sources) {
       engine::Object& object = c->GetObject();
       if (!c->enabled || !Within(object, layer)) continue;
       const auto* widget = object.GetComponent<engine::Widget>();

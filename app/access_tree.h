@@ -47,12 +47,13 @@ class AccessTree {
   bool Press(engine::Engine& engine, size_t index) const;
 
  private:
-  std::vector<AccessNode> nodes_, taking_;
-};
+  // The live components a node or a layer can come from, in tree order, kept until the tree
+  // changes: a frame's refresh walks these alone.
+  const std::vector<engine::Component*>& Sources(const engine::Scene& scene);
 
-// The object whose subtree holds everything a pointer can reach now: the front one of the
-// shown screens over the app (a panel that covers the canvas and takes every press, an ad's
-// screen); null when none shows and the whole scene is reachable.
-const engine::Object* TopLayer(const engine::Scene& scene);
+  std::vector<AccessNode> nodes_, taking_;
+  std::vector<engine::Component*> sources_;
+  uint64_t sourcesRevision_ = 0;
+};
 
 }  // namespace app

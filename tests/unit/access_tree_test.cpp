@@ -188,8 +188,8 @@ TEST_F(AccessTreeTest, TheAlertAndTheWaitingLineAreReadOutAsTheyShow) {
   std::vector<std::string> live, quiet;
   for (const AccessNode& n : (tree.Refresh(e), tree.Nodes()))
     (n.live ? live : quiet).push_back(n.name);
-  EXPECT_THAT(live, ElementsAre("Skin is added!", "Skin is added to favorite.", "OK"));
-  EXPECT_THAT(quiet, testing::IsEmpty()) << "the alert is the topmost panel";
+  EXPECT_THAT(live, ElementsAre("Skin is added!", "Skin is added to favorite."));
+  EXPECT_THAT(quiet, ElementsAre("OK")) << "the alert is the topmost panel";
 }
 
 TEST_F(AccessTreeTest, FavoriteSlotsAreNamedForTheSkinTheyHold) {
