@@ -7,6 +7,7 @@
 #include "engine/canvas.h"
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "engine/palette.h"
 #include "engine/widget_factory.h"
 #include "skin_model/skin_catalog.h"
 
@@ -14,15 +15,7 @@ namespace ads {
 
 namespace {
 
-constexpr engine::Color SHADE{0.04f, 0.05f, 0.08f, 0.93f};
-constexpr engine::Color PAPER{0.98f, 0.96f, 0.91f, 1};
-constexpr engine::Color INK{0.12f, 0.12f, 0.14f, 1};
-constexpr engine::Color SOFT_INK{0.36f, 0.36f, 0.4f, 1};
-constexpr engine::Color BADGE{0.98f, 0.73f, 0.22f, 1};
-constexpr engine::Color WHITE{1, 1, 1, 1};
-constexpr engine::Color BLACK{0, 0, 0, 1};
-constexpr engine::Color TILE{0.86f, 0.83f, 0.76f, 1};
-
+using namespace engine::palette;
 using engine::AddImage;
 using engine::AddText;
 
@@ -37,7 +30,7 @@ engine::Object& AddButton(engine::Object& parent, const std::string& name, engin
 
 // "Ad", as every house card says of itself.
 void AddBadge(engine::Object& parent, engine::Rect rect) {
-  engine::Image& badge = AddImage(parent, "badge", rect, BADGE, 8);
+  engine::Image& badge = AddImage(parent, "badge", rect, BUTTON, 8);
   AddText(badge.GetObject(), "label", {0, 0, rect.w, rect.h}, "Ad", rect.h * 0.6f, INK,
           engine::TextAlign::Center, true);
 }
@@ -202,7 +195,7 @@ HouseVideoCard& BuildVideoCard(engine::Scene& scene) {
   AddText(root, "tagline", {0, 900, 720, 44}, "Turn it around in the viewer", 30,
           {0.8f, 0.8f, 0.84f, 1});
   AddImage(root, "track", {60, 1040, 600, 12}, {0.3f, 0.3f, 0.34f, 1}, 6);
-  card.progress = &AddImage(root, "progress", {60, 1040, 600, 12}, BADGE, 6);
+  card.progress = &AddImage(root, "progress", {60, 1040, 600, 12}, BUTTON, 6);
   card.skip = &AddButton(root, "HouseVideoCard.Skip", {440, 1110, 240, 96}, "Skip ▶", WHITE, INK,
                          [&card] { card.Skip(); });
   return card;

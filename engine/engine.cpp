@@ -29,6 +29,7 @@ bool Engine::LoadScene(const std::string& name) {
 }
 
 void Engine::UnloadScene() {
+  focus_.Reset();
   events_.Reset();
   scene_.reset();  // ends the old scene's routines before its objects go
   ++sceneId_;      // answers still on their way to it are dropped
@@ -98,6 +99,7 @@ void Engine::RunFrame(float dt, float idleBefore) {
     scene_->Routines().Tick();
     ForEachLiveComponent(&Component::Update);
     ForEachLiveComponent(&Component::OnGui);
+    focus_.EndFrame();
     events_.RefreshLooks();
   } else {
     ServiceStep();

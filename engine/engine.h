@@ -4,8 +4,8 @@
 // RunFrame(dt) takes the time the previous frame took. One frame, in order: clock advance; Start of
 // components that have not started; queued input (UI handlers and figure presses); the service
 // step (every service polled, then the answers of the current scene delivered); routines and
-// repeat timers; Update; OnGui; every button's look for where the pointers are now; then a
-// pending scene load replaces the scene.
+// repeat timers; Update; OnGui; the focus given up by what the frame hid; every button's look for
+// where the pointers are now; then a pending scene load replaces the scene.
 //
 // Frames only when needed: NeedsFrame() tells whether the next frame can differ from the last
 // one. A front end that draws only then, and otherwise sleeps until input or NextWakeTime(),
@@ -22,6 +22,7 @@
 #include "engine/canvas.h"
 #include "engine/clock.h"
 #include "engine/event_system.h"
+#include "engine/focus.h"
 #include "engine/host.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -95,6 +96,7 @@ class Engine {
   Log& GetLog() { return log_; }
   Input& GetInput() { return input_; }
   EventSystem& GetEvents() { return events_; }
+  Focus& GetFocus() { return focus_; }
   Canvas& GetCanvas() { return canvas_; }
   ResourceStore& GetResources() { return resources_; }
 
@@ -117,6 +119,7 @@ class Engine {
   std::vector<InputEvent> applying_;  // the frame's events, taken from the queue
   Canvas canvas_;
   EventSystem events_{*this};
+  Focus focus_{*this};
   Clock clock_;
   std::map<std::string, SceneBuilder> builders_;
   std::unique_ptr<Scene> scene_;

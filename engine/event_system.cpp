@@ -114,11 +114,13 @@ void EventSystem::PointerDown(Vec2 px, PointerId id) {
     held_[id] = hold;
     if (hold->onDown) hold->onDown();
   }
-  // A modal screen's press reaches its own buttons alone: no focus moves, no figure hears it.
-  if (FrontModal()) return;
+  // A modal screen's press reaches its own buttons alone: no typing moves, no figure hears it.
+  if (FrontModal()) return engine_.GetFocus().PointerPressed(target);
   Focus(InAncestors<TextInput>(target));
+  Object* picked = PickObject(px);
+  engine_.GetFocus().PointerPressed(target ? target : picked);
   // A figure hears every press on its pick volume; it decides itself whether UI was in front.
-  if (Object* picked = PickObject(px)) {
+  if (picked) {
     pressAt_ = px;
     for (auto& c : picked->Components())
       if (c->enabled) c->OnPointerDown();
@@ -176,6 +178,10 @@ void EventSystem::Dispatch(const InputEvent& e) {
       if (mouse) mouseHovers_ = false;
       break;
     case InputEvent::Type::Key:
+      if (engine_.GetFocus().TakeKey(e.key)) {
+        engine_.GetInput().ConsumeKey(e.key);
+        break;
+      }
       if (Withholds(e)) {
         if (ModalScreen* modal = FrontModal(); modal->onKey) modal->onKey(e.key);
         break;
@@ -191,6 +197,8 @@ void EventSystem::Dispatch(const InputEvent& e) {
       if (!FrontModal()) PasteAt(e.screen, e.text);
       break;
     case InputEvent::Type::KeyUp:
+      engine_.GetFocus().KeyReleased(e.key);
+      break;
     case InputEvent::Type::Wheel:
       break;
   }
@@ -244,6 +252,7 @@ void Want(std::vector<std::pair<Pressable*, PressLook>>& looks, Pressable* butto
 void EventSystem::WantedLooks(Looks& looks) const {
   looks.clear();
   for (auto [id, hold] : held_) Want(looks, hold, PressLook::Pressed);
+  if (HoldButton* byKey = engine_.GetFocus().KeyHeld()) Want(looks, byKey, PressLook::Pressed);
   for (auto [id, target] : pressed_) {
     Button* button = InAncestors<Button>(target);
     auto at = at_.find(id);
@@ -260,7 +269,9 @@ void EventSystem::WantedLooks(Looks& looks) const {
 }
 
 void EventSystem::RefreshLooks() {
-  if (looks_.empty() && pressed_.empty() && held_.empty() && !mouseHovers_) return;
+  if (looks_.empty() && pressed_.empty() && held_.empty() && !mouseHovers_ &&
+      !engine_.GetFocus().KeyHeld())
+    return;
   WantedLooks(wanted_);
   for (auto [button, look] : looks_)
     if (!Has(wanted_, button)) button->ShowLook(PressLook::Normal);

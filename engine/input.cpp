@@ -65,6 +65,13 @@ bool Input::KeyDownThisFrame(Key k) const {
   return std::find(keysThisFrame_.begin(), keysThisFrame_.end(), k) != keysThisFrame_.end();
 }
 
+void Input::ConsumeKey(Key k) {
+  if (auto it = std::find(keysThisFrame_.begin(), keysThisFrame_.end(), k);
+      it != keysThisFrame_.end())
+    keysThisFrame_.erase(it);
+  if (k == Key::Escape) escapeThisFrame_ = false;
+}
+
 void Input::EndFrame() {
   downThisFrame_.clear();
   escapeThisFrame_ = false;

@@ -28,6 +28,8 @@ enum class Key {
   End,
   Enter,
   Space,
+  Tab,
+  ShiftTab,  // Tab with Shift held: the focus moves back
   F1,
   PageUp,
   PageDown,
@@ -117,6 +119,8 @@ class Input {
   bool EscapeDownThisFrame() const { return escapeThisFrame_; }
   // A flow that answered this frame's Escape itself keeps it from the back key.
   void ConsumeEscape() { escapeThisFrame_ = false; }
+  // A key that the focus used (engine/focus.h) is no key of this frame for anything else.
+  void ConsumeKey(Key k);
   const std::vector<Key>& KeysDownThisFrame() const { return keysThisFrame_; }
   bool KeyDownThisFrame(Key k) const;
   // Held now, or pressed this frame (a tap shorter than a frame still counts once).

@@ -54,7 +54,7 @@ void SceneMainManager::KeyStep() {
   }
   if (reportReasonsInput && reportReasonsInput->Focused()) return;  // the keys are its text
   if (AlertKeyStep()) return;
-  if (!jumpDigits.empty()) return JumpEntryStep();
+  if (numberEntry.IsOpen()) return NumberEntryStep();
   if (PanelOverScreen()) return;
   // "?" is a character: whatever key types it on the keyboard in use.
   if (input.KeyDownThisFrame(engine::Key::F1) ||
@@ -73,9 +73,8 @@ void SceneMainManager::GridKeyStep() {
     if (key == engine::Key::Left || key == engine::Key::PageUp) ButtonPreviousPressed();
     if (key == engine::Key::Right || key == engine::Key::PageDown) ButtonNextPressed();
     if (key == engine::Key::Home) ButtonFirstPressed();
-    if (engine::DigitOf(key) >= 0 && jumpDigits.empty()) {
-      jumpDigits = std::to_string(engine::DigitOf(key));
-      ShowJumpEntry();
+    if (engine::DigitOf(key) >= 0) {
+      numberEntry.Open(engine::DigitOf(key));
       return;  // the entry has the keys that follow
     }
   }
@@ -98,48 +97,19 @@ void SceneMainManager::ViewerKeyStep() {
 }
 
 // While the entry is open the keys are its own: Escape closes it and is not the back key.
-void SceneMainManager::JumpEntryStep() {
+void SceneMainManager::NumberEntryStep() {
   engine::Input& input = GetEngine().GetInput();
   for (engine::Key key : input.KeysDownThisFrame()) {
-    int digit = engine::DigitOf(key);
-    jumpDigitRefused = digit >= 0 && static_cast<int>(jumpDigits.size()) >= JUMP_DIGITS;
-    if (digit >= 0 && !jumpDigitRefused) jumpDigits += static_cast<char>('0' + digit);
-    if (key == engine::Key::Backspace) jumpDigits.pop_back();
-    if (key == engine::Key::Escape) {
-      input.ConsumeEscape();
-      jumpDigits.clear();
-    }
-    if (key == engine::Key::Enter && OpenSkinNumber(std::stoi(jumpDigits))) jumpDigits.clear();
-    if (jumpDigits.empty()) break;
+    if (!numberEntry.IsOpen()) break;
+    if (key == engine::Key::Escape) input.ConsumeEscape();
+    numberEntry.Press(key);
   }
-  ShowJumpEntry();
 }
 
-void SceneMainManager::ShowJumpEntry() {
-  if (!jumpEntry) return;
-  jumpEntry->SetActive(!jumpDigits.empty());
-  if (jumpDigits.empty()) jumpDigitRefused = false;
-  if (jumpEntryText) jumpEntryText->text = "Skin # " + jumpDigits;
-  if (jumpEntryHint) jumpEntryHint->text = JumpEntryHint();
-}
-
-// Says why Enter would do nothing, as the number is typed.
-std::string SceneMainManager::JumpEntryHint() const {
-  const std::string range = "1 to " + std::to_string(skinCount);
-  if (jumpDigitRefused) return "At most " + std::to_string(JUMP_DIGITS) + " digits: " + range;
-  if (jumpDigits.empty()) return "";
-  const int id = std::stoi(jumpDigits) - 1;
-  if (id < 0 || id >= skinCount) return "No skin has this number: " + range;
-  return "";
-}
-
-bool SceneMainManager::OpenSkinNumber(int number) {
-  const int id = number - 1;
-  if (id < 0 || id >= skinCount) return false;  // the entry stays for a correction
+void SceneMainManager::OpenSkinPage(int id) {
   pageIndex = id / charactersPerPage;
   LoadPage();
   PlayClickSound();
-  return true;
 }
 
 }  // namespace main_screen

@@ -50,22 +50,8 @@ void SceneMainManager::ButtonPrivacyClicked() {
 }
 
 void SceneMainManager::BackKeyStep() {
-  if (!GetEngine().GetInput().EscapeDownThisFrame()) return;
-  // No spacing between exit ads, and the save ad's clock is neither read nor set here.
-  if (exitInterstitial->IsLoaded()) {
-    exitInterstitial->Show();  // its closed handler opens the exit panel
-    return;
-  }
-  engine::VideoAds& video = *GetEngine().GetServices().videoAds;
-  if (video.IsReady()) {
-    video.Show(GetEngine().ReplyTo<engine::ShowResult>(
-        [this](engine::ShowResult result) { OnExitVideoResult(result); }));
-    return;
-  }
-  panelExit->SetActive(true);
+  if (GetEngine().GetInput().EscapeDownThisFrame()) adSlots.OpenExitPanel();
 }
-
-void SceneMainManager::OnExitVideoResult(engine::ShowResult) { panelExit->SetActive(true); }
 
 void SceneMainManager::ButtonClosePanelExitPressed() {
   panelExit->SetActive(false);

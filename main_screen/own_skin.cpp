@@ -1,23 +1,17 @@
-// A player's own skin file in the viewer: checked from its header before it is decoded, shown
-// with its file name as the label and no catalog id (currentSkinId −1), so the ways that work
-// on catalog ids (favorites, reports, the game's web page) hide their buttons while it shows.
-#include <cstdio>
+#include "main_screen/own_skin.h"
 
-#include "engine/engine.h"
+#include <memory>
+
 #include "engine/png.h"
-#include "main_screen/scene_main_manager.h"
-#include "panels/panel_alert.h"
 
 namespace main_screen {
 
 namespace {
 
-constexpr size_t MAX_SKIN_FILE_BYTES = 1 << 20;
-
 // Why the bytes are no skin, or "" with `image` filled.
 std::string DecodeSkin(std::string_view bytes, skin_model::SkinImage& image) {
   if (bytes.empty()) return "The file is empty.";
-  if (bytes.size() > MAX_SKIN_FILE_BYTES) return "The file is over 1 MB.";
+  if (bytes.size() > OwnSkin::MAX_FILE_BYTES) return "The file is over 1 MB.";
   engine::PngSize size;
   std::string error;
   if (!engine::ReadPngSize(bytes, size, error)) return "It is not a PNG image.";
@@ -42,36 +36,14 @@ std::string LabelOf(const std::string& fileName) {
 
 }  // namespace
 
-void SceneMainManager::OpenOwnSkin(const std::string& fileName, std::string_view bytes,
-                                   const std::string& readError) {
+std::string OwnSkin::Take(const std::string& fileName, std::string_view bytes,
+                          const std::string& readError) {
   skin_model::SkinImage image;
   const std::string why = readError.empty() ? DecodeSkin(bytes, image) : readError;
-  if (!why.empty()) {
-    GetEngine().GetLog().Write("own skin " + fileName + " refused: " + why);
-    panelAlert->Show(false, "Cannot Open Skin.", why);
-    return;
-  }
-  // No catalog image is looked up: the viewer takes the decoded file as it is.
-  ShowViewer(OWN_SKIN_ID);
-  ownSkin = image;
-  ownSkinName = LabelOf(fileName);
-  characterShow->LoadSkin(ownSkin);
-  SetViewerLabel(ownSkinName);
-  GetEngine().GetLog().Note("own skin " + fileName + " opened");
-}
-
-void SceneMainManager::ShowCatalogButtons(bool shown) {
-  for (engine::Object* button : catalogOnlyButtons) button->SetActive(shown);
-}
-
-void SceneMainManager::ButtonOpenSkinPressed() {
-  panelMore->SetActive(false);
-  PlayClickSound();
-  GetEngine().GetServices().picker->PickSkinFile();
-}
-
-void SceneMainManager::ShowOpenSkinButton() {
-  if (openSkinButton) openSkinButton->SetActive(GetEngine().GetServices().picker->Available());
+  if (!why.empty()) return why;
+  image_ = image;
+  name_ = LabelOf(fileName);
+  return "";
 }
 
 }  // namespace main_screen

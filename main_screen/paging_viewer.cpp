@@ -133,7 +133,7 @@ void SceneMainManager::ShowIndex() {
 skin_model::SkinImage SceneMainManager::CurrentSkinImage() {
   skin_model::SkinImage source =
       currentSkinId == OWN_SKIN_ID
-          ? ownSkin
+          ? ownSkin.Image()
           : skin_model::SkinImage::LoadResource(GetEngine().GetResources(),
                                                 SkinResourceName(currentSkinId));
   if (!source) return {};

@@ -16,7 +16,12 @@
 #include "engine/services.h"
 #include "engine/settings.h"
 #include "engine/widgets.h"
+#include "main_screen/ad_slots.h"
+#include "main_screen/own_skin.h"
+#include "main_screen/pack_export.h"
 #include "main_screen/rate_prompt.h"
+#include "main_screen/skin_number_entry.h"
+#include "main_screen/skin_saver.h"
 #include "main_screen/sound_setting.h"
 #include "main_screen/viewer_view.h"
 #include "packs/skin_pack.h"
@@ -75,7 +80,6 @@ class SceneMainManager : public engine::Component {
   favorites::FavoriteManager* favoriteManager = nullptr;
 
   // Set by the controller.
-  std::unique_ptr<engine::BannerView> bannerView;
   int charactersPerPage = 0;
   int pageIndex = 0;
   int skinCount = 0;
@@ -83,10 +87,6 @@ class SceneMainManager : public engine::Component {
   bool rotatingRight = false;
   bool rotatingLeft = false;
   int currentSkinId = 0;
-  std::string gameFolderPath = "games/com.mojang/minecraftpe";
-  std::unique_ptr<engine::InterstitialAd> saveInterstitial;
-  std::unique_ptr<engine::InterstitialAd> exitInterstitial;
-  double lastAdTime = 0;
 
   void Awake() override;
   void Start() override;
@@ -114,26 +114,23 @@ class SceneMainManager : public engine::Component {
 
   // Keys, the wheel and dragging (keys.cpp, the viewer's view): the same handlers as the buttons.
   static constexpr float TILT_KEY_STEP = 15;
-  static constexpr int JUMP_DIGITS = 4;
   engine::Text* pageIndicator = nullptr;  // set by the scene
-  engine::Object* jumpEntry = nullptr;    // set by the scene
-  engine::Text* jumpEntryText = nullptr;  // set by the scene
-  engine::Text* jumpEntryHint = nullptr;  // set by the scene
-  std::string jumpDigits;
-  bool jumpDigitRefused = false;  // the last key was a digit past JUMP_DIGITS
-  ViewerView viewer;              // the viewer figure's tilt and zoom, by keys, wheel and fingers
-  int keyTurn = 0;                // this frame's turn by the arrow keys: -1, 0 or 1
+  // The skin-number entry's box, number line and hint, set by the scene; the entry holds them.
+  engine::Object* jumpEntry = nullptr;
+  engine::Text* jumpEntryText = nullptr;
+  engine::Text* jumpEntryHint = nullptr;
+  SkinNumberEntry numberEntry;  // a digit key on the grid opens it
+  ViewerView viewer;            // the viewer figure's tilt and zoom, by keys, wheel and fingers
+  int keyTurn = 0;              // this frame's turn by the arrow keys: -1, 0 or 1
   // Before the back key: keys and the wheel for whatever the screen shows.
   void KeyStep();
   bool PanelOverScreen() const;
   bool AlertKeyStep();
   void GridKeyStep();
   void ViewerKeyStep();
-  void JumpEntryStep();
-  void ShowJumpEntry();
-  std::string JumpEntryHint() const;
-  // Opens the grid page of the skin labelled "# number"; false for a number outside the catalog.
-  bool OpenSkinNumber(int number);
+  void NumberEntryStep();
+  // Opens the grid page of catalog skin `id`, as the number entry asks.
+  void OpenSkinPage(int id);
   // The viewer's idle pose (viewer_idle.cpp): the player's option in More, on by default; shown
   // while the viewer is on screen, unless the system asks for less motion or a script drives
   // the run (engine::Host, IdlePoseMode); it holds still once IDLE_POSE_PAUSE seconds passed
@@ -167,24 +164,11 @@ class SceneMainManager : public engine::Component {
   void ButtonExportPackPressed();
   void ButtonSharePackPressed();
   void ButtonPackPressed();
-  void ExportFavoritesPack(bool share);
-  // Favorites whose images are on their way (a front end that fetches the catalog over the
-  // network): the pack waits for them, and fails as a failed save does if one cannot come.
-  std::vector<std::string> FavoritesOnTheirWay();
-  engine::Routine ExportFavoritesPackOnArrival(bool share, std::vector<std::string> coming);
-  bool packAwaitsSkins = false;
-  // A catalog skin, or the own skin, as a pack holds it (64×64); none without an image.
-  std::optional<packs::PackSkin> PackSkinOf(int id);
-  void ExportPack(const std::string& title, const std::string& prefsKey,
-                  std::vector<packs::PackSkin> skins, bool share);
-  bool InstallPack(const std::string& title, const std::vector<engine::ZipEntry>& files);
-  void OnPackSaved(const engine::SavedArchive& saved, const std::string& title, bool installed,
-                   bool share);
+  PackExport packExport;
 
-  // A player's own skin file (own_skin.cpp), shown with currentSkinId OWN_SKIN_ID.
-  static constexpr int OWN_SKIN_ID = -1;
-  skin_model::SkinImage ownSkin;
-  std::string ownSkinName;
+  // A player's own skin file (open_own_skin.cpp), shown with currentSkinId OWN_SKIN_ID.
+  static constexpr int OWN_SKIN_ID = OwnSkin::ID;
+  OwnSkin ownSkin;  // the last file taken
   // Shows the file's skin, or an alert saying why it is none (`readError`: the file could not
   // be read as a file at all) and nothing else changes.
   void OpenOwnSkin(const std::string& fileName, std::string_view bytes,
@@ -200,12 +184,9 @@ class SceneMainManager : public engine::Component {
   void WatchLaunchFailures();
   bool screenUp = false;  // Start has laid the screen out: a skin file may open now
 
-  // Ad slots: the bottom banner and the save and exit interstitials, each reloaded on close.
-  void SetUpBanner();
-  void SetUpSaveInterstitial();
-  void SetUpExitInterstitial();
-  void OnSaveInterstitialClosed();
-  void OnExitInterstitialClosed();
+  // Ad slots: the bottom banner and the save and exit interstitials, and the ads the Save
+  // button and the back key show on their way to their panels.
+  AdSlots adSlots;
 
   // Menus, the rate prompt and the way out.
   RatePrompt ratePrompt;  // the start counter and whether the rate prompt is due
@@ -226,29 +207,20 @@ class SceneMainManager : public engine::Component {
   // The last step of every frame: the back key leads to the exit panel, through an ad if one is
   // there.
   void BackKeyStep();
-  void OnExitVideoResult(engine::ShowResult result);
   void ButtonClosePanelExitPressed();
   void ButtonExitPressed();
 
   // Saving, exporting and sharing the viewer's skin.
-  static constexpr float SAVE_AD_SPACING = 120;  // seconds from one Save button ad to the next
   void ButtonSavePressed();
-  void OnSaveVideoResult(engine::ShowResult result);
   void ButtonClosePanelSavePressed();
   void ButtonSaveGalleryPressed();
   void OnGallerySaveResult(const std::optional<std::string>& error);
   void ButtonSaveMCPEPressed();
   void SaveToGameFolder();
-  // `quiet`: a platform without the call is no fault worth a log line.
-  std::optional<std::string> ExternalStorageRoot(bool quiet = false);
-  std::optional<std::string> FindGameFolder(const std::optional<std::string>& path);
-  // Clears what a run killed in the middle of a save left in the folders this screen saves to.
-  void RemoveLeftovers();
   void ButtonSaveMCPCPressed();
   void ButtonSaveSharePressed();
-  // Where the catalog publishes skin `id`, and the game's page that takes it from there.
-  static std::string SkinFileUrl(const engine::Settings& settings, int id);
-  static std::string GameWebSkinUrl(const engine::Settings& settings, int id);
+  // The gallery, the game's folders, the share sheet's file and the game's web page.
+  SkinSaver saver;
 
   // Skin report.
   void ButtonReportSkinPressed();
@@ -262,10 +234,8 @@ class SceneMainManager : public engine::Component {
 
  private:
   void ShowSoundSetting();
-  // Where the game keeps its skin packs: a folder beside its data folder.
-  static std::string SkinPacksFolder(const std::string& gameFolder);
-  // Writes the PNG of a fresh copy of the viewer's skin; a failure goes to the log.
-  bool WriteCurrentSkin(const std::string& path);
+  // What the packs ask of the screen: the favorites, routines, alerts and the waiting line.
+  PackExport::Screen PackScreen();
 };
 
 }  // namespace main_screen

@@ -2,7 +2,8 @@
 // - black letterbox bars, the canvas viewport cleared to the main camera's background
 // - the 3D view (MeshPass) inside the canvas viewport, depth tested, back faces culled by the
 //   mesh pass on closed shapes only
-// - the UI (UiPass → UiBatch) over it, blended, clipped to the canvas viewport
+// - the UI (UiPass → UiBatch) over it, blended, clipped to the canvas viewport, and the focus
+//   ring over the UI
 // - FrameStats counted afresh each Draw; idle GL copies freed after it
 #include "render/renderer.h"
 
@@ -10,6 +11,7 @@
 
 #include "engine/camera.h"
 #include "engine/engine.h"
+#include "render/focus_ring.h"
 #include "render/font_cache.h"
 #include "render/gl_texture.h"
 #include "render/mesh_pass.h"
@@ -55,8 +57,8 @@ struct Renderer::Parts {
                      int w, int h);
   void DrawMeshes(const engine::Scene& scene, const engine::Camera& camera, const PixelBox& box,
                   FrameStats& stats);
-  void DrawUi(const engine::Scene& scene, const engine::Canvas& canvas, double time, int w, int h,
-              FrameStats& stats);
+  void DrawUi(const engine::Scene& scene, const engine::Focus& focus, const engine::Canvas& canvas,
+              double time, int w, int h, FrameStats& stats);
 
   GlTexture whiteTexture = WhiteTexture();  // before uiPass, which keeps its name
   TextureCache textures;
@@ -91,14 +93,16 @@ void Renderer::Parts::DrawMeshes(const engine::Scene& scene, const engine::Camer
   meshes.Draw(scene, camera, textures, whiteTexture.Name(), stats);
 }
 
-void Renderer::Parts::DrawUi(const engine::Scene& scene, const engine::Canvas& canvas, double time,
-                             int w, int h, FrameStats& stats) {
+void Renderer::Parts::DrawUi(const engine::Scene& scene, const engine::Focus& focus,
+                             const engine::Canvas& canvas, double time, int w, int h,
+                             FrameStats& stats) {
   glViewport(0, 0, w, h);
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   ui.Clear();
   uiPass.Build(scene, canvas, time, ui, stats);
+  AddFocusRing(focus, canvas, whiteTexture.Name(), ui);
   fonts.Upload(stats);
   ui.Submit(w, h, stats);
 }
@@ -119,7 +123,8 @@ void Renderer::Draw(engine::Engine& engine, int widthPx, int heightPx) {
   parts_->ClearWithBars(box, camera, engine.GetCanvas().barColor, widthPx, heightPx);
   if (camera) parts_->DrawMeshes(*scene, *camera, box, stats_);
   if (scene)
-    parts_->DrawUi(*scene, canvas, engine.GetClock().frameClock, widthPx, heightPx, stats_);
+    parts_->DrawUi(*scene, engine.GetFocus(), canvas, engine.GetClock().frameClock, widthPx,
+                   heightPx, stats_);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   parts_->textures.EndFrame();

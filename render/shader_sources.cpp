@@ -62,12 +62,14 @@ layout(location = 0) in vec2 aPosition;  // framebuffer pixels, top-left origin
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;  // pixels from the centre of the widget's rect
-layout(location = 4) in vec3 aShape;  // half width, half height, corner radius, in pixels
+// Half width, half height, corner radius, and the band drawn inside the rim (0: all of it), in
+// pixels.
+layout(location = 4) in vec4 aShape;
 uniform vec2 uScreenSize;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
-out vec3 vShape;
+out vec4 vShape;
 void main() {
   vUv = aUv;
   vColor = aColor;
@@ -84,7 +86,7 @@ uniform sampler2D uTexture;
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
-in vec3 vShape;
+in vec4 vShape;
 out vec4 fragColor;
 float RoundedBoxDistance(vec2 p, vec2 halfSize, float radius) {
   vec2 q = abs(p) - halfSize + radius;
@@ -92,7 +94,9 @@ float RoundedBoxDistance(vec2 p, vec2 halfSize, float radius) {
 }
 void main() {
   vec4 colour = vColor * texture(uTexture, vUv);
-  colour.a *= clamp(0.5 - RoundedBoxDistance(vLocal, vShape.xy, vShape.z), 0.0, 1.0);
+  float rim = RoundedBoxDistance(vLocal, vShape.xy, vShape.z);
+  colour.a *= clamp(0.5 - rim, 0.0, 1.0);
+  if (vShape.w > 0.0) colour.a *= clamp(0.5 + rim + vShape.w, 0.0, 1.0);
   if (colour.a <= 0.0) discard;
   fragColor = colour;
 }

@@ -34,7 +34,7 @@ UiBatch::UiBatch(engine::Log& log) : program_(UI_VERTEX_SHADER, UI_FRAGMENT_SHAD
   Attribute<Vertex>(1, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, u));
   Attribute<Vertex>(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, r));
   Attribute<Vertex>(3, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, localX));
-  Attribute<Vertex>(4, 3, GL_FLOAT, GL_FALSE, offsetof(Vertex, halfWidth));
+  Attribute<Vertex>(4, 4, GL_FLOAT, GL_FALSE, offsetof(Vertex, halfWidth));
   glBindVertexArray(0);
 }
 
@@ -56,7 +56,7 @@ void UiBatch::Add(GLuint texture, const PixelRect& rect, const QuadUv& uv, engin
   uint8_t r = Channel(color.r), g = Channel(color.g), b = Channel(color.b), a = Channel(color.a);
   auto corner = [&](float x, float y, float u, float v) {
     vertices_.push_back({x, y, u, v, r, g, b, a, x - shape.centreX, y - shape.centreY,
-                         shape.halfWidth, shape.halfHeight, shape.radius});
+                         shape.halfWidth, shape.halfHeight, shape.radius, shape.band});
   };
   float x0 = rect.x, y0 = rect.y, x1 = rect.x + rect.w, y1 = rect.y + rect.h;
   corner(x0, y0, uv.u0, uv.vTop);

@@ -24,6 +24,8 @@ struct QuadShape {
   float centreX = 0, centreY = 0;
   float halfWidth = 1e6f, halfHeight = 1e6f;  // the default clips nothing
   float radius = 0;
+  // Above 0: only a band this many pixels wide inside the rim is drawn (a focus ring).
+  float band = 0;
 };
 
 class UiBatch {
@@ -44,7 +46,7 @@ class UiBatch {
     float x, y, u, v;
     uint8_t r, g, b, a;
     float localX, localY;
-    float halfWidth, halfHeight, radius;
+    float halfWidth, halfHeight, radius, band;
   };
   struct Run {
     GLuint texture;

@@ -23,7 +23,7 @@ void BannerRoom::Start() {
 }
 
 void BannerRoom::Update() {
-  const float strip = manager->bannerView ? manager->bannerView->StripHeight() : 0;
+  const float strip = adSlots->bannerView ? adSlots->bannerView->StripHeight() : 0;
   if (strip != room_) MakeRoom(strip);
 }
 
@@ -44,7 +44,7 @@ void BannerRoom::MakeRoom(float strip) {
 
 void BuildBannerRoom(engine::Scene& scene, main_screen::SceneMainManager& manager) {
   auto& room = scene.CreateObject("bannerRoom").AddComponent<BannerRoom>();
-  room.manager = &manager;
+  room.adSlots = &manager.adSlots;
   for (engine::Object* panel : {manager.panelIndex, manager.panelShow})
     room.bottomBars.push_back(panel->GetComponent<engine::Widget>());
   room.camera = scene.MainCamera();

@@ -10,14 +10,14 @@
 #include "engine/camera.h"
 #include "engine/component.h"
 #include "engine/widgets.h"
-#include "main_screen/scene_main_manager.h"
+#include "main_screen/ad_slots.h"
 
 namespace scenes {
 
 class BannerRoom : public engine::Component {
  public:
   // Set by the scene.
-  const main_screen::SceneMainManager* manager = nullptr;
+  const main_screen::AdSlots* adSlots = nullptr;  // the banner is theirs
   std::vector<engine::Widget*> bottomBars;
   engine::Camera* camera = nullptr;
   float pictureTop = 0;     // canvas y where the 3D picture's area begins

@@ -17,13 +17,23 @@ std::vector<KeyName> Digits() {
 }  // namespace
 
 const std::vector<KeyRow>& KeyTable() {
-  //                     welcome,  grid,  viewer,  alert,  reason field
+  //                     welcome,  grid,  viewer,  alert,  reason field, with the focus ring
   static const std::vector<KeyRow> table = {
+      {"Tab", {{Key::Tab, "tab", "Tab"}}, "", {"", "", "", "", "", "ring the next control"}},
+      // The page names Tab with Shift held "Shift+Tab" (input.js): KeyboardEvent.key is "Tab".
+      {"Shift+Tab",
+       {{Key::ShiftTab, "shift+tab", "Shift+Tab"}},
+       "",
+       {"", "", "", "", "", "ring the previous control"}},
       {"Enter",
        {{Key::Enter, "enter", "Enter"}},
        "",
-       {"go on", "open the typed skin number's page", "", "OK", ""}},
-      {"Space", {{Key::Space, "space", " "}}, "", {"go on", "", "", "OK", ""}},
+       {"go on", "open the typed skin number's page", "", "OK", "leave the box",
+        "press the ringed control"}},
+      {"Space",
+       {{Key::Space, "space", " "}},
+       "",
+       {"go on", "", "", "OK", "", "press the ringed control"}},
       {"Esc",
        {{Key::Escape, "escape", "Escape"}},
        "",
@@ -60,7 +70,7 @@ const std::vector<KeyRow>& KeyTable() {
       {"Ctrl+Q (desktop)",
        {{Key::Quit, "ctrl+q", ""}},
        "",
-       {"quit", "quit", "quit", "quit", "quit"}},
+       {"quit", "quit", "quit", "quit", "quit", "quit"}},
       {"mouse wheel", {}, "", {"", "page (away from you: back)", "zoom", "", ""}},
       {"drag", {}, "", {"", "", "turn and tilt", "", ""}},
       {"middle click (X11)", {}, "", {"", "", "", "", "paste the selected text"}},

@@ -15,13 +15,19 @@
 
 namespace scenes {
 
-// Where a key does something: a screen, a panel, or the text field that has the keys.
-enum KeyPlace { ON_WELCOME, ON_GRID, ON_VIEWER, ON_ALERT, IN_REASON_FIELD, KEY_PLACES };
+// Where a key does something: a screen, a panel, or the text field that has the keys; and on
+// whatever control the focus ring is on (engine/focus.h), on any screen or panel, where a key
+// does this before what it does on the screen itself.
+enum KeyPlace { ON_WELCOME, ON_GRID, ON_VIEWER, ON_ALERT, IN_REASON_FIELD, WITH_RING, KEY_PLACES };
 inline constexpr std::array<std::string_view, KEY_PLACES> KEY_PLACE_NAMES = {
-    "welcome", "grid", "viewer", "alert", "reason"};
+    "welcome", "grid", "viewer", "alert", "reason", "ring"};
 inline constexpr std::array<std::string_view, KEY_PLACES> KEY_PLACE_HEADINGS = {
-    "On the welcome screen", "On the grid", "In the viewer", "On an alert",
-    "In the report's reason box"};
+    "On the welcome screen",
+    "On the grid",
+    "In the viewer",
+    "On an alert",
+    "In the report's reason box",
+    "With the focus ring (Tab shows it)"};
 
 struct KeyName {
   engine::Key key;
@@ -40,8 +46,8 @@ const std::vector<KeyRow>& KeyTable();
 
 // What a shown ad does with the keys, which the in-app list and --help say beside the table.
 inline constexpr std::string_view KEYS_UNDER_AN_AD =
-    "While an ad shows, Esc closes it (or skips its video once Skip shows) and other keys do "
-    "nothing.";
+    "While an ad shows, Esc closes it (or skips its video once Skip shows), the focus ring "
+    "moves between its × and Skip, and other keys do nothing.";
 
 std::optional<engine::Key> KeyOfDriveName(std::string_view name);
 std::optional<engine::Key> KeyOfBrowserName(std::string_view name);

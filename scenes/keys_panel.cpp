@@ -11,7 +11,7 @@ namespace {
 
 constexpr engine::Rect CARD{24, 24, 672, 1232};
 constexpr float LEFT = 56, KEYS_WIDTH = 220, DOES_LEFT = LEFT + KEYS_WIDTH + 12;
-constexpr float LINE = 25, FONT = 19;
+constexpr float LINE = 22, FONT = 18, SECTION_GAP = 6;
 
 }  // namespace
 
@@ -35,9 +35,9 @@ void BuildKeysPanel(engine::Object& canvas, main_screen::SceneMainManager& m) {
               std::string(line.does), FONT, theme::SOFT_INK, engine::TextAlign::Left);
       y += LINE;
     }
-    y += 8;
+    y += SECTION_GAP;
   }
-  AddText(panel, "underAnAd", {LEFT, y + 4, 608, 2 * LINE}, std::string(KEYS_UNDER_AN_AD), FONT,
+  AddText(panel, "underAnAd", {LEFT, y + 4, 608, 3 * LINE}, std::string(KEYS_UNDER_AN_AD), FONT,
           theme::SOFT_INK, engine::TextAlign::Left);
   m.panelKeys = &panel;
 }

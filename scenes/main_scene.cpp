@@ -14,6 +14,7 @@ namespace scenes {
 void BuildMainScene(engine::Scene& scene) {
   skin_model::SkinImage emptySkin = LoadEmptySkin(scene.GetEngine());
   scene.GetEngine().GetCanvas().barColor = theme::BAR;
+  scene.GetEngine().GetFocus().ringLook = theme::FOCUS_RING;
   engine::Object& controller = scene.CreateObject("SceneMainManager");
   controller.AddComponent<engine::AudioSource>();
   auto& manager = controller.AddComponent<main_screen::SceneMainManager>();

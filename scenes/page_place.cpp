@@ -1,6 +1,7 @@
 // Where the grid is: the page indicator above the grid's bottom bar ("43 / 337"), and the entry
 // that appears while a skin number is typed (hidden until the first digit).
 #include "engine/canvas.h"
+#include "engine/focus.h"
 #include "main_screen/scene_main_manager.h"
 #include "scenes/main_panels.h"
 #include "scenes/theme.h"
@@ -23,6 +24,8 @@ void BuildPagePlace(engine::Object& canvas, main_screen::SceneMainManager& m) {
                {(engine::Canvas::WIDTH - ew) / 2, (engine::Canvas::HEIGHT - eh) / 2, ew, eh},
                theme::BAR, theme::RADIUS);
   m.jumpEntry = &entry.GetObject();
+  // While it shows, Enter opens the number's page instead of pressing the focused button.
+  entry.GetObject().AddComponent<engine::KeyEntry>();
   m.jumpEntryText = &AddText(entry.GetObject(), "text", {0, 10, ew, eh - hintH - 10}, "", 52,
                              theme::WHITE, engine::TextAlign::Center, true);
   m.jumpEntryHint = &AddText(entry.GetObject(), "hint", {0, eh - hintH - 14, ew, hintH}, "", 26,

@@ -71,6 +71,7 @@ void BuildProgress(engine::Object& canvas, welcome::SceneWelcomeManager& m) {
 
 void BuildWelcomeScene(engine::Scene& scene) {
   scene.GetEngine().GetCanvas().barColor = theme::BAR;
+  scene.GetEngine().GetFocus().ringLook = theme::FOCUS_RING;
   engine::Object& controller = scene.CreateObject("SceneWelcomeManager");
   auto& manager = controller.AddComponent<welcome::SceneWelcomeManager>();
 

@@ -76,6 +76,10 @@ void Character::HandlePointerDown() {
   GetEngine().GetLog().Note("Clicked is not registered");
 }
 
+void Character::PressedByKey() {
+  if (clickedHandler) clickedHandler(clickedSkinId);
+}
+
 bool Character::IsPointerOverUi() const {
   engine::Engine& e = GetEngine();
   return e.GetEvents().IsUiAt(e.GetInput().PointerPosition());

@@ -1,6 +1,7 @@
 // One displayed player figure: loads a skin onto its body, by resource name or as an image, and
 // turns a press on its pick volume into a call of the registered handler with its skin id.
-// Presses with UI in front of the figure are ignored.
+// Presses with UI in front of the figure are ignored. It takes the keyboard's focus while it
+// shows a skin a press would open; a key's press on it runs the handler as a tap does.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "engine/component.h"
+#include "engine/focus.h"
 #include "skin_model/body.h"
 
 namespace engine {
@@ -18,7 +20,7 @@ namespace skin_model {
 
 using SkinClickedHandler = std::function<void(int)>;
 
-class Character : public engine::Component {
+class Character : public engine::Component, public engine::FocusFigure {
  public:
   Body* body = nullptr;
   engine::Text* label = nullptr;  // set by the scene: the figure's name under its feet
@@ -45,6 +47,8 @@ class Character : public engine::Component {
 
   void Update() override;
   void OnPointerDown() override { HandlePointerDown(); }
+  bool TakesFocus() const override { return hasSkin_ && clickedHandler != nullptr; }
+  void PressedByKey() override;
 
  private:
   bool IsPointerOverUi() const;

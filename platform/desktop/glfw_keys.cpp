@@ -33,6 +33,7 @@ constexpr KeyPair KEYS[] = {{GLFW_KEY_ESCAPE, engine::Key::Escape},
 std::optional<engine::Key> KeyOfGlfw(int glfwKey, int mods) {
   const bool ctrl = mods & GLFW_MOD_CONTROL, shift = mods & GLFW_MOD_SHIFT;
   if (ctrl && glfwKey == GLFW_KEY_Q) return engine::Key::Quit;
+  if (glfwKey == GLFW_KEY_TAB) return shift ? engine::Key::ShiftTab : engine::Key::Tab;
   if ((ctrl && glfwKey == GLFW_KEY_V) || (shift && glfwKey == GLFW_KEY_INSERT))
     return engine::Key::Paste;
   for (int base : {GLFW_KEY_0, GLFW_KEY_KP_0})

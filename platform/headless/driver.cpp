@@ -64,6 +64,7 @@ const std::vector<Driver::CommandDef>& Driver::Commands() {
       {"ad", "SLOT STATE", "a slot and a state", 2, 2, &Driver::Ad},
       {"stats", "", "", 0, 0, &Driver::Stats},
       {"keys", "", "", 0, 0, &Driver::Keys},
+      {"focus", "", "", 0, 0, &Driver::Focused},
       {"screenshot", "PATH", "a file path", 1, REST, &Driver::Screenshot},
       {"quit", "", "", 0, 0, &Driver::Quit},
   };

@@ -61,6 +61,7 @@ class Driver {
   nlohmann::json Up(const CommandLine& cmd);
   nlohmann::json Key(const CommandLine& cmd);
   nlohmann::json Keys(const CommandLine& cmd);
+  nlohmann::json Focused(const CommandLine& cmd);
   nlohmann::json Wheel(const CommandLine& cmd);
   nlohmann::json Drag(const CommandLine& cmd);
   nlohmann::json Hover(const CommandLine& cmd);

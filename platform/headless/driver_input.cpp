@@ -119,6 +119,12 @@ json Driver::Key(const CommandLine& cmd) {
 // Every key the program answers and what it does where, from the one key table.
 json Driver::Keys(const CommandLine&) { return {{"ok", true}, {"keys", app::KeyTableJson()}}; }
 
+// The item that has the keyboard's focus, by its drive name, whether the ring shows or not.
+json Driver::Focused(const CommandLine&) {
+  const engine::Object* focused = GetEngine().GetFocus().Focused();
+  return {{"ok", true}, {"focus", focused ? json(DriveName(*focused)) : json(nullptr)}};
+}
+
 json Driver::Wheel(const CommandLine& cmd) {
   float steps = 0;
   if (!ParseFloat(cmd.args[0], steps))

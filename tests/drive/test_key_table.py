@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import drive  # noqa: E402
 
-PLACES = ("welcome", "grid", "viewer", "alert")
+PLACES = ("welcome", "grid", "viewer", "alert", "ring")
 README = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
 
 # What is looked at to see that a key changed nothing, per place.
@@ -50,6 +50,9 @@ class KeyTable(drive.DriveTestCase):
             return
         d.open_main()
         d.ok("wait 1")
+        if place == "ring":
+            self.key("tab")
+            self.assertIsNotNone(d.ok("focus")["focus"])
         if place in ("viewer", "alert"):
             d.ok("press characters[0]")
         if place == "alert":
@@ -151,6 +154,25 @@ class KeyTable(drive.DriveTestCase):
         self.assertFalse(self.visible("panelAlert"))
         self.assertTrue(self.visible("panelFavorite"), "the alert's follow-up came")
 
+    def ring_on(self, name):
+        """Tab until the focus ring is on `name`, as a player looking for it does."""
+        for _ in range(40):
+            if self.drive.ok("focus")["focus"] == name:
+                return
+            self.key("tab")
+        self.fail(f"Tab never reached {name}")
+
+    def move_ring(self, k, order):
+        """`order`: the ringed control before the key and after it."""
+        self.assertEqual(self.drive.ok("focus")["focus"], order[0])
+        self.key(k)
+        self.assertEqual(self.drive.ok("focus")["focus"], order[1])
+
+    def press_ringed(self, k):
+        self.ring_on("ButtonNextPressed")
+        self.page(k, "# 1", "# 7")
+        self.assertEqual(self.drive.ok("focus")["focus"], "ButtonNextPressed")
+
     def check(self, place, does):
         return {
             ("welcome", "go on"): self.go_on,
@@ -176,6 +198,12 @@ class KeyTable(drive.DriveTestCase):
             ("viewer", "take back tilt and zoom"): self.take_back_view,
             ("viewer", "back to the grid"): self.back_to_grid,
             ("alert", "OK"): self.ok_alert,
+            ("ring", "quit"): self.quit,
+            ("ring", "ring the next control"): lambda k: self.move_ring(
+                k, ["ButtonShowFavoritePressed", "ButtonMorePressed"]),
+            ("ring", "ring the previous control"): lambda k: self.move_ring(
+                k, ["ButtonShowFavoritePressed", "ButtonNextPressed"]),
+            ("ring", "press the ringed control"): self.press_ringed,
             ("alert", "the exit prompt, in front"): self.exit_prompt_in_front,
         }.get((place, does))
 
@@ -188,6 +216,8 @@ class KeyTable(drive.DriveTestCase):
                     does = row["does"].get(place)
                     with self.subTest(key=name, place=place, does=does):
                         self.arrive(place)
+                        if does is None and place == "ring":
+                            continue  # the key does what it does on the screen under the ring
                         if does is None:
                             before = self.watched(place)
                             self.key(name)

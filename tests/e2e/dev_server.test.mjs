@@ -2,20 +2,19 @@
 // 4xx answer (never a connection closed without one), only a JSON object is taken as a report, no
 // link leads out of the site folder and no folder is listed. No browser is needed.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
+import { after, test } from 'node:test';
+import { ServerAndPhone } from './phone.mjs';
 
-const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const REPORT_PATH = '/api/apps/pebble_wick/v1/skin_reports';
 
-let temp, server, port;
+let temp;
 
-before(async () => {
+// A site of a few files beside a file outside it, with links that lead out and in.
+function MakeSite() {
   temp = mkdtempSync(path.join(os.tmpdir(), 'pw-serve-'));
   const site = path.join(temp, 'site');
   mkdirSync(path.join(site, 'pack'), { recursive: true });
@@ -27,28 +26,20 @@ before(async () => {
   symlinkSync(path.join(temp, 'secret.txt'), path.join(site, 'out.txt'));
   symlinkSync(temp, path.join(site, 'up'));
   symlinkSync(path.join(site, 'pack', 'a.png'), path.join(site, 'in.png'));
-  server = spawn('python3', [path.join(REPO, 'platform/web/serve.py'), '--root', site,
-    '--port', '0', '--quiet'], { stdio: ['ignore', 'pipe', 'inherit'] });
-  port = await new Promise((resolve, reject) => {
-    let seen = '';
-    server.on('exit', (code) => reject(new Error(`serve.py ended (${code}) before it listened`)));
-    server.stdout.on('data', (chunk) => {
-      seen += chunk;
-      const listening = /on http:\/\/127\.0\.0\.1:(\d+)\//.exec(seen);
-      if (listening) resolve(Number(listening[1]));
-    });
-  });
-});
+  return site;
+}
+
+const session = ServerAndPhone({ site: MakeSite, phone: false });
 
 after(() => {
-  server?.kill();
-  rmSync(temp, { recursive: true, force: true });
+  if (temp) rmSync(temp, { recursive: true, force: true });
 });
 
 // One request; a connection dropped without an answer rejects.
 function Ask(method, target, body) {
   return new Promise((resolve, reject) => {
-    const request = http.request({ host: '127.0.0.1', port, method, path: target,
+    const { hostname, port } = new URL(session.server.origin);
+    const request = http.request({ host: hostname, port, method, path: target,
       headers: body === undefined ? {} : { 'Content-Type': 'application/json',
         'Content-Length': Buffer.byteLength(body) } }, (answer) => {
       answer.resume();
@@ -83,5 +74,5 @@ test('reports: only a JSON object is one', async () => {
   for (const [body, status] of cases) {
     assert.equal(await Ask('POST', REPORT_PATH, body), status, body.slice(0, 40));
   }
-  assert.equal(server.exitCode, null, 'the server still runs');
+  assert.ok(session.server.running(), 'the server still runs');
 });

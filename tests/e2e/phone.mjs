@@ -42,7 +42,7 @@ function FindChromium() {
 
 // Our server (platform/web/serve.py) for the site folder `root` on a port of its own; stop()
 // ends it; reports() lists the skin reports it took (none when `options` has serve.py forward
-// them to a report service).
+// them to a report service); running() says whether it still runs.
 export function StartServer(root = SITE, options = []) {
   const server = spawn('python3', [path.join(REPO, 'platform/web/serve.py'), '--root', root,
     '--port', '0', '--quiet', ...options], { stdio: ['ignore', 'pipe', 'pipe'] });
@@ -68,6 +68,7 @@ export function StartServer(root = SITE, options = []) {
       resolve({
         origin: listening[1],
         reports: () => reports.slice(),
+        running: () => server.exitCode === null && server.signalCode === null,
         stop: () => new Promise((done) => { server.once('exit', done); server.kill(); }),
       });
     });
@@ -105,14 +106,16 @@ export async function WithPhone(run) {
 }
 
 // The test file's server and phone: made before its first test and ended after its last. The
-// server serves `site`, with serve.py's further options from `await serve()` (where the file
+// server serves `site` (or the folder `await site()` makes), with serve.py's further options from
+// `await serve()` (where the file
 // starts what the server needs first: a file's before hooks run at once, not one after the
 // other); the phone is left out when `phone` is false; `start(session)` runs once both are up. A
 // test that ends one early sets its field to null.
 export function ServerAndPhone({ site = SITE, serve = () => [], phone = true, start } = {}) {
   const session = { server: null, phone: null };
   before(async () => {
-    session.server = await StartServer(site, await serve());
+    const root = typeof site === 'function' ? await site() : site;
+    session.server = await StartServer(root, await serve());
     if (phone) session.phone = await OpenPhone();
     if (start) await start(session);
   });

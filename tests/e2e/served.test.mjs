@@ -12,8 +12,8 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
-import { after, before, test } from 'node:test';
-import { CatalogKept, SITE, StartIntoGrid, StartServer, Stats, WithPhone } from './phone.mjs';
+import { after, test } from 'node:test';
+import { CatalogKept, ServerAndPhone, SITE, StartIntoGrid, Stats, WithPhone } from './phone.mjs';
 
 const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const PAGE_POLICY = /http-equiv="Content-Security-Policy" content="([^"]*)"/
@@ -84,13 +84,16 @@ http {
 
 const servers = {};
 
-before(async () => {
-  servers['serve.py'] = await StartServer();
-  servers.nginx = await StartNginx();
+ServerAndPhone({
+  phone: false,
+  start: async ({ server }) => {
+    servers['serve.py'] = server;
+    servers.nginx = await StartNginx();
+  },
 });
 
 after(async () => {
-  for (const server of Object.values(servers)) await server?.stop();
+  await servers.nginx?.stop();
 });
 
 // node's fetch asks for compressed answers and decodes them itself: the raw answer is read with

@@ -47,7 +47,7 @@ TEST_F(ExitFlow, ALoadedInterstitialShowsAndTheExitPanelOpensWhenItCloses) {
   Press("HouseAdCard.Close", FRAME);
   EXPECT_TRUE(Shown("panelExit"));
   EXPECT_TRUE(te.audio.played.empty()) << "the back key plays no click";
-  EXPECT_EQ(m->lastAdTime, -9999);
+  EXPECT_EQ(m->adSlots.lastAdTime, -9999);
 }
 
 TEST_F(ExitFlow, TheInterstitialWinsOverAReadyVideo) {
@@ -68,7 +68,7 @@ TEST_P(ExitVideo, WithoutAnInterstitialAReadyVideoPlaysAndAnyOutcomeOpensThePane
   ASSERT_TRUE(video->EndShown(GetParam()));
   te.Frames(1, FRAME);
   EXPECT_TRUE(Shown("panelExit"));
-  EXPECT_EQ(m->lastAdTime, -9999);
+  EXPECT_EQ(m->adSlots.lastAdTime, -9999);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, ExitVideo,
@@ -92,7 +92,7 @@ TEST_F(ExitFlow, ExitAdsAndSaveAdsDoNotHoldEachOtherBack) {
   m->ButtonSavePressed();  // a save ad now sets the clock
   ASSERT_TRUE(Shown("houseInterstitial"));
   Press("HouseAdCard.Close", FRAME);
-  const float saveAdTime = m->lastAdTime;
+  const float saveAdTime = m->adSlots.lastAdTime;
   ASSERT_GT(saveAdTime, 0);
   m->ButtonClosePanelSavePressed();
   te.Frames(1, FRAME);
@@ -100,7 +100,7 @@ TEST_F(ExitFlow, ExitAdsAndSaveAdsDoNotHoldEachOtherBack) {
   Back();
   EXPECT_TRUE(Shown("houseInterstitial")) << "a recent save ad does not hold the exit ad back";
   Press("HouseAdCard.Close", FRAME);
-  EXPECT_EQ(m->lastAdTime, saveAdTime) << "and the exit ad leaves the clock alone";
+  EXPECT_EQ(m->adSlots.lastAdTime, saveAdTime) << "and the exit ad leaves the clock alone";
 }
 
 }  // namespace

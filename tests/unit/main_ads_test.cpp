@@ -34,11 +34,11 @@ TEST_F(MainAds, StartUpMakesTheThreeSlotsAsksEachForAnAdAndResetsTheAdClock) {
        {ids.BANNER_ID, ids.SAVE_INTERSTITIAL_ID, ids.EXIT_INTERSTITIAL_ID})
     EXPECT_EQ(mobile->FinishLoad(unit, true), 1) << unit << " was asked for its first ad";
   EXPECT_EQ(mobile->Count(ids.WELCOME_INTERSTITIAL_ID), 0);
-  EXPECT_EQ(m->lastAdTime, -9999);
+  EXPECT_EQ(m->adSlots.lastAdTime, -9999);
   te.Frames(1, FRAME);
-  EXPECT_TRUE(m->saveInterstitial->IsLoaded());
-  EXPECT_TRUE(m->exitInterstitial->IsLoaded());
-  EXPECT_EQ(m->bannerView->StripHeight(), ads::BANNER_STRIP_HEIGHT);
+  EXPECT_TRUE(m->adSlots.saveInterstitial->IsLoaded());
+  EXPECT_TRUE(m->adSlots.exitInterstitial->IsLoaded());
+  EXPECT_EQ(m->adSlots.bannerView->StripHeight(), ads::BANNER_STRIP_HEIGHT);
 }
 
 struct SlotCase {
@@ -55,7 +55,7 @@ TEST_P(ClosedSlot, AsksForTheNextAdAndOpensItsPanelInOneCall) {
   panel.SetActive(false);
   (save ? m->panelSave : m->panelExit) = &panel;
   const std::string& unit = save ? ids.SAVE_INTERSTITIAL_ID : ids.EXIT_INTERSTITIAL_ID;
-  engine::InterstitialAd& slot = save ? *m->saveInterstitial : *m->exitInterstitial;
+  engine::InterstitialAd& slot = save ? *m->adSlots.saveInterstitial : *m->adSlots.exitInterstitial;
   ASSERT_EQ(mobile->FinishLoad(unit, true), 1);
   te.Frames(1, FRAME);
   ASSERT_TRUE(slot.IsLoaded());
@@ -65,7 +65,7 @@ TEST_P(ClosedSlot, AsksForTheNextAdAndOpensItsPanelInOneCall) {
   EXPECT_FALSE(Shown("houseInterstitial"));
   EXPECT_TRUE(panel.ActiveSelf());
   EXPECT_EQ(mobile->FinishLoad(unit, true), 1) << "the same slot was asked for its next ad";
-  EXPECT_EQ(m->lastAdTime, -9999) << "the close handlers leave the ad clock alone";
+  EXPECT_EQ(m->adSlots.lastAdTime, -9999) << "the close handlers leave the ad clock alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Main, ClosedSlot,
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Main, ClosedSlot,
 TEST_F(MainAds, AFailedLoadIsNotAskedForAgain) {
   ASSERT_EQ(mobile->FinishLoad(ids.SAVE_INTERSTITIAL_ID, false), 1);
   te.Frames(600, FRAME);
-  EXPECT_FALSE(m->saveInterstitial->IsLoaded());
+  EXPECT_FALSE(m->adSlots.saveInterstitial->IsLoaded());
   EXPECT_EQ(mobile->FinishLoad(ids.SAVE_INTERSTITIAL_ID, true), 0) << "no load is waiting";
 }
 

@@ -45,7 +45,7 @@ TEST_F(MainScreen, StartsOnPageZeroWithNumberedFigures) {
     EXPECT_EQ(m->characters[i]->skinName, "Skins/" + std::to_string(i));
     EXPECT_EQ(Label(i), "# " + std::to_string(i + 1));
   }
-  EXPECT_EQ(m->gameFolderPath, "games/com.mojang/minecraftpe");
+  EXPECT_EQ(m->saver.gameFolderPath, "games/com.mojang/minecraftpe");
 }
 
 TEST_F(MainScreen, StartUpPointsTheSavePanelAtTheAndroidOne) {

@@ -134,7 +134,7 @@ struct Saving : MainSceneFixture {
     Open();
     auto ad = std::make_unique<TestInterstitial>();
     interstitial = ad.get();
-    m->saveInterstitial = std::move(ad);
+    m->adSlots.saveInterstitial = std::move(ad);
     m->ShowSkin(0);
     TakeSounds();
   }
@@ -193,15 +193,15 @@ TEST_F(Saving, TheSaveButtonShowsAnAdOnlyWhenOneIsThereAndMoreThan120SecondsHave
       interstitial->shows = 0;
       video.ready = c.ready;
       video.shown.clear();
-      m->lastAdTime = c.sinceLastAd < 0 ? -9999 : now - c.sinceLastAd;
-      const double before = m->lastAdTime;
+      m->adSlots.lastAdTime = c.sinceLastAd < 0 ? -9999 : now - c.sinceLastAd;
+      const double before = m->adSlots.lastAdTime;
 
       m->ButtonSavePressed();
       EXPECT_EQ(TakeSounds(), std::vector<OneShot>{CLICK}) << "the click comes first, always";
       EXPECT_EQ(interstitial->shows, c.outcome == Outcome::Interstitial ? 1 : 0);
       EXPECT_EQ(video.shown.size(), c.outcome == Outcome::Video ? 1u : 0u);
       EXPECT_EQ(m->panelSave->ActiveSelf(), c.outcome == Outcome::Panel);
-      EXPECT_EQ(m->lastAdTime, c.outcome == Outcome::Panel ? before : now);
+      EXPECT_EQ(m->adSlots.lastAdTime, c.outcome == Outcome::Panel ? before : now);
     }
   }
 }
@@ -211,7 +211,7 @@ TEST_F(Saving, TheSavePanelOpensWhenTheVideoEndsWhateverItsOutcomeAndWhenTheInte
   for (engine::ShowResult result :
        {engine::ShowResult::Finished, engine::ShowResult::Skipped, engine::ShowResult::Failed}) {
     m->panelSave->SetActive(false);
-    m->lastAdTime = -9999;
+    m->adSlots.lastAdTime = -9999;
     video.shown.clear();
     m->ButtonSavePressed();
     ASSERT_EQ(video.shown.size(), 1u);
@@ -222,12 +222,12 @@ TEST_F(Saving, TheSavePanelOpensWhenTheVideoEndsWhateverItsOutcomeAndWhenTheInte
     EXPECT_TRUE(Shown("panelSaveAndroid")) << static_cast<int>(result);
   }
   m->panelSave->SetActive(false);
-  m->lastAdTime = -9999;
+  m->adSlots.lastAdTime = -9999;
   interstitial->loaded = true;
   m->ButtonSavePressed();
   EXPECT_EQ(interstitial->shows, 1);
   EXPECT_FALSE(Shown("panelSaveAndroid"));
-  m->OnSaveInterstitialClosed();
+  m->adSlots.OnSaveInterstitialClosed();
   EXPECT_TRUE(Shown("panelSaveAndroid"));
   EXPECT_EQ(m->panelSave, m->panelSaveAndroid) << "start-up points panelSave at the Android panel";
 }

@@ -1,10 +1,13 @@
 // The page's input for the app: mouse and touch as pointers with their ids (mouse 0, each touch
 // its own) in CSS pixels from the canvas corner, keys, the browser's back gesture as Escape, and
-// size changes. Every handler that carries the browser's user activation lets audio start. A tap
+// size changes; Tab and Shift+Tab go to the app's focus. Every handler that carries the browser's user activation lets audio start. A tap
 // on the app's text box focuses the page's own text field (text_field.js), whose keys are its own.
 'use strict';
 
 window.pebblewickInput = {
+  // The key table's browser name of a key: KeyboardEvent.key, but "Shift+Tab" for Tab with Shift.
+  keyName: (e) => (e.key === 'Tab' && e.shiftKey ? 'Shift+Tab' : e.key),
+
   attach(Module, program) {
     const canvas = document.getElementById('canvas');
     const DOWN = 0, MOVE = 1, UP = 2, CANCEL = 3, LEAVE = 4;
@@ -55,11 +58,13 @@ window.pebblewickInput = {
     });
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
+    // Tab is the app's: it moves the app's focus ring, not the browser's focus, so the app's
+    // key table names Tab with Shift held as a key of its own.
     window.addEventListener('keydown', (e) => {
       if (textField.owns(e.target)) return gesture();
       const modified = e.ctrlKey || e.metaKey || e.altKey ? 1 : 0;
       const taken = Module.ccall('pw_key', 'number', ['number', 'string', 'number', 'number'], [
-        program, e.key, modified, e.repeat ? 1 : 0,
+        program, window.pebblewickInput.keyName(e), modified, e.repeat ? 1 : 0,
       ]);
       if (taken) e.preventDefault();
       gesture();

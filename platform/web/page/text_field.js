@@ -34,13 +34,15 @@ window.pebblewickTextField = {
     field.addEventListener('input', sendEdit);
     document.addEventListener('selectionchange', sendEdit);
 
-    // Enter (the keyboard's done key) and Escape leave the box, as on the desktop; keys that
-    // finish an input method's composition stay the input method's.
+    // Enter (the keyboard's done key) and Escape leave the box, as on the desktop, and Tab and
+    // Shift+Tab move the app's focus on from it; keys that finish an input method's composition
+    // stay the input method's.
     field.addEventListener('keydown', (e) => {
       if (e.isComposing || e.keyCode === 229) return;
-      if (e.key !== 'Enter' && e.key !== 'Escape') return;
+      if (e.key !== 'Enter' && e.key !== 'Escape' && e.key !== 'Tab') return;
       e.preventDefault();
-      Module.ccall('pw_key', 'number', ['number', 'string', 'number', 'number'], [program, e.key, 0, 0]);
+      const name = window.pebblewickInput.keyName(e);
+      Module.ccall('pw_key', 'number', ['number', 'string', 'number', 'number'], [program, name, 0, 0]);
     });
     // The keyboard closed or a tap elsewhere took the focus. A page that merely lost the
     // window's focus (another tab, another app) keeps its field focused for its return.
