@@ -2,7 +2,10 @@
 
 #include "engine/engine.h"
 #include "engine/expect.h"
+#include "favorites/favorite_manager.h"
 #include "panels/fader.h"
+#include "panels/panel_alert.h"
+#include "panels/panel_waiting.h"
 
 namespace main_screen {
 
@@ -17,9 +20,11 @@ void SceneMainManager::Awake() {
   sound.Attach(*GetEngine().GetServices().prefs, *audioSource);
   ratePrompt.Attach(*GetEngine().GetServices().prefs);
   saver.Attach(GetEngine());
+  reportSender.Attach(GetEngine());
   skin_model::Body* showBody =
       characterShow->GetObject().GetComponentInChildren<skin_model::Body>();
   showBodyTransform = &showBody->GetTransform();
+  packExport.Attach(GetEngine(), saver, ownSkin, *showBody, PackScreen());
   viewer.Attach(GetEngine(), *characterShow);
   numberEntry.Attach(jumpEntry, jumpEntryText, jumpEntryHint, skinCount,
                      [this](int id) { OpenSkinPage(id); });
@@ -58,6 +63,25 @@ void SceneMainManager::Update() {
   // A tilted figure turned about its own axis rests on another corner.
   if (viewer.Tilt() != 0) viewer.StandOnPedestal();
   BackKeyStep();
+}
+
+PackExport::Screen SceneMainManager::PackScreen() {
+  return {
+      .favoriteIds = [this] { return favoriteManager->FavoritedSkinIds(); },
+      .startRoutine = [this](engine::Routine routine) { StartRoutine(std::move(routine)); },
+      .tell =
+          [this](bool success, const std::string& line1, const std::string& line2) {
+            panelAlert->Show(success, line1, line2);
+            if (success) PlaySuccessSound();
+          },
+      .showWaiting =
+          [this](const std::string& text) {
+            if (text.empty())
+              panelWaiting->Hide();
+            else
+              panelWaiting->Show(text);
+          },
+  };
 }
 
 void SceneMainManager::ButtonSoundClicked() {

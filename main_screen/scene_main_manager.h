@@ -18,7 +18,9 @@
 #include "engine/widgets.h"
 #include "main_screen/ad_slots.h"
 #include "main_screen/own_skin.h"
+#include "main_screen/pack_export.h"
 #include "main_screen/rate_prompt.h"
+#include "main_screen/report_sender.h"
 #include "main_screen/skin_number_entry.h"
 #include "main_screen/skin_saver.h"
 #include "main_screen/sound_setting.h"
@@ -163,19 +165,7 @@ class SceneMainManager : public engine::Component {
   void ButtonExportPackPressed();
   void ButtonSharePackPressed();
   void ButtonPackPressed();
-  void ExportFavoritesPack(bool share);
-  // Favorites whose images are on their way (a front end that fetches the catalog over the
-  // network): the pack waits for them, and fails as a failed save does if one cannot come.
-  std::vector<std::string> FavoritesOnTheirWay();
-  engine::Routine ExportFavoritesPackOnArrival(bool share, std::vector<std::string> coming);
-  bool packAwaitsSkins = false;
-  // A catalog skin, or the own skin, as a pack holds it (64×64); none without an image.
-  std::optional<packs::PackSkin> PackSkinOf(int id);
-  void ExportPack(const std::string& title, const std::string& prefsKey,
-                  std::vector<packs::PackSkin> skins, bool share);
-  bool InstallPack(const std::string& title, const std::vector<engine::ZipEntry>& files);
-  void OnPackSaved(const engine::SavedArchive& saved, const std::string& title, bool installed,
-                   bool share);
+  PackExport packExport;
 
   // A player's own skin file (open_own_skin.cpp), shown with currentSkinId OWN_SKIN_ID.
   static constexpr int OWN_SKIN_ID = OwnSkin::ID;
@@ -237,14 +227,17 @@ class SceneMainManager : public engine::Component {
   void ButtonReportSkinPressed();
   void ButtonClosePanelReportSkinPressed();
   void ButtonSubmitReportSkinPressed();
-  // The report routine, not yet started; it reads the skin and the reason in its first step.
-  engine::Routine SendSkinReport();
+  // The report's answer: the alert, the waiting line gone and the reason cleared.
+  void OnReportAnswered(bool taken);
+  ReportSender reportSender;
 
   static std::string SkinResourceName(int id) { return skin_catalog::ResourceName(id); }
   static std::string SkinNumberText(int id) { return skin_catalog::NumberText(id); }
 
  private:
   void ShowSoundSetting();
+  // What the packs ask of the screen: the favorites, routines, alerts and the waiting line.
+  PackExport::Screen PackScreen();
 };
 
 }  // namespace main_screen
