@@ -20,6 +20,7 @@
 #include "main_screen/own_skin.h"
 #include "main_screen/pack_export.h"
 #include "main_screen/rate_prompt.h"
+#include "main_screen/report_sender.h"
 #include "main_screen/skin_number_entry.h"
 #include "main_screen/skin_saver.h"
 #include "main_screen/sound_setting.h"
@@ -226,8 +227,9 @@ class SceneMainManager : public engine::Component {
   void ButtonReportSkinPressed();
   void ButtonClosePanelReportSkinPressed();
   void ButtonSubmitReportSkinPressed();
-  // The report routine, not yet started; it reads the skin and the reason in its first step.
-  engine::Routine SendSkinReport();
+  // The report's answer: the alert, the waiting line gone and the reason cleared.
+  void OnReportAnswered(bool taken);
+  ReportSender reportSender;
 
   static std::string SkinResourceName(int id) { return skin_catalog::ResourceName(id); }
   static std::string SkinNumberText(int id) { return skin_catalog::NumberText(id); }
