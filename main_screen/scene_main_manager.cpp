@@ -20,6 +20,7 @@ void SceneMainManager::Awake() {
   sound.Attach(*GetEngine().GetServices().prefs, *audioSource);
   ratePrompt.Attach(*GetEngine().GetServices().prefs);
   saver.Attach(GetEngine());
+  reportSender.Attach(GetEngine());
   skin_model::Body* showBody =
       characterShow->GetObject().GetComponentInChildren<skin_model::Body>();
   showBodyTransform = &showBody->GetTransform();

@@ -1,7 +1,11 @@
 // Controller of the main screen: the catalog grid and its paging, the single-skin viewer, the
-// sound setting, favorites, the ad slots, the menus, saving and sharing, skin reports, and the
-// start-up of the screen. Flows live in files named for them (paging_viewer.cpp, sound.cpp,
-// favorites.cpp, ads.cpp, menus.cpp, saving.cpp, report.cpp).
+// sound setting, favorites, the ad slots, the menus, saving and sharing, skin packs, skin
+// reports, and the start-up of the screen. It holds what the scene binds (the panels, the
+// handlers its buttons call); each concern keeps its own state and rules in a class the
+// controller owns (AdSlots, SkinNumberEntry, ViewerView, SoundSetting, RatePrompt, OwnSkin,
+// SkinSaver, PackExport, ReportSender), and the handlers of a flow live in a file named for it
+// (paging_viewer.cpp, keys.cpp, favorites.cpp, menus.cpp, saving.cpp, packs.cpp, report.cpp,
+// open_own_skin.cpp).
 #pragma once
 
 #include <memory>
@@ -20,6 +24,7 @@
 #include "main_screen/own_skin.h"
 #include "main_screen/pack_export.h"
 #include "main_screen/rate_prompt.h"
+#include "main_screen/report_sender.h"
 #include "main_screen/skin_number_entry.h"
 #include "main_screen/skin_saver.h"
 #include "main_screen/sound_setting.h"
@@ -226,8 +231,9 @@ class SceneMainManager : public engine::Component {
   void ButtonReportSkinPressed();
   void ButtonClosePanelReportSkinPressed();
   void ButtonSubmitReportSkinPressed();
-  // The report routine, not yet started; it reads the skin and the reason in its first step.
-  engine::Routine SendSkinReport();
+  // The report's answer: the alert, the waiting line gone and the reason cleared.
+  void OnReportAnswered(bool taken);
+  ReportSender reportSender;
 
   static std::string SkinResourceName(int id) { return skin_catalog::ResourceName(id); }
   static std::string SkinNumberText(int id) { return skin_catalog::NumberText(id); }
