@@ -1,7 +1,11 @@
 // Controller of the main screen: the catalog grid and its paging, the single-skin viewer, the
-// sound setting, favorites, the ad slots, the menus, saving and sharing, skin reports, and the
-// start-up of the screen. Flows live in files named for them (paging_viewer.cpp, sound.cpp,
-// favorites.cpp, ads.cpp, menus.cpp, saving.cpp, report.cpp).
+// sound setting, favorites, the ad slots, the menus, saving and sharing, skin packs, skin
+// reports, and the start-up of the screen. It holds what the scene binds (the panels, the
+// handlers its buttons call); each concern keeps its own state and rules in a class the
+// controller owns (AdSlots, SkinNumberEntry, ViewerView, SoundSetting, RatePrompt, OwnSkin,
+// SkinSaver, PackExport, ReportSender), and the handlers of a flow live in a file named for it
+// (paging_viewer.cpp, keys.cpp, favorites.cpp, menus.cpp, saving.cpp, packs.cpp, report.cpp,
+// open_own_skin.cpp).
 #pragma once
 
 #include <memory>

@@ -16,9 +16,12 @@ void BuildTitleBar(engine::Object& canvas, main_screen::SceneMainManager& m) {
           theme::WHITE, engine::TextAlign::Left, true)
       .fitToRect = true;
   ButtonStyle quiet{theme::BUTTON_QUIET, theme::BUTTON, 36, "label", true};
-  AddButton(bar.GetObject(), PW_HANDLER(m, ButtonShowFavoritePressed), {322, 24, 62, 64}, "★",
-            quiet);
-  AddButton(bar.GetObject(), PW_HANDLER(m, ButtonMorePressed), {414, 24, 62, 64}, "☰", quiet);
+  SpokenAs(AddButton(bar.GetObject(), PW_HANDLER(m, ButtonShowFavoritePressed), {322, 24, 62, 64},
+                     "★", quiet),
+           "Favorites");
+  SpokenAs(
+      AddButton(bar.GetObject(), PW_HANDLER(m, ButtonMorePressed), {414, 24, 62, 64}, "☰", quiet),
+      "Menu");
   ButtonStyle sound{theme::BUTTON_QUIET, theme::WHITE, 26, "currentSoundText", true};
   engine::Object& button = AddButton(bar.GetObject(), PW_HANDLER(m, ButtonSoundClicked),
                                      {508, 24, 188, 64}, "♪ Sound", sound);

@@ -95,6 +95,8 @@ void BuildWelcomeScene(engine::Scene& scene) {
   tap.fitToRect = true;
   manager.tapToContinueText = &tap.GetObject();
   SayPointer(*manager.tapToContinueText, "Click to continue", "Tap to continue");
+  // Any tap continues, so a screen reader offers the words as the button that does.
+  manager.tapToContinueText->GetComponent<engine::Widget>()->tapStandIn = true;
   manager.tapToContinueText->SetActive(false);
   manager.fader = &BuildScreenFader(scene, 0);
 }

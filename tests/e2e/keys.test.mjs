@@ -1,7 +1,8 @@
 // The key table in a phone browser with a keyboard: every key of the app's own table
 // (window.pebblewick.keys()) that the page takes by its browser name does what the table says on
 // the welcome screen, the grid, the viewer or an alert, as the desktop's do (the drive test
-// covers each key in every place); no console error on the way.
+// covers each key in every place), and on the control the focus ring is on; no console error on
+// the way.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { POINTS, ServerAndPhone, Settled, Stats, Tap } from './phone.mjs';
@@ -46,6 +47,20 @@ test('every key of the table does on the web what the table says', async () => {
     await Key(page, key);
     assert.equal(await Label(page), label, key);
   }
+  // The focus ring: Shift+Tab from nowhere rings the last control, Next, and Tab goes on around
+  // to the first; Enter and Space press the ringed one. The browser's own focus stays where it
+  // was, and the number entry still has Enter while it shows (below).
+  const browserFocus = () => page.evaluate(() => document.activeElement?.id ?? null);
+  const focusBefore = await browserFocus();
+  await Key(page, 'Shift+Tab');
+  await Key(page, 'Enter');
+  assert.equal(await Label(page), '# 7', 'Shift+Tab rang Next');
+  await Key(page, 'Tab');
+  await Key(page, 'Shift+Tab');
+  await Key(page, ' ');
+  assert.equal(await Label(page), '# 13', 'Tab went round and Shift+Tab back to Next');
+  assert.equal(await browserFocus(), focusBefore, 'Tab moved the app\'s focus, not the page\'s');
+  await Key(page, 'Home');
   for (let d = 0; d <= 9; ++d) {
     await Key(page, String(d));
     assert.equal((await State(page, 'jumpEntry')).text, `Skin # ${d}`);
@@ -99,7 +114,7 @@ test('every key of the table does on the web what the table says', async () => {
   assert.ok(!(await Visible(page, 'panelAlert')), 'Space is the alert\'s OK too');
 
   // Every key the page takes by name, with something to do in one of these places, was tried.
-  const places = ['welcome', 'grid', 'viewer', 'alert'];
+  const places = ['welcome', 'grid', 'viewer', 'alert', 'ring'];
   for (const row of table)
     for (const key of row.keys)
       if (key.browser && places.some((p) => row.does[p]))
