@@ -91,7 +91,9 @@ void SceneMainManager::ButtonSoundClicked() {
 }
 
 void SceneMainManager::ShowSoundSetting() {
-  if (currentSoundText) currentSoundText->text = sound.Label();
+  if (!currentSoundText) return;
+  currentSoundText->text = sound.Label();
+  currentSoundText->accessibleName = sound.IsOn() ? "Sound on" : "Sound off";
 }
 
 }  // namespace main_screen
