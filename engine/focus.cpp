@@ -149,6 +149,8 @@ Object* Focus::ItemOf(Object* object) const {
 }
 
 void Focus::MoveTo(Object* item, bool ring, bool textFollows) {
+  // The ring shows what moved only while it shows, or as it comes or goes.
+  const bool drawn = ring || ringVisible_;
   if (item != focused_) {
     EndKeyHold();
     if (textFollows) {
@@ -158,11 +160,11 @@ void Focus::MoveTo(Object* item, bool ring, bool textFollows) {
       if (events.FocusedInput() != input) events.Focus(input);
     }
     focused_ = item;
-    Changed();
+    Changed(drawn);
   }
   if (ring != ringVisible_) {
     ringVisible_ = ring;
-    Changed();
+    Changed(drawn);
   }
 }
 
@@ -264,6 +266,11 @@ void Focus::Settle() {
   MoveTo(order.empty() ? nullptr : order.front(), true, true);
 }
 
+void Focus::Changed(bool drawn) {
+  ++generation_;
+  if (drawn) engine_.RequestFrame();
+}
+
 void Focus::Reset() {
   focused_ = nullptr;
   earlier_.clear();
@@ -271,7 +278,7 @@ void Focus::Reset() {
   orderRevision_ = 0;
   keyHold_ = nullptr;
   releaseAtEnd_ = false;
-  Changed();
+  ++generation_;
 }
 
 }  // namespace engine

@@ -111,7 +111,9 @@ class Focus {
   void Press(Key key);
   void EndKeyHold();
   void Settle();
-  void Changed() { ++generation_; }
+  // The focus or the ring moved; when `drawn`, a frame must show it, also when no input woke the
+  // engine (the web page's FocusOn).
+  void Changed(bool drawn);
 
   Engine& engine_;
   Object* focused_ = nullptr;
