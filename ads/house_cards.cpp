@@ -132,7 +132,9 @@ HouseAdCard& BuildInterstitialCard(engine::Scene& scene) {
   engine::Object& paper = AddImage(card.GetObject(), "card", area, PAPER, 28).GetObject();
   AddBadge(paper, {28, 28, 70, 44});
   AddButton(paper, "HouseAdCard.Close", {area.w - 100, 16, 84, 84}, "×", INK, WHITE,
-            [&card] { card.Close(); });
+            [&card] { card.Close(); })
+      .GetComponent<engine::Widget>()
+      ->accessibleName = "Close";
   AddText(paper, "headline", {0, 120, area.w, 64}, "2021 skins to try on", 46, INK,
           engine::TextAlign::Center, true);
   AddText(paper, "subline", {0, 190, area.w, 40}, "Free to save, share and wear", 28, SOFT_INK);
@@ -198,6 +200,7 @@ HouseVideoCard& BuildVideoCard(engine::Scene& scene) {
   card.progress = &AddImage(root, "progress", {60, 1040, 600, 12}, BUTTON, 6);
   card.skip = &AddButton(root, "HouseVideoCard.Skip", {440, 1110, 240, 96}, "Skip ▶", WHITE, INK,
                          [&card] { card.Skip(); });
+  card.skip->GetComponent<engine::Widget>()->accessibleName = "Skip";
   return card;
 }
 

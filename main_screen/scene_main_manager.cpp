@@ -19,6 +19,7 @@ void SceneMainManager::Awake() {
             GetObject().Path().c_str());
   sound.Attach(*GetEngine().GetServices().prefs, *audioSource);
   ratePrompt.Attach(*GetEngine().GetServices().prefs);
+  idlePoseSetting.Attach(*GetEngine().GetServices().prefs);
   saver.Attach(GetEngine());
   reportSender.Attach(GetEngine());
   skin_model::Body* showBody =
@@ -90,7 +91,9 @@ void SceneMainManager::ButtonSoundClicked() {
 }
 
 void SceneMainManager::ShowSoundSetting() {
-  if (currentSoundText) currentSoundText->text = sound.Label();
+  if (!currentSoundText) return;
+  currentSoundText->text = sound.Label();
+  currentSoundText->accessibleName = sound.IsOn() ? "Sound on" : "Sound off";
 }
 
 }  // namespace main_screen

@@ -1,6 +1,7 @@
 // FontCache: loads both faces once (a missing one is one line in the engine log, and text in it is
-// not drawn), each falling back on the other for code points it lacks; keeps at most
-// MAX_ATLASES sizes, dropping the least recently drawn.
+// not drawn), each falling back on the other for code points it lacks; a glyph found damaged when
+// first drawn is a line at the end of that frame; keeps at most MAX_ATLASES sizes, dropping the
+// least recently drawn.
 #include "render/font_cache.h"
 
 namespace render {
@@ -19,7 +20,7 @@ void LoadFace(FontFace& face, engine::ResourceStore& assets, const char* path, e
 
 }  // namespace
 
-FontCache::FontCache(engine::ResourceStore& assets, engine::Log& log) {
+FontCache::FontCache(engine::ResourceStore& assets, engine::Log& log) : assets_(assets), log_(log) {
   LoadFace(regular_, assets, REGULAR_FONT, log);
   LoadFace(bold_, assets, BOLD_FONT, log);
 }
@@ -40,7 +41,15 @@ void FontCache::Upload(FrameStats& stats) {
     if (entry.lastUsed == frame_) entry.atlas->Upload(stats);
 }
 
+void FontCache::ReportDamage(const FontFace& face, const char* path) {
+  for (const std::string& damage : face.TakeDamage())
+    log_.Write("render: the font " + assets_.Root() + "/" + path + " is damaged: " + damage +
+               "; that glyph is not drawn");
+}
+
 void FontCache::EndFrame() {
+  ReportDamage(regular_, REGULAR_FONT);
+  ReportDamage(bold_, BOLD_FONT);
   while (atlases_.size() > MAX_ATLASES) {
     auto oldest = atlases_.begin();
     for (auto it = atlases_.begin(); it != atlases_.end(); ++it)

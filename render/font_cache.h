@@ -20,7 +20,7 @@ class FontCache {
   static constexpr const char* REGULAR_FONT = "fonts/DejaVuSans.ttf";
   static constexpr const char* BOLD_FONT = "fonts/DejaVuSans-Bold.ttf";
 
-  // A font that cannot be loaded is one line in `log`.
+  // A font that cannot be loaded is one line in `log`, and so is each damaged glyph drawn.
   FontCache(engine::ResourceStore& assets, engine::Log& log);
 
   // Null when the font could not be loaded. A missing bold font falls back to the regular one.
@@ -34,6 +34,10 @@ class FontCache {
     uint64_t lastUsed = 0;
   };
 
+  void ReportDamage(const FontFace& face, const char* path);
+
+  engine::ResourceStore& assets_;
+  engine::Log& log_;
   FontFace regular_, bold_;
   std::map<std::pair<bool, int>, Entry> atlases_;
   uint64_t frame_ = 0;

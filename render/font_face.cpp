@@ -3,8 +3,6 @@
 // glyph count: stb's metrics lookup does not check them itself.
 #include "render/font_face.h"
 
-#include "render/truetype_check.h"
-
 namespace render {
 
 namespace {
@@ -16,7 +14,9 @@ constexpr char32_t LAST_CODE_POINT = 0x10FFFF;
 bool FontFace::Load(std::string bytes) {
   bytes_ = std::move(bytes);
   loaded_ = false;
-  error_ = bytes_.empty() ? "the file is empty or cannot be read" : CheckTrueType(bytes_);
+  damage_.clear();
+  damaged_.clear();
+  error_ = bytes_.empty() ? "the file is empty or cannot be read" : check_.Tables(bytes_);
   if (!error_.empty()) return false;
   auto* data = reinterpret_cast<unsigned char*>(bytes_.data());
   loaded_ = stbtt_InitFont(&info_, data, 0) != 0;
@@ -55,6 +55,10 @@ float FontFace::Kerning(int left, int right, float scale) const {
 
 GlyphBitmap FontFace::Rasterise(int glyph, float scale) const {
   GlyphBitmap out;
+  if (const std::string& damage = check_.Outline(glyph); !damage.empty()) {
+    if (damaged_.insert(glyph).second) damage_.push_back(damage);
+    return out;
+  }
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   stbtt_GetGlyphBitmapBox(&info_, glyph, scale, scale, &x0, &y0, &x1, &y1);
   out.left = x0;

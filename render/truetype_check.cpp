@@ -1,12 +1,15 @@
-// CheckTrueType: mirrors what stb_truetype 1.26 reads (stbtt_InitFont, FindGlyphIndex, the
+// TrueTypeCheck: mirrors what stb_truetype 1.26 reads (stbtt_InitFont, FindGlyphIndex, the
 // glyph box, hmetrics, outlines, GPOS pair kerning or else the kern table) and requires each read
 // to lie inside its table. Where stb would stop reading (an unknown GPOS version, a value format
 // it skips) the check stops too, so fonts stb handles well are not refused. Damage is thrown as
-// Damage inside and returned as its text.
+// Damage inside and returned as its text. An outline is walked when its glyph is first asked
+// for: a font has thousands, and a run draws a few dozen.
 #include "render/truetype_check.h"
 
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <set>
 #include <type_traits>
 #include <vector>
@@ -45,11 +48,13 @@ struct Table {
 // this is refused rather than stalling start-up.
 constexpr uint64_t MAX_KERNING_STEPS = 1u << 24;
 
-class Checker {
+}  // namespace
+
+class TrueTypeCheck::Checker {
  public:
   explicit Checker(std::string_view bytes) : bytes_(bytes) {}
 
-  void Run() {
+  void Tables() {
     Need(bytes_.size() <= MAX_FONT_BYTES,
          "it is " + std::to_string(bytes_.size()) + " bytes, more than the " +
              std::to_string(MAX_FONT_BYTES >> 20) + " MiB a font may have");
@@ -62,19 +67,40 @@ class Checker {
     Header();
     HorizontalMetrics();
     CharacterMap();
-    Glyphs();
+    GlyphIndex();
     if (gpos_.Found())
       Positioning();
     else if (kern_.Found())
       KerningTable();
   }
 
+  uint32_t GlyphCount() const { return glyphCount_; }
+
+  // "" when stb may draw `glyph` (below the glyph count): its outline and every part's.
+  const std::string& Outline(uint32_t glyph) {
+    GlyphSummary& summary = glyphs_[glyph];
+    if (summary.state == GlyphSummary::DONE) return NO_DAMAGE;
+    if (summary.state == GlyphSummary::DAMAGED) return damages_[glyph];
+    try {
+      Glyph(glyph, 0);
+      return NO_DAMAGE;
+    } catch (const Damage& damage) {
+      // The parts under way when it was found are judged afresh when asked for themselves.
+      for (uint32_t busy : busy_) glyphs_[busy].state = GlyphSummary::UNSEEN;
+      busy_.clear();
+      glyphs_[glyph].state = GlyphSummary::DAMAGED;
+      return damages_[glyph] = damage.why;
+    }
+  }
+
  private:
+  inline static const std::string NO_DAMAGE;
+
   // Outlines as stb builds them: how deep the parts nest, how many points, and the box that
   // every point (and the origin, which stb stores as the control point of straight segments)
   // lies in.
   struct GlyphSummary {
-    enum State : uint8_t { UNSEEN, BUSY, DONE } state = UNSEEN;
+    enum State : uint8_t { UNSEEN, BUSY, DONE, DAMAGED } state = UNSEEN;
     int depth = 0;
     long vertices = 0;
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -202,11 +228,10 @@ class Checker {
     }
   }
 
-  void Glyphs() {
+  void GlyphIndex() {
     const uint64_t entry = locaFormat_ == 0 ? 2 : 4;
     NeedIn(loca_, loca_.at, entry * (glyphCount_ + 1ull), "the glyph index");
     glyphs_.resize(glyphCount_);
-    for (uint32_t glyph = 0; glyph < glyphCount_; ++glyph) Glyph(glyph, 0);
   }
 
   uint64_t GlyphOffset(uint32_t glyph) const {
@@ -217,8 +242,10 @@ class Checker {
     GlyphSummary& summary = glyphs_[glyph];
     const std::string name = "glyph " + std::to_string(glyph);
     Need(summary.state != GlyphSummary::BUSY, [&] { return name + " is made of itself"; });
+    Need(summary.state != GlyphSummary::DAMAGED, [&] { return damages_[glyph]; });
     if (summary.state == GlyphSummary::DONE) return summary;
     summary.state = GlyphSummary::BUSY;
+    busy_.push_back(glyph);
     const uint64_t begin = GlyphOffset(glyph), end = GlyphOffset(glyph + 1);
     Need(begin <= end && end <= glyf_.Size(),
          [&] { return name + " lies outside the glyf table"; });
@@ -233,6 +260,7 @@ class Checker {
     Need(built.vertices <= MAX_GLYPH_VERTICES,
          [&] { return name + " has more points than are drawn"; });
     built.state = GlyphSummary::DONE;
+    busy_.pop_back();
     return summary = built;
   }
 
@@ -450,20 +478,33 @@ class Checker {
   uint16_t locaFormat_ = 0;
   uint32_t glyphCount_ = 0;
   std::vector<GlyphSummary> glyphs_;
+  std::vector<uint32_t> busy_;               // the glyphs being walked, outermost first
+  std::map<uint32_t, std::string> damages_;  // what is wrong with each DAMAGED glyph
   std::vector<uint32_t> ends_;  // a simple glyph's contour ends, kept for the next glyph
   std::vector<uint8_t> flags_;  // its point flags, likewise
   uint64_t steps_ = 0;
 };
 
-}  // namespace
+TrueTypeCheck::TrueTypeCheck() = default;
+TrueTypeCheck::~TrueTypeCheck() = default;
 
-std::string CheckTrueType(std::string_view bytes) {
+std::string TrueTypeCheck::Tables(std::string_view bytes) {
+  checker_ = std::make_unique<Checker>(bytes);
   try {
-    Checker(bytes).Run();
+    checker_->Tables();
     return "";
   } catch (const Damage& damage) {
+    checker_.reset();
     return damage.why;
   }
+}
+
+const std::string& TrueTypeCheck::Outline(int glyph) {
+  static const std::string unchecked = "the font's tables were not checked";
+  static const std::string outside = "no such glyph";
+  if (!checker_) return unchecked;
+  if (glyph < 0 || static_cast<uint32_t>(glyph) >= checker_->GlyphCount()) return outside;
+  return checker_->Outline(static_cast<uint32_t>(glyph));
 }
 
 }  // namespace render

@@ -11,10 +11,13 @@ void BuildIndexPanel(engine::Object& canvas, main_screen::SceneMainManager& m) {
   ButtonStyle style{theme::BUTTON, theme::INK, 25};
   const float w = 156, gap = 18, y = 28, h = 94;
   auto at = [&](int i) { return engine::Rect{gap + i * (w + gap), y, w, h}; };
-  AddButton(panel, PW_HANDLER(m, ButtonFirstPressed), at(0), "« First", style);
-  AddButton(panel, PW_HANDLER(m, ButtonPreviousPressed), at(1), "◀ Prev", style);
-  AddButton(panel, PW_HANDLER(m, ButtonShufflePressed), at(2), "⇄ Shuffle", style);
-  AddButton(panel, PW_HANDLER(m, ButtonNextPressed), at(3), "Next ▶", style);
+  SpokenAs(AddButton(panel, PW_HANDLER(m, ButtonFirstPressed), at(0), "« First", style),
+           "First page");
+  SpokenAs(AddButton(panel, PW_HANDLER(m, ButtonPreviousPressed), at(1), "◀ Prev", style),
+           "Previous page");
+  SpokenAs(AddButton(panel, PW_HANDLER(m, ButtonShufflePressed), at(2), "⇄ Shuffle", style),
+           "Shuffle");
+  SpokenAs(AddButton(panel, PW_HANDLER(m, ButtonNextPressed), at(3), "Next ▶", style), "Next page");
   m.panelIndex = &panel;
 }
 

@@ -19,8 +19,9 @@ void BuildKeysPanel(engine::Object& canvas, main_screen::SceneMainManager& m) {
   engine::Object& panel = BuildOverlayPanel(canvas, "panelKeys", CARD);
   AddText(panel, "heading", {LEFT, 40, 480, 60}, "Keys", 40, theme::INK, engine::TextAlign::Left,
           true);
-  AddButton(panel, PW_HANDLER(m, ButtonClosePanelKeysPressed), {580, 40, 84, 64}, "×",
-            {theme::BUTTON_QUIET, theme::WHITE, 36});
+  SpokenAs(AddButton(panel, PW_HANDLER(m, ButtonClosePanelKeysPressed), {580, 40, 84, 64}, "×",
+                     {theme::BUTTON_QUIET, theme::WHITE, 36}),
+           "Close");
   float y = 112;
   int n = 0;
   for (const KeyGuideSection& section : KeyGuide()) {

@@ -13,9 +13,12 @@ void BuildTitleBar(engine::Object& canvas, main_screen::SceneMainManager& m) {
   AddText(bar.GetObject(), "title", {32, 0, 400, theme::TITLE_BAR_HEIGHT}, "Pebblewick", 46,
           theme::WHITE, engine::TextAlign::Left, true);
   ButtonStyle quiet{theme::BUTTON_QUIET, theme::BUTTON, 36};
-  AddButton(bar.GetObject(), PW_HANDLER(m, ButtonShowFavoritePressed), {322, 24, 62, 64}, "★",
-            quiet);
-  AddButton(bar.GetObject(), PW_HANDLER(m, ButtonMorePressed), {414, 24, 62, 64}, "☰", quiet);
+  SpokenAs(AddButton(bar.GetObject(), PW_HANDLER(m, ButtonShowFavoritePressed), {322, 24, 62, 64},
+                     "★", quiet),
+           "Favorites");
+  SpokenAs(
+      AddButton(bar.GetObject(), PW_HANDLER(m, ButtonMorePressed), {414, 24, 62, 64}, "☰", quiet),
+      "Menu");
   ButtonStyle sound{theme::BUTTON_QUIET, theme::WHITE, 26, "currentSoundText"};
   engine::Object& button = AddButton(bar.GetObject(), PW_HANDLER(m, ButtonSoundClicked),
                                      {508, 24, 188, 64}, "♪ Sound", sound);

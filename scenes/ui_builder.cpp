@@ -27,6 +27,11 @@ engine::Object& AddButton(engine::Object& parent, Handler handler, engine::Rect 
   return button;
 }
 
+engine::Object& SpokenAs(engine::Object& object, std::string name) {
+  object.GetComponent<engine::Widget>()->accessibleName = std::move(name);
+  return object;
+}
+
 engine::Object& AddHoldButton(engine::Object& parent, HoldHandler handler, engine::Rect rect,
                               const std::string& label, const ButtonStyle& style) {
   engine::Object& button = ButtonBase(parent, handler.name, rect, label, style);

@@ -81,5 +81,8 @@ engine::Object& AddButton(engine::Object& parent, Handler handler, engine::Rect 
                           const std::string& label, const ButtonStyle& style);
 engine::Object& AddHoldButton(engine::Object& parent, HoldHandler handler, engine::Rect rect,
                               const std::string& label, const ButtonStyle& style);
+// Gives a widget the name a screen reader says for it where its label is a sign or says less
+// than the widget does ("☰" is "Menu", "Next ▶" is "Next page"); returns the object.
+engine::Object& SpokenAs(engine::Object& object, std::string name);
 
 }  // namespace scenes

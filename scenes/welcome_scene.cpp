@@ -89,6 +89,8 @@ void BuildWelcomeScene(engine::Scene& scene) {
                engine::TextAlign::Center, true)
            .GetObject();
   SayPointer(*manager.tapToContinueText, "Click to continue", "Tap to continue");
+  // Any tap continues, so a screen reader offers the words as the button that does.
+  manager.tapToContinueText->GetComponent<engine::Widget>()->tapStandIn = true;
   manager.tapToContinueText->SetActive(false);
   manager.fader = &BuildScreenFader(scene, 0);
 }

@@ -23,9 +23,11 @@ app::ServiceSet DesktopServices(const platform_linux::AppOptions& options,
   // The log stays in the engine (and in drive answers); the terminal gets its routine lines
   // only when asked.
   platform_linux::EchoLogToStderr(context.log, options.verbose);
+  // First: it opens while the rest is made and the first frame drawn.
+  auto audio = std::make_unique<DesktopAudio>(context.log);
   app::ServiceSet services =
       platform_linux::LinuxServices(options, context, ads::HousePacing::Timed);
-  services.audio = OpenDesktopAudio(context.log);
+  services.audio = std::move(audio);
   services.links = std::make_unique<platform_linux::SpawnLinks>(
       context.log, [&window] { window.RequestClose(); }, DesktopWindow::Wake);
   services.share =

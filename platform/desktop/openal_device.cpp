@@ -4,8 +4,10 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace desktop {
 
@@ -39,13 +41,15 @@ bool SoundOutputPresent() {
   return Exists("/run/pulse/native") || Exists("/dev/dsp") || HasAlsaPlaybackNode();
 }
 
+// Sends openal-soft to its null driver where no output is present; the line to log then.
+std::string ChooseBackend() {
+  if (std::getenv("ALSOFT_DRIVERS") || SoundOutputPresent()) return "";
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  return "audio: no sound output found (no ALSA or OSS playback device, no PulseAudio server); "
+         "using OpenAL's null driver, so nothing will be heard";
+}
+
 ALCdevice* OpenDefaultDevice(engine::Log& log) {
-  if (!std::getenv("ALSOFT_DRIVERS") && !SoundOutputPresent()) {
-    setenv("ALSOFT_DRIVERS", "null", 1);
-    log.Write(
-        "audio: no sound output found (no ALSA or OSS playback device, no PulseAudio server); "
-        "using OpenAL's null driver, so nothing will be heard");
-  }
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) {
     log.Write(
@@ -67,7 +71,30 @@ ALCdevice* OpenLoopbackDevice(engine::Log& log) {
 }  // namespace
 
 std::unique_ptr<openal::OpenAlAudio> OpenDesktopAudio(engine::Log& log) {
+  if (std::string line = ChooseBackend(); !line.empty()) log.Write(std::move(line));
   return std::make_unique<openal::OpenAlAudio>(log, OpenDefaultDevice(log));
+}
+
+DesktopAudio::DesktopAudio(engine::Log& log)
+    : log_(log), backendLine_(ChooseBackend()), opening_(std::async(std::launch::async, [this] {
+        return std::make_unique<openal::OpenAlAudio>(openingLog_, OpenDefaultDevice(openingLog_));
+      })) {}
+
+void DesktopAudio::Poll() {
+  if (!audio_ && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Opened();
+}
+
+void DesktopAudio::PlayOneShot(const std::string& clip, float volumeScale) {
+  Opened().PlayOneShot(clip, volumeScale);
+}
+
+openal::OpenAlAudio& DesktopAudio::Opened() {
+  if (audio_) return *audio_;
+  audio_ = opening_.get();
+  if (!backendLine_.empty()) log_.Write(backendLine_);
+  for (std::string& line : openingLog_.TakeNew()) log_.Write(std::move(line));
+  audio_->UseLog(log_);
+  return *audio_;
 }
 
 std::unique_ptr<openal::OpenAlAudio> OpenLoopbackAudio(engine::Log& log) {

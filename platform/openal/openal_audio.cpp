@@ -48,7 +48,7 @@ const ALCint OpenAlAudio::LOOPBACK_ATTRIBUTES[] = {0};
 #endif
 
 OpenAlAudio::OpenAlAudio(engine::Log& log, ALCdevice* device, bool loopback)
-    : log_(log), device_(device), loopback_(loopback) {
+    : log_(&log), device_(device), loopback_(loopback) {
   if (!device_) return;
   if (!CreateContext(loopback ? LOOPBACK_ATTRIBUTES : nullptr) || !CreateClipsAndVoices()) Close();
 }
@@ -59,8 +59,8 @@ bool OpenAlAudio::CreateContext(const ALCint* attributes) {
   context_ = alcCreateContext(device_, attributes);
   if (!context_) {
     const ALCenum error = alcGetError(device_);
-    log_.Write("audio: could not create an OpenAL context (" +
-               std::string(alcGetString(device_, error)) + "); sound is off");
+    log_->Write("audio: could not create an OpenAL context (" +
+                std::string(alcGetString(device_, error)) + "); sound is off");
     return false;
   }
   return MakeCurrent();
@@ -85,8 +85,8 @@ bool OpenAlAudio::CreateClipsAndVoices() {
   }
   const ALenum error = alGetError();
   if (error == AL_NO_ERROR) return true;
-  log_.Write("audio: could not create the clip buffers and voices (" +
-             std::string(alGetString(error)) + "); sound is off");
+  log_->Write("audio: could not create the clip buffers and voices (" +
+              std::string(alGetString(error)) + "); sound is off");
   return false;
 }
 
@@ -98,14 +98,14 @@ bool OpenAlAudio::MakeCurrent() {
 
 void OpenAlAudio::PlayOneShot(const std::string& clip, float volumeScale) {
   if (!IsKnownClip(clip)) {
-    log_.Write("audio: no clip named \"" + clip + "\" (the clips are click and success)");
+    log_->Write("audio: no clip named \"" + clip + "\" (the clips are click and success)");
     return;
   }
   if (!MakeCurrent()) return;
   const ALuint voice = FreeVoice();
   if (voice == 0) {
-    log_.Write("audio: all " + std::to_string(VOICES) + " voices are busy; \"" + clip +
-               "\" was not played");
+    log_->Write("audio: all " + std::to_string(VOICES) + " voices are busy; \"" + clip +
+                "\" was not played");
     return;
   }
   const float gain = std::isfinite(volumeScale) ? std::max(0.f, volumeScale) : 0.f;

@@ -35,6 +35,8 @@ class OpenAlAudio : public engine::AudioOutput {
   OpenAlAudio& operator=(const OpenAlAudio&) = delete;
 
   void PlayOneShot(const std::string& clip, float volumeScale) override;
+  // Where later lines go: audio opened on another thread logs there only once handed over.
+  void UseLog(engine::Log& log) { log_ = &log; }
 
   bool IsOpen() const { return context_ != nullptr; }
   int PlayingVoices();
@@ -48,7 +50,7 @@ class OpenAlAudio : public engine::AudioOutput {
   ALuint FreeVoice();
   void Close();
 
-  engine::Log& log_;
+  engine::Log* log_;
   ALCdevice* device_ = nullptr;
   ALCcontext* context_ = nullptr;
   bool loopback_ = false;

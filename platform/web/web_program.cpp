@@ -233,6 +233,10 @@ std::string WebProgram::ButtonsJson() {
   return buttons.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+void WebProgram::MirrorPress(size_t index) {
+  if (!closed_ && mirror_.Press(app_.GetEngine(), index)) Wake();
+}
+
 void WebProgram::Back() {
   if (closed_) return;
   app_.GetEngine().GetInput().KeyDown(engine::Key::Escape);
@@ -301,7 +305,10 @@ void WebProgram::Turn() {
                    app_.Counters().figures, static_cast<double>(emscripten_get_heap_size()),
                    scene ? scene->Name().c_str() : "", start_.stats);
   }
-  if (!closed_) textField_.Publish(app_.GetEngine(), *canvas_);
+  if (!closed_) {
+    textField_.Publish(app_.GetEngine(), *canvas_);
+    mirror_.Publish(app_.GetEngine(), *canvas_);
+  }
   Schedule(wait);
   PublishAsleep();
   if (closed_) app_.ShutDown();

@@ -1,5 +1,6 @@
 // Fuzz target: bytes loaded as a font; when the checks accept them, every call the renderer
-// makes (glyph lookup over a spread of code points, metrics, kerning, rasterising).
+// makes (glyph lookup over a spread of code points, metrics, kerning, rasterising), and the
+// first glyphs rasterised by number, since outlines are checked only when first drawn.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,5 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     face.Rasterise(glyph, scale);
     previous = glyph;
   }
+  for (int glyph = 0; glyph < 64; ++glyph) face.Rasterise(glyph, scale);
   return 0;
 }

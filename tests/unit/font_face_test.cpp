@@ -93,9 +93,6 @@ const Damage DAMAGES[] = {
        for (size_t i = 0; i < tables; ++i) PutU32(f, cmap + 4 + 8 * i + 4, 0x00FFFFF0);
      },
      "character map"},
-    {"a glyph outside the glyf table",
-     [](std::string& f) { PutU16(f, U32(f, Record(f, "loca") + 8) + 2 * 37, 0xFFFF); },
-     "glyph 18 lies outside the glyf table"},
     {"an em of 0 units", [](std::string& f) { PutU16(f, U32(f, Record(f, "head") + 8) + 18, 0); },
      "em is 0 units"},
     {"more glyphs than metrics",
@@ -115,6 +112,41 @@ TEST(FontFace, DamagedTablesAreRefusedWithWhatIsWrong) {
   }
 }
 
+// Moves where `glyph`'s outline starts far past the glyf table.
+void DamageGlyph(std::string& font, int glyph) {
+  const size_t loca = U32(font, Record(font, "loca") + 8);
+  const bool wide = font[U32(font, Record(font, "head") + 8) + 51] == 1;
+  if (wide)
+    PutU32(font, loca + 4 * glyph, 0x7FFFFFF0);
+  else
+    PutU16(font, loca + 2 * glyph, 0xFFF0);
+}
+
+TEST(FontFace, ADamagedGlyphIsDrawnAsNothingOnceNamedAndTheRestDraws) {
+  std::string bytes = ReadFileBytes(FONTS / "DejaVuSans.ttf");
+  render::FontFace intact;
+  ASSERT_TRUE(intact.Load(bytes));
+  const int e = intact.GlyphIndex(U'e'), eAcute = intact.GlyphIndex(U'\u00e9');
+  const float scale = intact.Scale(40);
+  ASSERT_GT(intact.Rasterise(eAcute, scale).width, 0) << "é is drawn from e and an accent";
+  DamageGlyph(bytes, e);
+  render::FontFace face;
+  ASSERT_TRUE(face.Load(bytes)) << "outlines are checked when drawn: " << face.Error();
+  const std::string why = "glyph " + std::to_string(e) + " lies outside the glyf table";
+  // The composite first: its part is found damaged while both are being walked.
+  for (int glyph : {eAcute, e, eAcute}) {
+    SCOPED_TRACE(glyph);
+    const render::GlyphBitmap bitmap = face.Rasterise(glyph, scale);
+    EXPECT_EQ(bitmap.width, 0);
+    EXPECT_TRUE(bitmap.coverage.empty());
+  }
+  EXPECT_EQ(face.TakeDamage(), (std::vector<std::string>{why, why}))
+      << "one line for each damaged glyph, é naming its part";
+  EXPECT_TRUE(face.TakeDamage().empty());
+  EXPECT_GT(face.Rasterise(face.GlyphIndex(U'A'), scale).width, 10);
+  EXPECT_EQ(face.Rasterise(1 << 20, scale).width, 0) << "no such glyph";
+}
+
 TEST(FontCache, ADamagedFontIsOneLineAndItsTextIsNotDrawn) {
   TempFolder temp;
   const fs::path root = temp.Path();
@@ -131,6 +163,35 @@ TEST(FontCache, ADamagedFontIsOneLineAndItsTextIsNotDrawn) {
       << log.Lines()[0];
   EXPECT_EQ(fonts.Atlas(false, 24), nullptr);
   EXPECT_NE(fonts.Atlas(true, 24), nullptr) << "the good font still draws";
+}
+
+TEST(FontCache, ADamagedGlyphIsOneLineNamingTheFontWhenFirstDrawn) {
+  TempFolder temp;
+  const fs::path root = temp.Path();
+  fs::create_directory(root / "fonts");
+  std::string regular = ReadFileBytes(FONTS / "DejaVuSans.ttf");
+  render::FontFace intact;
+  ASSERT_TRUE(intact.Load(regular));
+  DamageGlyph(regular, intact.GlyphIndex(U'x'));
+  std::ofstream(root / render::FontCache::REGULAR_FONT, std::ios::binary) << regular;
+  fs::copy_file(FONTS / "DejaVuSans-Bold.ttf", root / render::FontCache::BOLD_FONT);
+  engine::ResourceStore assets(root.string());
+  engine::Log log;
+  render::FontCache fonts(assets, log);
+  EXPECT_TRUE(log.Lines().empty()) << testing::PrintToString(log.Lines());
+  for (int size : {24, 30}) {
+    render::GlyphAtlas* atlas = fonts.Atlas(false, size);
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->Get(U'x').width, 0);
+    EXPECT_GT(atlas->Get(U'y').width, 0);
+    fonts.EndFrame();
+  }
+  ASSERT_EQ(log.Lines().size(), 1u) << testing::PrintToString(log.Lines());
+  EXPECT_NE(log.Lines()[0].find((root / render::FontCache::REGULAR_FONT).string()),
+            std::string::npos)
+      << log.Lines()[0];
+  EXPECT_NE(log.Lines()[0].find("lies outside the glyf table"), std::string::npos)
+      << log.Lines()[0];
 }
 
 }  // namespace

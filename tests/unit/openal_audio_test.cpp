@@ -68,6 +68,18 @@ TEST(OpenAlAudio, UnknownClipIsOneLogLineNamingIt) {
   EXPECT_EQ(audio.PlayingVoices(), 0);
 }
 
+TEST(DesktopAudio, OpensOnItsOwnThreadAndPlaysOnceOpened) {
+  engine::Log log;
+  desktop::DesktopAudio audio(log);
+  audio.PlayOneShot("click", 1.f);  // waits for the opening
+  ASSERT_TRUE(audio.Opened().IsOpen()) << testing::PrintToString(log.Lines());
+  EXPECT_EQ(audio.Opened().PlayingVoices(), 1);
+  EXPECT_TRUE(log.Lines().empty()) << testing::PrintToString(log.Lines());
+  audio.PlayOneShot("fanfare", 1.f);
+  ASSERT_EQ(log.Lines().size(), 1u) << "the audio's own lines reach the program's log";
+  EXPECT_NE(log.Lines()[0].find("\"fanfare\""), std::string::npos) << log.Lines()[0];
+}
+
 class LoopbackTest : public testing::Test {
  protected:
   void SetUp() override {
