@@ -64,8 +64,12 @@ struct AdSlotsTest : ::testing::Test {
   void SetUp() override {
     te.engine.GetServices().mobileAds = &network;
     te.engine.GetServices().videoAds = &video;
-    slots.SetUp(
+    slots.Attach(
         te.engine, [this] { ++savePanels; }, [this] { ++exitPanels; });
+    slots.SetUpBanner();
+    slots.SetUpSaveInterstitial();
+    slots.SetUpExitInterstitial();
+    slots.lastAdTime = main_screen::AdSlots::NO_AD_YET;  // as the screen's start-up sets it
   }
   StandInSlot& Slot(const std::string& unit) { return *network.slots.at(unit); }
 };
@@ -75,7 +79,6 @@ TEST_F(AdSlotsTest, SetUpMakesTheThreeSlotsEachAskedOnceAndNoAdHoldsTheFirstSave
        {ids.BANNER_ID, ids.SAVE_INTERSTITIAL_ID, ids.EXIT_INTERSTITIAL_ID})
     EXPECT_EQ(Slot(unit).loads, 1) << unit;
   EXPECT_EQ(network.slots.size(), 3u);
-  EXPECT_EQ(slots.lastAdTime, main_screen::AdSlots::NO_AD_YET);
   te.Frames(1, 5);  // the clock starts near 0, far less than the spacing after NO_AD_YET
   Slot(ids.SAVE_INTERSTITIAL_ID).loaded = true;
   slots.OpenSavePanel();

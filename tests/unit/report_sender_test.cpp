@@ -35,7 +35,7 @@ struct ReportSenderTest : ::testing::Test {
     sender.Attach(te.engine);
   }
   void Report(int id, const std::string& reason) {
-    host.StartRoutine(sender.Send(id, reason, [this](bool t) { taken = t; }));
+    host.StartRoutine(sender.SendSkinReport(id, reason, [this](bool t) { taken = t; }));
   }
 };
 
