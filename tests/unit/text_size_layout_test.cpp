@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/house_cards.h"
 #include "engine/png.h"
 #include "main_scene_fixture.h"
 #include "panels/panel_alert.h"
@@ -63,6 +64,11 @@ struct Screen {
   void Key(engine::Key key) {
     te.engine.GetInput().KeyDown(key);
     te.Frames(1);
+  }
+  // A scene that holds one ad card.
+  void Card(std::function<void(engine::Scene&)> build) {
+    te.engine.RegisterScene("Card", std::move(build));
+    Load("Card");
   }
   void OpenOwnSkin(const std::string& name) {
     te.app.OpenSkinFile({name, SkinPng(), ""});
@@ -146,6 +152,31 @@ const struct {
     {"an alert", Alert("Can't favorite skin!", "It's removed from favorite.")},
     {"an alert with a long reason",
      Alert("Cannot Open Skin.", "It is 128×128, not 64×64 or 64×32.")},
+    // The house networks' cards are screens of their own, over whatever the scene shows.
+    {"an interstitial ad",
+     [](Screen& s) {
+       s.Card([](engine::Scene& scene) {
+         ads::HouseAdCard& card = ads::BuildInterstitialCard(scene);
+         card.Promote(scene.GetEngine().GetResources(), {2016, 2017, 2018, 2019, 2020, 17});
+         card.GetObject().SetActive(true);
+       });
+     }},
+    {"a video ad",
+     [](Screen& s) {
+       s.Card([](engine::Scene& scene) {
+         ads::HouseVideoCard& card = ads::BuildVideoCard(scene);
+         card.Play(scene.GetEngine().GetResources(), 2020, true);
+         card.GetObject().SetActive(true);
+       });
+     }},
+    {"a banner",
+     [](Screen& s) {
+       s.Card([](engine::Scene& scene) {
+         ads::BuildBannerStrip(scene, scene.GetEngine().GetResources(), 2020)
+             .GetObject()
+             .SetActive(true);
+       });
+     }},
     {"the storage permission",
      [](Screen& s) {
        Main(s);
