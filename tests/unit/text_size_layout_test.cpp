@@ -268,4 +268,41 @@ TEST(TextSizeLayout, EveryTextKeepsToItsPlaceAndClearOfTheOthersAtTheLargerSizes
   }
 }
 
+// The places outside scripts tap stay where they are at every text size: the grid's figures, the
+// bottom bar's four buttons (Next centred at (618, 1205)) and nothing at the canvas's centre.
+TEST(TextSizeLayout, TheGridsPlacesDoNotMove) {
+  struct Places {
+    std::vector<engine::Vec3> figures;
+    std::vector<engine::Rect> bar;
+    bool centreTakesPresses;
+  };
+  auto placesAt = [](float textScale) {
+    Screen s(textScale, 720, 1280);
+    Main(s);
+    Places p;
+    for (int i = 0; i < 6; ++i)
+      p.figures.push_back(
+          s.Find("characters[" + std::to_string(i) + "]").GetTransform().Position());
+    for (const char* b : {"ButtonFirstPressed", "ButtonPreviousPressed", "ButtonShufflePressed",
+                          "ButtonNextPressed"})
+      p.bar.push_back(s.Find(b).GetComponent<engine::Widget>()->CanvasRect());
+    p.centreTakesPresses = s.te.engine.GetEvents().FrontHit({360, 640}) != nullptr;
+    return p;
+  };
+  const Places usual = placesAt(1);
+  EXPECT_EQ(usual.bar[3].Center().x, 618);
+  EXPECT_EQ(usual.bar[3].Center().y, 1205);
+  EXPECT_FALSE(usual.centreTakesPresses);
+  for (const float textScale : {1.3f, 1.6f}) {
+    SCOPED_TRACE(textScale);
+    const Places p = placesAt(textScale);
+    for (size_t i = 0; i < usual.figures.size(); ++i) {
+      EXPECT_EQ(p.figures[i].x, usual.figures[i].x);
+      EXPECT_EQ(p.figures[i].y, usual.figures[i].y);
+    }
+    EXPECT_EQ(p.bar, usual.bar);
+    EXPECT_FALSE(p.centreTakesPresses);
+  }
+}
+
 }  // namespace
