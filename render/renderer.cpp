@@ -113,7 +113,8 @@ Renderer::~Renderer() = default;
 void Renderer::Draw(engine::Engine& engine, int widthPx, int heightPx) {
   stats_ = {};
   if (widthPx <= 0 || heightPx <= 0) return;
-  engine::Canvas canvas;
+  // The engine's canvas (its text scale) on the drawable at hand.
+  engine::Canvas canvas = engine.GetCanvas();
   canvas.SetScreenSize(widthPx, heightPx);
   PixelBox box = CanvasBox(canvas, heightPx);
   const engine::Scene* scene = engine.CurrentScene();

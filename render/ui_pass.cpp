@@ -2,7 +2,8 @@
 // - widgets that are enabled on objects active in the hierarchy, in scene tree order
 // - Image: colour × sprite region (whole image when the region is empty), the quad and its
 //   region cut to fillAmount from the left, clipped to the full rect rounded by cornerRadius
-// - Text: baked at fontSize × canvas scale in whole pixels; bold picks the bold face; an
+// - Text: baked at fontSize × text scale × canvas scale in whole pixels (a text that fits its
+//   rect smaller, down to its size at 100 %); bold picks the bold face; an
 //   outline is the letters drawn again around themselves, its width away in whole pixels
 // - caret: after the text's caret byte, on for the first half of every second
 // - the focus ring (render/focus_ring.h) after the last widget of the focused item's subtree, or
@@ -46,6 +47,7 @@ PixelRect UiPass::ToPixels(const engine::Rect& r) const {
 void UiPass::Build(const engine::Scene& scene, const engine::Focus& focus,
                    const engine::Canvas& canvas, double time, UiBatch& out, FrameStats& stats) {
   ++frame_;
+  canvas_ = &canvas;
   viewport_ = canvas.Viewport();
   scale_ = canvas.Scale();
   time_ = time;
@@ -117,8 +119,8 @@ void UiPass::AddImage(const engine::Image& image, UiBatch& out, FrameStats& stat
 
 void UiPass::AddText(const engine::Text& text, const engine::TextInput* focused, UiBatch& out) {
   if (text.text.empty() && !focused) return;
-  int pixelSize = std::clamp(static_cast<int>(std::lround(text.fontSize * scale_)), 1, 512);
-  GlyphAtlas* atlas = fonts_.Atlas(text.bold, pixelSize);
+  GlyphAtlas* atlas =
+      fonts_.Atlas(text.bold, FittedPixelSize(fonts_, text, *canvas_, ToPixels(text.CanvasRect())));
   if (!atlas) return;
   // An empty input's view shows the placeholder; the caret then sits before its first letter.
   size_t caretByte = focused && !focused->GetText().empty() ? focused->Caret() : 0;

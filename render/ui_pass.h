@@ -41,6 +41,7 @@ class UiPass {
   FontCache& fonts_;
   TextureCache& textures_;
   GLuint white_;
+  const engine::Canvas* canvas_ = nullptr;
   engine::Rect viewport_;
   float scale_ = 1;
   double time_ = 0;
