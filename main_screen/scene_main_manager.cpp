@@ -45,6 +45,7 @@ void SceneMainManager::Start() {
   // The label shows the stored setting from the start, not only after the first press.
   ShowSoundSetting();
   ShowIdlePoseSetting();
+  ShowTextSizeSetting();
   // The first Save of every main-screen start is never held back by the ad clock.
   adSlots.lastAdTime = AdSlots::NO_AD_YET;
   GetEngine().GetServices().analytics->LogEvent(engine::Analytics::EVENT_LOGIN);
