@@ -6,6 +6,8 @@
 //   rect smaller, down to its size at 100 %); bold picks the bold face; an
 //   outline is the letters drawn again around themselves, its width away in whole pixels
 // - caret: after the text's caret byte, on for the first half of every second
+// - the focus ring (render/focus_ring.h) after the last widget of the focused item's subtree, or
+//   before every widget for a figure
 // - a layout is kept per Text while it is drawn every frame, made again when its string, atlas,
 //   pixel rect, alignment or caret byte differ
 #include "render/ui_pass.h"
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "render/focus_ring.h"
 
 namespace render {
 
@@ -41,8 +44,8 @@ PixelRect UiPass::ToPixels(const engine::Rect& r) const {
   return {viewport_.x + r.x * scale_, viewport_.y + r.y * scale_, r.w * scale_, r.h * scale_};
 }
 
-void UiPass::Build(const engine::Scene& scene, const engine::Canvas& canvas, double time,
-                   UiBatch& out, FrameStats& stats) {
+void UiPass::Build(const engine::Scene& scene, const engine::Focus& focus,
+                   const engine::Canvas& canvas, double time, UiBatch& out, FrameStats& stats) {
   ++frame_;
   canvas_ = &canvas;
   viewport_ = canvas.Viewport();
@@ -52,7 +55,11 @@ void UiPass::Build(const engine::Scene& scene, const engine::Canvas& canvas, dou
   for (const engine::TextInput* input : inputs_.Of(scene))
     if (input->enabled && input->Focused() && input->view)
       focusedViews_.push_back({input->view, input});
-  for (const Drawn& d : DrawOrder(scene)) {
+  const std::vector<Drawn>& drawn = DrawOrder(scene);
+  const long ringAfter = RingAfter(focus);
+  if (ringAfter == BEFORE_ALL) AddFocusRing(focus, canvas, white_, out);
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    const Drawn& d = drawn[i];
     if (d.image && d.image->enabled) AddImage(*d.image, out, stats);
     if (d.text && d.text->enabled) {
       const engine::TextInput* focused = nullptr;
@@ -60,6 +67,7 @@ void UiPass::Build(const engine::Scene& scene, const engine::Canvas& canvas, dou
         if (view == d.text) focused = input;
       AddText(*d.text, focused, out);
     }
+    if (static_cast<long>(i) == ringAfter) AddFocusRing(focus, canvas, white_, out);
   }
   std::erase_if(laidOut_, [&](const auto& entry) { return entry.second.frame != frame_; });
 }
@@ -74,6 +82,20 @@ const std::vector<UiPass::Drawn>& UiPass::DrawOrder(const engine::Scene& scene) 
     if (image || text) drawn_.push_back({image, text});
   }
   return drawn_;
+}
+
+long UiPass::RingAfter(const engine::Focus& focus) const {
+  const engine::Object* item = focus.Focused();
+  if (!focus.RingVisible() || !item) return NO_RING;
+  if (!item->GetComponent<engine::Widget>()) return BEFORE_ALL;
+  long last = NO_RING;
+  for (size_t i = 0; i < drawn_.size(); ++i) {
+    const engine::Component* c =
+        drawn_[i].image ? static_cast<const engine::Component*>(drawn_[i].image) : drawn_[i].text;
+    for (const engine::Object* o = &c->GetObject(); o; o = o->Parent())
+      if (o == item) last = static_cast<long>(i);
+  }
+  return last;
 }
 
 void UiPass::AddImage(const engine::Image& image, UiBatch& out, FrameStats& stats) {

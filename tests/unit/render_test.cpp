@@ -1250,4 +1250,52 @@ TEST(Utf8Test, DecodesCodePointsAndReplacesMalformedBytes) {
   }
 }
 
+// Pixels of a canvas rect whose brightness lies far from `ground`'s: what stands out on it.
+int StandingOut(const Frame& f, Box b, engine::Color ground) {
+  const float groundLuma = 255 * (0.3f * ground.r + 0.59f * ground.g + 0.11f * ground.b);
+  int n = 0;
+  for (int y = b.y0; y < b.y1; ++y)
+    for (int x = b.x0; x < b.x1; ++x) {
+      const engine::Color32 p = f.At(x, y);
+      n += std::abs(0.3f * p.r + 0.59f * p.g + 0.11f * p.b - groundLuma) > 100;
+    }
+  return n;
+}
+
+TEST_F(UiRenderTest, TheFocusRingStandsOutOnAnyGroundAndLiesUnderWhatIsInFrontOfItsButton) {
+  const engine::Rect face{200, 400, 320, 120};
+  const engine::Rect above{300, 380, 120, 20}, below{300, 520, 120, 20};
+  for (engine::Color ground : {engine::Color{0, 0, 0, 1}, engine::Color{1, 1, 1, 1},
+                               engine::Color{0.5f, 0.5f, 0.5f, 1}, YELLOW_COLOR}) {
+    testing_services::TestEngine te(PW_ASSET_DIR);
+    engine::Engine& e = te.engine;
+    engine::Object* button = nullptr;
+    e.RegisterScene("Test", [&](engine::Scene& s) {
+      Add<engine::Image>(s, "ground", {0, 0, 720, 1280}).color = ground;
+      auto& image = Add<engine::Image>(s, "button", face);
+      image.color = ground;  // the button's own face shows no edge of its own
+      image.raycastTarget = true;
+      image.GetObject().AddComponent<engine::Button>();
+      button = &image.GetObject();
+      Add<engine::Image>(s, "inFront", {0, 520, 720, 200}).color = ground;
+    });
+    e.LoadSceneNow("Test");
+    e.GetFocus().ringLook = {.color = {1, 1, 1, 1}, .edge = {0.12f, 0.12f, 0.14f, 1}};
+    auto draw = [&] {
+      e.RunFrame(1 / 60.f);
+      renderer_->Draw(e, WIDTH, HEIGHT);
+      return Frame{WIDTH, HEIGHT, gl_->ReadPixels()};
+    };
+    const Frame unfocused = draw();
+    e.GetFocus().FocusOn(button);
+    const Frame ringed = draw();
+    e.GetFocus().PointerPressed(button);
+    const Frame pressed = draw();
+    EXPECT_EQ(StandingOut(unfocused, ScreenBox(above), ground), 0);
+    EXPECT_GT(StandingOut(ringed, ScreenBox(above), ground), 60) << "the ring above the button";
+    EXPECT_EQ(StandingOut(ringed, ScreenBox(below), ground), 0) << "covered by what is in front";
+    EXPECT_EQ(StandingOut(pressed, ScreenBox(above), ground), 0) << "a press shows no ring";
+  }
+}
+
 }  // namespace
