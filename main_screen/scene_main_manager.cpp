@@ -19,6 +19,7 @@ void SceneMainManager::Awake() {
             GetObject().Path().c_str());
   sound.Attach(*GetEngine().GetServices().prefs, *audioSource);
   ratePrompt.Attach(*GetEngine().GetServices().prefs);
+  idlePoseSetting.Attach(*GetEngine().GetServices().prefs);
   saver.Attach(GetEngine());
   reportSender.Attach(GetEngine());
   skin_model::Body* showBody =

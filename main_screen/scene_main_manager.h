@@ -21,6 +21,7 @@
 #include "engine/settings.h"
 #include "engine/widgets.h"
 #include "main_screen/ad_slots.h"
+#include "main_screen/idle_pose_setting.h"
 #include "main_screen/own_skin.h"
 #include "main_screen/pack_export.h"
 #include "main_screen/rate_prompt.h"
@@ -55,7 +56,6 @@ class SceneMainManager : public engine::Component {
   static constexpr int SKIN_COUNT = skin_catalog::SKIN_COUNT;
   static constexpr float FADE_OUT_SPEED = 2.3f;
   static constexpr float SPIN_SPEED = 147;
-  static constexpr const char* KEY_IDLE_POSE_IS_ON = "idle_pose_is_on";
   // Seconds without input after which the idle pose holds still.
   static constexpr double IDLE_POSE_PAUSE = 30;
 
@@ -144,8 +144,7 @@ class SceneMainManager : public engine::Component {
   engine::Object* idlePoseButton = nullptr;     // set by the scene
   engine::Text* currentIdlePoseText = nullptr;  // set by the scene
   double lastInputTime = 0;
-  bool IsIdlePoseOn();
-  bool IdlePoseAllowed();
+  IdlePoseSetting idlePoseSetting;  // the option and whether the run lets the pose show
   void ButtonIdlePoseClicked();
   void ShowIdlePoseSetting();
   void IdlePoseStep();
