@@ -47,9 +47,9 @@ class KeyEntry : public Component {};
 struct FocusRingLook {
   Color color{1, 1, 1, 1};
   Color edge{0, 0, 0, 1};
-  float band = 5;
+  float band = 6;
   float rim = 2;
-  float gap = 3;
+  float gap = 4;
   float figureRadius = 16;  // the corners of a figure's ring, which has no face of its own
 };
 

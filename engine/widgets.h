@@ -89,6 +89,9 @@ class Text : public Widget {
   float outlineWidth = 0;
   // One line that is never wrapped: where it is wider than the rect, it is cut and ends in "…".
   bool oneLine = false;
+  // In a place that cannot grow (a bar of fixed buttons): drawn as much larger as the text scale
+  // asks only as far as its lines still fit the rect (never much smaller than at 100 %).
+  bool fitToRect = false;
 };
 
 // How a button shows what the pointers do to it. Hovered: a mouse rests on it (no touch hovers).

@@ -27,6 +27,8 @@ void SceneMainManager::Awake() {
   showBodyTransform = &showBody->GetTransform();
   packExport.Attach(GetEngine(), saver, ownSkin, *showBody, PackScreen());
   viewer.Attach(GetEngine(), *characterShow);
+  adSlots.Attach(
+      GetEngine(), [this] { panelSave->SetActive(true); }, [this] { panelExit->SetActive(true); });
   numberEntry.Attach(jumpEntry, jumpEntryText, jumpEntryHint, skinCount,
                      [this](int id) { OpenSkinPage(id); });
 }
@@ -35,13 +37,17 @@ void SceneMainManager::Start() {
   panelSave = panelSaveAndroid;
   fader->SetOpaque();
   fader->StartFadeOut(FADE_OUT_SPEED);
-  adSlots.SetUp(
-      GetEngine(), [this] { panelSave->SetActive(true); }, [this] { panelExit->SetActive(true); });
+  adSlots.SetUpBanner();
+  adSlots.SetUpSaveInterstitial();
+  adSlots.SetUpExitInterstitial();
   LoadPage();
   ShowRatePromptWhenDue();
   // The label shows the stored setting from the start, not only after the first press.
   ShowSoundSetting();
   ShowIdlePoseSetting();
+  ShowTextSizeSetting();
+  // The first Save of every main-screen start is never held back by the ad clock.
+  adSlots.lastAdTime = AdSlots::NO_AD_YET;
   GetEngine().GetServices().analytics->LogEvent(engine::Analytics::EVENT_LOGIN);
   ShowOpenSkinButton();
   WatchLaunchFailures();

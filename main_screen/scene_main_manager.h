@@ -148,6 +148,11 @@ class SceneMainManager : public engine::Component {
   void ButtonIdlePoseClicked();
   void ShowIdlePoseSetting();
   void IdlePoseStep();
+  // The text size (text_size.cpp, engine/text_size.h): the player's choice in More, each press
+  // the next step, drawn at once on every screen and kept for the next start.
+  engine::Text* currentTextSizeText = nullptr;  // set by the scene
+  void ButtonTextSizeClicked();
+  void ShowTextSizeSetting();
   static int PageCount(int skins, int perPage) { return skins / perPage + 1; }
 
   // Sound: the stored setting and the one-shots, which every flow plays through.

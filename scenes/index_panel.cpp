@@ -8,7 +8,8 @@ namespace scenes {
 void BuildIndexPanel(engine::Object& canvas, main_screen::SceneMainManager& m) {
   engine::Object& panel = BuildBottomBar(canvas, "panelIndex");
   // 25 units: "⇄ Shuffle", the longest label, keeps the margin of the others at every size.
-  ButtonStyle style{theme::BUTTON, theme::INK, 25};
+  // In the bar's fixed places the labels grow with the text size only as far as the faces hold.
+  ButtonStyle style{theme::BUTTON, theme::INK, 25, "label", true};
   const float w = 156, gap = 18, y = 28, h = 94;
   auto at = [&](int i) { return engine::Rect{gap + i * (w + gap), y, w, h}; };
   SpokenAs(AddButton(panel, PW_HANDLER(m, ButtonFirstPressed), at(0), "« First", style),

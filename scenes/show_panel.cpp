@@ -13,13 +13,15 @@ constexpr engine::Color FAVORITE_FILL{0.86f, 0.29f, 0.43f, 1};
 
 void BuildShowPanel(engine::Object& canvas, main_screen::SceneMainManager& m) {
   engine::Object& panel = BuildBottomBar(canvas, "panelShow");
-  ButtonStyle style{theme::BUTTON, theme::INK, 40};
+  // Every place of the viewer's bars is fixed: labels grow with the text size only as far as
+  // their faces hold them.
+  ButtonStyle style{theme::BUTTON, theme::INK, 40, "label", true};
   const float y = 28, h = 94;
   SpokenAs(AddHoldButton(panel, PW_HOLD_HANDLER(m, ButtonRotateLeftHold, ButtonRotateLeftUnhold),
                          {18, y, 200, h}, "↺", style),
            "Turn left");
   SpokenAs(AddButton(panel, PW_HANDLER(m, ButtonHomePressed), {236, y, 248, h}, "⌂ Home",
-                     {theme::BUTTON, theme::INK, 34}),
+                     {theme::BUTTON, theme::INK, 34, "label", true}),
            "Home");
   SpokenAs(AddHoldButton(panel, PW_HOLD_HANDLER(m, ButtonRotateRightHold, ButtonRotateRightUnhold),
                          {502, y, 200, h}, "↻", style),
@@ -28,12 +30,12 @@ void BuildShowPanel(engine::Object& canvas, main_screen::SceneMainManager& m) {
   const float top = engine::Canvas::HEIGHT - theme::BOTTOM_BAR_HEIGHT;
   m.catalogOnlyButtons.push_back(
       &SpokenAs(AddButton(panel, PW_HANDLER(m, ButtonAddFavoritePressed), {574, 132 - top, 128, 96},
-                          "♥", {FAVORITE_FILL, theme::WHITE, 48}),
+                          "♥", {FAVORITE_FILL, theme::WHITE, 48, "label", true}),
                 "Favorite"));
-  const ButtonStyle quiet{theme::BUTTON_QUIET, theme::WHITE, 28};
+  const ButtonStyle quiet{theme::BUTTON_QUIET, theme::WHITE, 28, "label", true};
   engine::Object& save =
       SpokenAs(AddButton(panel, PW_HANDLER(m, ButtonSavePressed), {18, 132 - top, 196, 96},
-                         "⬇ Save", {theme::BUTTON, theme::INK, 34}),
+                         "⬇ Save", {theme::BUTTON, theme::INK, 34, "label", true}),
                "Save");
   // Only for a catalog skin: Pack closes up under Save for a player's own.
   engine::Object& report = SpokenAs(AddButton(panel, PW_HANDLER(m, ButtonReportSkinPressed),

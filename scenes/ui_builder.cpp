@@ -15,9 +15,11 @@ engine::Image& AddPanel(engine::Object& parent, const std::string& name, engine:
 static engine::Object& ButtonBase(engine::Object& parent, const std::string& name,
                                   engine::Rect rect, const std::string& label,
                                   const ButtonStyle& style) {
-  return engine::AddButtonFace(
+  engine::Object& face = engine::AddButtonFace(
       parent, name, rect, label,
       {style.fill, style.ink, style.fontSize, theme::RADIUS, style.labelName});
+  face.FindChild(style.labelName)->GetComponent<engine::Text>()->fitToRect = style.fitLabel;
+  return face;
 }
 
 engine::Object& AddButton(engine::Object& parent, Handler handler, engine::Rect rect,

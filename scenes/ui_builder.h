@@ -68,6 +68,9 @@ struct ButtonStyle {
   engine::Color ink;
   float fontSize = 34;
   std::string labelName = "label";
+  // The label of a button in a place that cannot grow (a bar): it grows with the text size only
+  // as far as the face holds it (engine::Text::fitToRect).
+  bool fitLabel = false;
 };
 
 // The one look of every panel's way out (Close, Not now): quiet, so that the panel's own
