@@ -16,11 +16,11 @@ constexpr float CARD_RADIUS = 28;
 }  // namespace
 
 engine::Object& BuildOverlayPanel(engine::Object& canvas, const std::string& name,
-                                  engine::Rect card) {
+                                  engine::Rect card, bool makesRoom) {
   engine::Image& dim =
       AddPanel(canvas, name, {0, 0, engine::Canvas::WIDTH, engine::Canvas::HEIGHT}, DIM);
   AddPanel(dim.GetObject(), "card", card, CARD, CARD_RADIUS);
-  dim.GetObject().AddComponent<TextRoom>();
+  if (makesRoom) dim.GetObject().AddComponent<TextRoom>();
   dim.GetObject().SetActive(false);
   return dim.GetObject();
 }

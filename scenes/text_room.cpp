@@ -70,15 +70,19 @@ void TextRoom::Awake() {
   Lay();
 }
 
-// How much taller than built the widget's text needs it: its lines at the text size, with the
-// room it was built with around them kept up to PAD.
+float TextGrowth(engine::TextMeasure& measure, const engine::Text& text, float built,
+                 float textScale) {
+  if (text.fitToRect || textScale <= 1 || text.text.empty()) return 0;
+  const float around = std::clamp(built - measure.LinesHeight(text, 1), 0.f, TextRoom::PAD);
+  return std::max(0.f, measure.LinesHeight(text, textScale) + around - built);
+}
+
+// Measured again only when the text or the size changed.
 float TextRoom::Growth(Placed& p, float textScale) const {
   engine::TextMeasure* measure = GetEngine().GetTextMeasure();
-  if (!p.text || p.text->fitToRect || textScale <= 1 || !measure || p.text->text.empty()) return 0;
+  if (!p.text || !measure) return 0;
   if (p.measuredScale == textScale && p.measured == p.text->text) return p.growth;
-  const float built = p.label ? p.labelH : p.h;
-  const float around = std::clamp(built - measure->LinesHeight(*p.text, 1), 0.f, PAD);
-  p.growth = std::max(0.f, measure->LinesHeight(*p.text, textScale) + around - built);
+  p.growth = TextGrowth(*measure, *p.text, p.label ? p.labelH : p.h, textScale);
   p.measured = p.text->text;
   p.measuredScale = textScale;
   return p.growth;

@@ -12,9 +12,15 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/text_measure.h"
 #include "engine/widgets.h"
 
 namespace scenes {
+
+// How much taller than `built` a widget with `text` must be for its lines at `textScale`: the
+// lines measured, with the room it was built with around them kept up to TextRoom::PAD.
+float TextGrowth(engine::TextMeasure& measure, const engine::Text& text, float built,
+                 float textScale);
 
 class TextRoom : public engine::Component {
  public:

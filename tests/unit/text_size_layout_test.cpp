@@ -18,6 +18,7 @@
 #include "panels/panel_waiting.h"
 #include "render/font_cache.h"
 #include "render/text_layout.h"
+#include "scenes/paged_rows.h"
 
 namespace {
 
@@ -130,6 +131,8 @@ const struct {
      }},
     {"about", Pressing({"ButtonMorePressed", "ButtonAboutPressed"})},
     {"keys", Pressing({"ButtonMorePressed", "ButtonAboutPressed", "ButtonKeysPressed"})},
+    {"keys, the last page", Pressing({"ButtonMorePressed", "ButtonAboutPressed",
+                                      "ButtonKeysPressed", "PagedRows.PreviousPage"})},
     {"how to use a skin",
      Pressing({"ButtonMorePressed", "ButtonAboutPressed", "PanelGuidelineIOS.Show"})},
     {"rate us",
@@ -265,6 +268,29 @@ TEST(TextSizeLayout, EveryTextKeepsToItsPlaceAndClearOfTheOthersAtTheLargerSizes
         }
       }
     }
+  }
+}
+
+// The list of keys is one page at 100 %, as built; where its lines no longer fit they flow onto
+// pages, every line on one of them, and the pager turns them round.
+TEST(TextSizeLayout, TheListOfKeysFlowsOntoPagesWhereItNoLongerFits) {
+  for (const float textScale : {1.f, 1.3f, 1.6f}) {
+    SCOPED_TRACE(textScale);
+    Screen s(textScale, 720, 1280);
+    Pressing({"ButtonMorePressed", "ButtonAboutPressed", "ButtonKeysPressed"})(s);
+    const auto& paged = *s.Find("panelKeys").GetComponent<scenes::PagedRows>();
+    EXPECT_EQ(s.Find("panelKeys/pager").ActiveInHierarchy(), textScale > 1);
+    EXPECT_EQ(paged.Pages() > 1, textScale > 1);
+    std::vector<int> seen(paged.rows.size(), 0);
+    for (int page = 0; page < paged.Pages(); ++page) {
+      EXPECT_EQ(s.Find("panelKeys/page").GetComponent<engine::Text>()->text,
+                std::to_string(page + 1) + " / " + std::to_string(paged.Pages()));
+      for (size_t i = 0; i < paged.rows.size(); ++i)
+        seen[i] += paged.rows[i][0]->GetObject().ActiveInHierarchy();
+      if (paged.Pages() > 1) s.Press("PagedRows.NextPage");
+    }
+    EXPECT_EQ(paged.Page(), 0) << "round to the first page";
+    EXPECT_EQ(seen, std::vector<int>(paged.rows.size(), 1)) << "every line on one page";
   }
 }
 
