@@ -11,7 +11,8 @@ namespace engine {
 
 namespace {
 
-// How many earlier items the focus remembers: panels over panels never stack deeper.
+// How many earlier items the focus remembers, the oldest forgotten first: more than panels ever
+// stack over one another.
 constexpr size_t REMEMBERED = 16;
 
 bool Within(const Object& o, const Object& root) {
