@@ -1,10 +1,7 @@
 #include "app/access_tree.h"
 
 #include <algorithm>
-#include <cfloat>
 
-#include "engine/camera.h"
-#include "engine/event_system.h"
 #include "engine/modal_screen.h"
 #include "engine/widgets.h"
 #include "skin_model/character.h"
@@ -25,14 +22,10 @@ bool Within(const engine::Object& object, const engine::Object* layer) {
   return false;
 }
 
-// A figure of the grid that shows a skin and opens it when tapped (the viewer's figure opens
-// nothing).
-const skin_model::Character* TappableFigure(const engine::Object& object) {
-  const auto* figure = object.GetComponent<skin_model::Character>();
-  const auto* pick = object.GetComponent<engine::BoxCollider>();
-  if (!figure || !pick || !pick->enabled || !figure->clickedHandler || !figure->HasSkin())
-    return nullptr;
-  return figure;
+// A figure that a tap would open now (a grid figure with a skin; the viewer's opens nothing).
+bool TappableFigure(const engine::Object& object) {
+  const auto* figure = object.GetComponent<engine::FocusFigure>();
+  return figure && figure->TakesFocus();
 }
 
 // Whether `object` lies on something a screen reader is offered whole, with its own words: a
@@ -57,23 +50,6 @@ const std::string& SpokenName(const engine::Widget* widget, const engine::Text* 
   if (widget && !widget->accessibleName.empty()) return widget->accessibleName;
   if (!text) return none;
   return text->accessibleName.empty() ? text->text : text->accessibleName;
-}
-
-// The canvas rect of a figure's pick volume as the camera shows it.
-engine::Rect FigureRect(const engine::Object& object) {
-  const auto* pick = object.GetComponent<engine::BoxCollider>();
-  const engine::Camera* camera = object.GetScene().MainCamera();
-  if (!camera) return {};
-  const engine::Mat4& world = object.GetTransform().LocalToWorld();
-  float x0 = FLT_MAX, y0 = FLT_MAX, x1 = -FLT_MAX, y1 = -FLT_MAX;
-  for (int corner = 0; corner < 8; ++corner) {
-    const engine::Vec3 local{pick->center.x + pick->size.x * ((corner & 1) ? 0.5f : -0.5f),
-                             pick->center.y + pick->size.y * ((corner & 2) ? 0.5f : -0.5f),
-                             pick->center.z + pick->size.z * ((corner & 4) ? 0.5f : -0.5f)};
-    const engine::Vec3 p = camera->WorldToCanvas(world.TransformPoint(local));
-    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 // Rows from the top, each from the left: a node joins the row of the node above it while its
@@ -115,62 +91,72 @@ const std::vector<engine::Component*>& AccessTree::Sources(const engine::Scene& 
   sourcesRevision_ = scene.TreeRevision();
   sources_.clear();
   for (engine::Component* c : scene.LiveComponents())
-    if (dynamic_cast<engine::Widget*>(c) || dynamic_cast<engine::Pressable*>(c) ||
-        dynamic_cast<engine::TextInput*>(c) || dynamic_cast<engine::ModalScreen*>(c) ||
-        dynamic_cast<skin_model::Character*>(c))
+    if (dynamic_cast<engine::Widget*>(c) || dynamic_cast<engine::ModalScreen*>(c))
       sources_.push_back(c);
   return sources_;
 }
 
+void AccessTree::AddItems(engine::Focus& focus) {
+  const engine::Object* focused = focus.Focused();
+  for (engine::Object* item : focus.Order()) {
+    AccessNode& node = taking_.emplace_back();
+    node.object = item;
+    node.rect = focus.PlaceOf(*item);
+    node.focused = item == focused;
+    const auto* widget = item->GetComponent<engine::Widget>();
+    if (const auto* input = item->GetComponent<engine::TextInput>()) {
+      node.role = AccessRole::TextBox;
+      node.name =
+          widget && !widget->accessibleName.empty() ? widget->accessibleName : input->placeholder;
+      node.value = input->GetText();
+    } else if (const auto* figure = item->GetComponent<skin_model::Character>()) {
+      node.role = AccessRole::Button;
+      node.name = figure->label ? "Skin " + figure->label->text : "Skin";
+    } else {
+      node.role = AccessRole::Button;
+      node.name = SpokenName(widget, item->GetComponentInChildren<engine::Text>());
+    }
+  }
+}
+
+void AccessTree::AddTexts(const engine::Scene& scene) {
+  const std::vector<engine::Component*>& sources = Sources(scene);
+  const engine::Object* layer = TopLayer(sources);
+  for (engine::Component* c : sources) {
+    auto* text = dynamic_cast<engine::Text*>(c);
+    if (!text || !text->enabled || text->text.empty() || text->color.a <= 0) continue;
+    engine::Object& object = c->GetObject();
+    if (!Within(object, layer) || PartOfItem(object)) continue;
+    bool standIn = false;
+    for (const engine::Object* o = &object; o && !standIn; o = o->Parent())
+      if (const auto* w = o->GetComponent<engine::Widget>()) standIn = w->tapStandIn;
+    AccessNode& node = taking_.emplace_back();
+    node.role = standIn ? AccessRole::Button : AccessRole::Text;
+    node.object = &object;
+    node.name = SpokenName(nullptr, text);
+    node.rect = text->CanvasRect();
+    node.live = !standIn && Announced(object);
+  }
+}
+
 bool AccessTree::Refresh(engine::Engine& engine) {
   taking_.clear();
-  const engine::Scene* scene = engine.CurrentScene();
-  if (scene) {
-    const std::vector<engine::Component*>& sources = Sources(*scene);
-    const engine::Object* layer = TopLayer(sources);
-    const engine::TextInput* typing = engine.GetEvents().FocusedInput();
-    auto add = [&](AccessRole role, engine::Object& object, const std::string& name,
-                   engine::Rect rect) -> AccessNode& {
-      AccessNode& node = taking_.emplace_back();
-      node.role = role;
-      node.object = &object;
-      node.name = name;
-      node.rect = rect;
-      node.live = role == AccessRole::Text && Announced(object);
-      return node;
-    };
-    for (engine::Component* c : sources) {
-      engine::Object& object = c->GetObject();
-      if (!c->enabled || !Within(object, layer)) continue;
-      const auto* widget = object.GetComponent<engine::Widget>();
-      if (dynamic_cast<engine::Pressable*>(c)) {
-        if (widget && widget->enabled && widget->raycastTarget)
-          add(AccessRole::Button, object,
-              SpokenName(widget, object.GetComponentInChildren<engine::Text>()),
-              widget->CanvasRect());
-      } else if (auto* input = dynamic_cast<engine::TextInput*>(c)) {
-        AccessNode& node = add(
-            AccessRole::TextBox, object,
-            widget && !widget->accessibleName.empty() ? widget->accessibleName : input->placeholder,
-            widget ? widget->CanvasRect() : engine::Rect{});
-        node.value = input->GetText();
-        node.focused = input == typing;
-      } else if (auto* figure = dynamic_cast<skin_model::Character*>(c)) {
-        if (TappableFigure(object) && figure->label)
-          add(AccessRole::Button, object, "Skin " + figure->label->text, FigureRect(object));
-      } else if (auto* text = dynamic_cast<engine::Text*>(c)) {
-        if (text->text.empty() || text->color.a <= 0 || PartOfItem(object)) continue;
-        bool standIn = false;
-        for (const engine::Object* o = &object; o && !standIn; o = o->Parent())
-          if (const auto* w = o->GetComponent<engine::Widget>()) standIn = w->tapStandIn;
-        add(standIn ? AccessRole::Button : AccessRole::Text, object, SpokenName(nullptr, text),
-            text->CanvasRect());
-      }
-    }
+  if (const engine::Scene* scene = engine.CurrentScene()) {
+    AddItems(engine.GetFocus());
+    AddTexts(*scene);
     ReadingOrder(taking_);
   }
   if (taking_ == nodes_) return false;
   std::swap(taking_, nodes_);
+  return true;
+}
+
+bool AccessTree::Focus(engine::Engine& engine, size_t index) const {
+  if (index >= nodes_.size() || nodes_[index].role == AccessRole::Text) return false;
+  engine::Focus& focus = engine.GetFocus();
+  if (focus.Focused() == nodes_[index].object) return false;
+  focus.FocusOn(nodes_[index].object);
+  engine.RequestFrame();  // the ring moves
   return true;
 }
 

@@ -1,8 +1,9 @@
-// What assistive technology is shown of the screen: the buttons of the topmost screen or panel
-// (the grid's figures among them), its visible texts, which of them is focused and which are
-// read out as soon as they show. A front end mirrors it (the web page as hidden elements over its
-// canvas) and hands back a screen reader's press. Refresh() says whether anything changed, so a
-// mirror that follows it does nothing while the screen is still.
+// What assistive technology is shown of the screen: the items of the focus order (the buttons,
+// text boxes and figures of the topmost screen or panel, engine/focus.h), its visible texts,
+// which item has the focus and which texts are read out as soon as they show. A front end mirrors
+// it (the web page as hidden elements over its canvas) and hands back a screen reader's press.
+// Refresh() says whether anything changed, so a mirror that follows it does nothing while the
+// screen is still.
 //
 //   app::AccessTree tree;
 //   if (tree.Refresh(engine)) Mirror(tree.Nodes());   // after every frame
@@ -14,6 +15,7 @@
 
 #include "engine/canvas.h"
 #include "engine/engine.h"
+#include "engine/focus.h"
 #include "engine/input.h"
 #include "engine/object.h"
 
@@ -45,11 +47,18 @@ class AccessTree {
   // it does what a finger's tap does (and moves the focus there). False when there is no such
   // button.
   bool Press(engine::Engine& engine, size_t index) const;
+  // A screen reader moved its focus to node `index`: the engine's focus goes there too (none
+  // where the node is no item of the focus order). False when it was there already.
+  bool Focus(engine::Engine& engine, size_t index) const;
 
  private:
   // The live components a node or a layer can come from, in tree order, kept until the tree
   // changes: a frame's refresh walks these alone.
   const std::vector<engine::Component*>& Sources(const engine::Scene& scene);
+  // The focus order's items: buttons, text boxes and figures, where the focus places them.
+  void AddItems(engine::Focus& focus);
+  // The texts of the topmost screen or panel that belong to no item.
+  void AddTexts(const engine::Scene& scene);
 
   std::vector<AccessNode> nodes_, taking_;
   std::vector<engine::Component*> sources_;

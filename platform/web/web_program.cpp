@@ -251,6 +251,10 @@ void WebProgram::MirrorPress(size_t index) {
   if (!closed_ && mirror_.Press(app_.GetEngine(), index)) Wake();
 }
 
+void WebProgram::MirrorFocus(size_t index) {
+  if (!closed_ && mirror_.Focus(app_.GetEngine(), index)) Wake();
+}
+
 void WebProgram::Back() {
   if (closed_) return;
   app_.GetEngine().GetInput().KeyDown(engine::Key::Escape);

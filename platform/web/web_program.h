@@ -64,6 +64,8 @@ class WebProgram {
   std::string ButtonsJson();
   // A screen reader pressed element `index` of the page's mirror (page_mirror.h).
   void MirrorPress(size_t index);
+  // The page's focus moved to element `index` of the mirror.
+  void MirrorFocus(size_t index);
 
  private:
   app::ServiceSet MakeServices(const app::ServiceContext& context);

@@ -152,6 +152,21 @@ test('each element lies where its widget is drawn, also after the page changes s
   await page.setViewportSize({ width: 390, height: 844 });
 });
 
+test('the focus a screen reader moves is the app\'s: a key presses the control it is on',
+  async () => {
+    const { page } = session.phone;
+    await OpenMain(page);
+    const before = (await Stats(page)).frames;
+    await page.getByRole('button', { name: 'Next page', exact: true }).focus();
+    await Settled(page, before);  // the app's ring moved there: a frame draws it
+    await Key(page, 'Enter');
+    assert.equal((await page.evaluate(() => window.pebblewick.state('pageIndicator'))).text,
+      '2 / 337');
+    await Key(page, 'Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Favorites',
+      'Tab goes on from there around to the first');
+  });
+
 test('a still screen with the mirror in place asks for no frame and touches no element',
   async () => {
     const { page } = session.phone;

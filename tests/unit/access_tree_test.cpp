@@ -158,6 +158,55 @@ TEST_F(AccessTreeTest, APressThroughTheTreeDoesWhatATapDoes) {
   EXPECT_FALSE(tree.Press(e, tree.Nodes().size()));
 }
 
+TEST_F(AccessTreeTest, OneFocusTheTreesAndTheEngines) {
+  Open();
+  auto key = [&](engine::Key k) {
+    e.GetInput().KeyDown(k);
+    e.GetInput().KeyUp(k);
+    te.Frames(1);
+  };
+  auto focusedName = [&]() -> std::string {
+    tree.Refresh(e);
+    for (const AccessNode& n : tree.Nodes())
+      if (n.focused) return n.name;
+    return "";
+  };
+  EXPECT_EQ(focusedName(), "");
+  key(engine::Key::Tab);
+  EXPECT_EQ(focusedName(), "Favorites");
+
+  // A screen reader's focus moves the engine's, which Enter then presses.
+  ASSERT_TRUE(tree.Focus(e, IndexOf("Next page")));
+  EXPECT_EQ(e.GetFocus().Focused(), &Find("ButtonNextPressed"));
+  EXPECT_TRUE(e.NeedsFrame(0)) << "the ring moves";
+  EXPECT_FALSE(tree.Focus(e, IndexOf("Next page"))) << "already there";
+  EXPECT_FALSE(tree.Focus(e, IndexOf("1 / 337"))) << "a text takes no focus";
+  te.Frames(1);
+  EXPECT_EQ(focusedName(), "Next page");
+  key(engine::Key::Enter);
+  EXPECT_THAT(Names(AccessRole::Text), Contains("2 / 337"));
+
+  // A panel takes the focus when it opens and gives it back when it closes.
+  ASSERT_TRUE(tree.Focus(e, IndexOf("Skin # 7")));
+  key(engine::Key::Enter);
+  ASSERT_TRUE(tree.Focus(e, IndexOf("Save")));
+  key(engine::Key::Enter);
+  EXPECT_EQ(focusedName(), "Save to Gallery");
+  ASSERT_TRUE(tree.Focus(e, IndexOf("Close")));
+  key(engine::Key::Enter);
+  EXPECT_EQ(focusedName(), "Save");
+}
+
+// The page takes the tree after every frame, the one that loads a scene too, before the new
+// scene's components have started and given the figures their skins and handlers.
+TEST_F(AccessTreeTest, ATreeTakenBeforeTheScreenStartedLeavesNoFigureOut) {
+  scenes::RegisterScenes(e);
+  ASSERT_TRUE(e.LoadSceneNow("Main"));
+  tree.Refresh(e);
+  te.Frames(1);
+  EXPECT_THAT(Names(AccessRole::Button), IsSupersetOf({"Skin # 1", "Skin # 6"}));
+}
+
 TEST_F(AccessTreeTest, FiguresWithoutASkinAreNoButtons) {
   Open();
   // Skin 2021 is on the last page, which holds five skins.

@@ -14,26 +14,37 @@ window.pebblewickMirror = {
   attach(Module, program) {
     const root = document.getElementById('mirror');
     const live = document.getElementById('mirror-live');
+    const textField = window.pebblewickTextField;
     const byKey = new Map();  // key → element
     let nodes = [];           // the last tree, by index
+    let focusing = false;     // the app's focus is being put on an element
+    const indexOf = (element) => nodes.findIndex((n) => n.element === element);
 
     const press = (e) => {
-      const index = nodes.findIndex((n) => n.element === e.currentTarget);
+      const index = indexOf(e.currentTarget);
       if (index < 0) return;
       e.preventDefault();
       Module._pw_mirror_press(program, index);
       Module._pw_gesture(program);
       // A phone opens its keyboard only for a field focused within the press itself.
-      if (nodes[index].role === 'textbox') window.pebblewickTextField.focusFromPress();
+      if (nodes[index].role === 'textbox') textField.focusFromPress();
+    };
+    // A screen reader (or a script) put the page's focus on an element: the app's focus goes
+    // there too, so there is one focus.
+    const focused = (e) => {
+      const index = indexOf(e.currentTarget);
+      if (!focusing && index >= 0) Module._pw_mirror_focus(program, index);
     };
 
     const make = (node) => {
       const element = document.createElement('div');
       element.className = 'mirror-' + node.role;
+      element.dataset.path = node.key;  // the object's path of names, for scripts and tests
       if (node.role !== 'text') {
         element.setAttribute('role', node.role);
         element.tabIndex = -1;
         element.addEventListener('click', press);
+        element.addEventListener('focus', focused);
       }
       return element;
     };
@@ -77,6 +88,14 @@ window.pebblewickMirror = {
           element.remove();
           byKey.delete(key);
         }
+      // The page's focus follows the app's; the page's own text field keeps it while it stands
+      // in for the focused box.
+      const target = nodes.find((n) => n.focused);
+      if (target && document.activeElement !== target.element && !textField.owns(document.activeElement)) {
+        focusing = true;
+        target.element.focus({ preventScroll: true });
+        focusing = false;
+      }
     };
 
     // Where the canvas lies on the page (CSS pixels) and its CSS pixels per canvas unit.
