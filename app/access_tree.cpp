@@ -140,6 +140,7 @@ void AccessTree::AddTexts(const engine::Scene& scene) {
 }
 
 bool AccessTree::Refresh(engine::Engine& engine) {
+  Release(engine);
   taking_.clear();
   if (const engine::Scene* scene = engine.CurrentScene()) {
     AddItems(engine.GetFocus());
@@ -160,12 +161,24 @@ bool AccessTree::Focus(engine::Engine& engine, size_t index) const {
   return true;
 }
 
-bool AccessTree::Press(engine::Engine& engine, size_t index) const {
+bool AccessTree::Press(engine::Engine& engine, size_t index) {
   if (index >= nodes_.size() || nodes_[index].role == AccessRole::Text) return false;
+  engine::Input& input = engine.GetInput();
+  if (hold_) input.PointerUp(hold_->at, ASSISTIVE_POINTER);
+  hold_.reset();
   const engine::Vec2 at = engine.GetCanvas().CanvasToScreen(nodes_[index].rect.Center());
-  engine.GetInput().PointerDown(at, ASSISTIVE_POINTER);
-  engine.GetInput().PointerUp(at, ASSISTIVE_POINTER);
+  input.PointerDown(at, ASSISTIVE_POINTER);
+  if (nodes_[index].object->GetComponent<engine::HoldButton>())
+    hold_ = Hold{at, engine.GetClock().frameClock + HOLD_SECONDS};
+  else
+    input.PointerUp(at, ASSISTIVE_POINTER);
   return true;
+}
+
+void AccessTree::Release(engine::Engine& engine) {
+  if (!hold_ || engine.GetClock().frameClock < hold_->until) return;
+  engine.GetInput().PointerUp(hold_->at, ASSISTIVE_POINTER);
+  hold_.reset();
 }
 
 }  // namespace app

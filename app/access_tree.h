@@ -10,6 +10,7 @@
 //   tree.Press(engine, i);                             // a screen reader pressed node i
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct AccessNode {
 
 // The pointer a screen reader's press is made with: never one of the mouse's or a finger's.
 inline constexpr engine::PointerId ASSISTIVE_POINTER = -1;
+// How long a screen reader's press holds a hold button: a tap would hold it for no frame at
+// all, and this turns the viewer's figure by about an eighth of a turn.
+inline constexpr double HOLD_SECONDS = 0.3;
 
 class AccessTree {
  public:
@@ -44,9 +48,9 @@ class AccessTree {
   // In reading order: rows from the top, each from the left.
   const std::vector<AccessNode>& Nodes() const { return nodes_; }
   // A screen reader pressed node `index` of Nodes(): a tap on its centre in the next frame, so
-  // it does what a finger's tap does (and moves the focus there). False when there is no such
-  // button.
-  bool Press(engine::Engine& engine, size_t index) const;
+  // it does what a finger's tap does (and moves the focus there); a hold button is held for
+  // HOLD_SECONDS, released by the first Refresh after them. False when there is no such button.
+  bool Press(engine::Engine& engine, size_t index);
   // A screen reader moved its focus to node `index`: the engine's focus goes there too (none
   // where the node is no item of the focus order). False when it was there already.
   bool Focus(engine::Engine& engine, size_t index) const;
@@ -60,7 +64,15 @@ class AccessTree {
   // The texts of the topmost screen or panel that belong to no item.
   void AddTexts(const engine::Scene& scene);
 
+  // Ends a screen reader's hold once its time is up.
+  void Release(engine::Engine& engine);
+
   std::vector<AccessNode> nodes_, taking_;
+  struct Hold {
+    engine::Vec2 at;  // screen pixels
+    double until = 0;
+  };
+  std::optional<Hold> hold_;
   std::vector<engine::Component*> sources_;
   uint64_t sourcesRevision_ = 0;
 };

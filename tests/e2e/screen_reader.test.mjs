@@ -1,8 +1,9 @@
 // The page as a screen reader reads it (Chromium's accessibility tree through CDP): on every
 // screen and panel the buttons and texts a table names, and nothing of the screen under a panel;
-// an alert's lines in the polite live region; every element where its widget is drawn, before
-// and after the page changes shape; and a still screen with the mirror in place asks for no
-// animation frame and touches no element. Screens are reached by pressing the mirror's own
+// an alert's lines in the polite live region; a shown ad's × alone; every element where its
+// widget is drawn, before and after the page changes shape; a focus moved by a screen reader is
+// the app's; and a still screen with the mirror in place asks for no animation frame and
+// touches no element. Screens are reached by pressing the mirror's own
 // elements, as a screen reader presses them.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
@@ -117,6 +118,30 @@ test('every screen and panel offers its buttons and texts, and nothing of the sc
     }
     assert.deepEqual(problems, []);
   });
+
+test('a shown ad offers its own way out alone, and its banner is read as an ad', async () => {
+  const { page } = session.phone;
+  await page.evaluate(() => localStorage.clear());
+  await page.goto(`${session.server.origin}/`);  // the house ads, as the app ships
+  await page.waitForFunction(() => window.pebblewick.state('tapToContinueText')?.visible, null,
+    { timeout: 60000 });
+  await Settled(page);
+  await Press(page, 'Tap to continue');
+  let tree = await Tree(session.phone);
+  assert.deepEqual(Buttons(tree), ['Close'], 'the interstitial\'s ×, and nothing under the card');
+  for (const text of ['Ad', '2021 skins to try on'])
+    assert.ok(Texts(tree).includes(text), `${text} in ${Texts(tree)}`);
+  await Press(page, 'Close');
+  await page.waitForFunction(() => window.pebblewick.stats().scene === 'Main', null,
+    { timeout: 30000 });
+  await page.waitForFunction(() => window.pebblewick.state('houseBanner')?.visible, null,
+    { timeout: 30000 });
+  await Settled(page);
+  tree = await Tree(session.phone);
+  assert.ok(Buttons(tree).includes('Next page'), 'the screen above the banner');
+  for (const text of ['Ad', '2021 skins, free in Pebblewick'])
+    assert.ok(Texts(tree).includes(text), `${text} in ${Texts(tree)}`);
+});
 
 // The main screen straight away, as on a first visit (no rate prompt of a third start).
 async function OpenMain(page) {

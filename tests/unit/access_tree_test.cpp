@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -205,6 +206,22 @@ TEST_F(AccessTreeTest, ATreeTakenBeforeTheScreenStartedLeavesNoFigureOut) {
   tree.Refresh(e);
   te.Frames(1);
   EXPECT_THAT(Names(AccessRole::Button), IsSupersetOf({"Skin # 1", "Skin # 6"}));
+}
+
+TEST_F(AccessTreeTest, APressOnATurnButtonTurnsTheFigureAndLetsGo) {
+  Open();
+  Press("characters[0]");
+  const float before = Find("characterShow/body").GetTransform().EulerAngles().y;
+  ASSERT_TRUE(tree.Press(e, IndexOf("Turn right")));
+  for (int frame = 0; frame < 60; ++frame) {
+    te.Frames(1);
+    tree.Refresh(e);  // as the page does after each frame
+  }
+  const float turned =
+      std::fmod(Find("characterShow/body").GetTransform().EulerAngles().y - before + 360, 360);
+  const float expected = main_screen::SceneMainManager::SPIN_SPEED * app::HOLD_SECONDS;
+  EXPECT_NEAR(std::min(turned, 360 - turned), expected, 5);
+  EXPECT_FALSE(e.GetInput().PointerHeld()) << "the hold ended";
 }
 
 TEST_F(AccessTreeTest, FiguresWithoutASkinAreNoButtons) {
