@@ -17,7 +17,16 @@ namespace {
 
 using namespace engine::palette;
 using engine::AddImage;
-using engine::AddText;
+
+// A card is laid out once, as an ad network's own screen is: its texts keep their places and
+// grow with the player's text size only as far as those hold them.
+engine::Text& CardText(engine::Object& parent, const std::string& name, engine::Rect rect,
+                       const std::string& text, float size, engine::Color color,
+                       engine::TextAlign align = engine::TextAlign::Center, bool bold = false) {
+  engine::Text& added = engine::AddText(parent, name, rect, text, size, color, align, bold);
+  added.fitToRect = true;
+  return added;
+}
 
 engine::Object& AddButton(engine::Object& parent, const std::string& name, engine::Rect rect,
                           const std::string& label, engine::Color fill, engine::Color ink,
@@ -25,14 +34,15 @@ engine::Object& AddButton(engine::Object& parent, const std::string& name, engin
   engine::Object& button = engine::AddButtonFace(
       parent, name, rect, label, {fill, ink, rect.h * 0.5f, std::min(rect.w, rect.h) / 2});
   button.AddComponent<engine::Button>().onClick = std::move(onClick);
+  button.FindChild("label")->GetComponent<engine::Text>()->fitToRect = true;
   return button;
 }
 
 // "Ad", as every house card says of itself.
 void AddBadge(engine::Object& parent, engine::Rect rect) {
   engine::Image& badge = AddImage(parent, "badge", rect, BUTTON, 8);
-  AddText(badge.GetObject(), "label", {0, 0, rect.w, rect.h}, "Ad", rect.h * 0.6f, INK,
-          engine::TextAlign::Center, true);
+  CardText(badge.GetObject(), "label", {0, 0, rect.w, rect.h}, "Ad", rect.h * 0.6f, INK,
+           engine::TextAlign::Center, true);
 }
 
 // A full-screen card root: a screen of its own that takes every press and key while it shows,
@@ -132,19 +142,21 @@ HouseAdCard& BuildInterstitialCard(engine::Scene& scene) {
   engine::Object& paper = AddImage(card.GetObject(), "card", area, PAPER, 28).GetObject();
   AddBadge(paper, {28, 28, 70, 44});
   AddButton(paper, "HouseAdCard.Close", {area.w - 100, 16, 84, 84}, "×", INK, WHITE,
-            [&card] { card.Close(); });
-  AddText(paper, "headline", {0, 120, area.w, 64}, "2021 skins to try on", 46, INK,
-          engine::TextAlign::Center, true);
-  AddText(paper, "subline", {0, 190, area.w, 40}, "Free to save, share and wear", 28, SOFT_INK);
+            [&card] { card.Close(); })
+      .GetComponent<engine::Widget>()
+      ->accessibleName = "Close";
+  CardText(paper, "headline", {0, 120, area.w, 64}, "2021 skins to try on", 46, INK,
+           engine::TextAlign::Center, true);
+  CardText(paper, "subline", {0, 190, area.w, 40}, "Free to save, share and wear", 28, SOFT_INK);
   const float tile = 170, gap = 22, left = (area.w - 3 * tile - 2 * gap) / 2;
   for (int i = 0; i < PROMOTED_SKINS; ++i) {
     const engine::Rect at{left + (i % 3) * (tile + gap), 270 + (i / 3) * (tile + 80), tile, tile};
     engine::Object& slot = AddImage(paper, "tile" + std::to_string(i), at, TILE, 18).GetObject();
     card.faces.push_back(&AddImage(slot, "face", {15, 15, tile - 30, tile - 30}, WHITE));
-    card.numbers.push_back(&AddText(slot, "number", {0, tile + 6, tile, 44}, "", 30, INK,
-                                    engine::TextAlign::Center, true));
+    card.numbers.push_back(&CardText(slot, "number", {0, tile + 6, tile, 44}, "", 30, INK,
+                                     engine::TextAlign::Center, true));
   }
-  AddText(paper, "footer", {0, 800, area.w, 40}, "All of them in Pebblewick", 30, SOFT_INK);
+  CardText(paper, "footer", {0, 800, area.w, 40}, "All of them in Pebblewick", 30, SOFT_INK);
   return card;
 }
 
@@ -187,17 +199,18 @@ HouseVideoCard& BuildVideoCard(engine::Scene& scene) {
   engine::Object& root = card.GetObject();
   AddBadge(root, {32, 40, 70, 44});
   card.countdown =
-      &AddText(root, "countdown", {120, 36, 568, 52}, "", 30, WHITE, engine::TextAlign::Right);
+      &CardText(root, "countdown", {120, 36, 568, 52}, "", 30, WHITE, engine::TextAlign::Right);
   engine::Object& stage = AddImage(root, "stage", {110, 300, 500, 500}, TILE, 36).GetObject();
   card.face = &AddImage(stage, "face", {40, 40, 420, 420}, WHITE);
   card.number =
-      &AddText(root, "number", {0, 830, 720, 64}, "", 48, WHITE, engine::TextAlign::Center, true);
-  AddText(root, "tagline", {0, 900, 720, 44}, "Turn it around in the viewer", 30,
-          {0.8f, 0.8f, 0.84f, 1});
+      &CardText(root, "number", {0, 830, 720, 64}, "", 48, WHITE, engine::TextAlign::Center, true);
+  CardText(root, "tagline", {0, 900, 720, 44}, "Turn it around in the viewer", 30,
+           {0.8f, 0.8f, 0.84f, 1});
   AddImage(root, "track", {60, 1040, 600, 12}, {0.3f, 0.3f, 0.34f, 1}, 6);
   card.progress = &AddImage(root, "progress", {60, 1040, 600, 12}, BUTTON, 6);
   card.skip = &AddButton(root, "HouseVideoCard.Skip", {440, 1110, 240, 96}, "Skip ▶", WHITE, INK,
                          [&card] { card.Skip(); });
+  card.skip->GetComponent<engine::Widget>()->accessibleName = "Skip";
   return card;
 }
 
@@ -213,10 +226,10 @@ HouseBannerStrip& BuildBannerStrip(engine::Scene& scene, engine::ResourceStore& 
   engine::Image& tile = AddImage(root, "tile", {14, 10, h - 20, h - 20}, TILE, 10);
   ShowSkinFace(resources, AddImage(tile.GetObject(), "face", {8, 8, h - 36, h - 36}, WHITE),
                skinId);
-  AddText(root, "number", {h + 6, 12, 500, 40}, "Skin " + skin_catalog::NumberText(skinId), 32, INK,
-          engine::TextAlign::Left, true);
-  AddText(root, "tagline", {h + 6, 54, 500, 34}, "2021 skins, free in Pebblewick", 24, SOFT_INK,
-          engine::TextAlign::Left);
+  CardText(root, "number", {h + 6, 12, 500, 40}, "Skin " + skin_catalog::NumberText(skinId), 32,
+           INK, engine::TextAlign::Left, true);
+  CardText(root, "tagline", {h + 6, 54, 500, 34}, "2021 skins, free in Pebblewick", 24, SOFT_INK,
+           engine::TextAlign::Left);
   AddBadge(root, {engine::Canvas::WIDTH - 86, (h - 44) / 2, 70, 44});
   return root.AddComponent<HouseBannerStrip>();
 }

@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/text_size.h"
 #include "main_screen/scene_main_manager.h"
 #include "render/renderer.h"
+#include "render/text_measurer.h"
 #include "scenes/scenes.h"
 #include "scenes/theme.h"
 #include "skin_model/skin_catalog.h"
@@ -17,6 +19,8 @@ App::App(std::string assetDir, const ServiceFactory& makeServices, engine::Setti
           ServiceContext{engine_.GetLog(), engine_.GetClock(), engine_.GetSettings(), engine_})) {
   engine_.GetResources().SetSkinRule(skin_catalog::IsSkinResource);
   engine_.UseServices(services_.View());
+  textMeasurer_ = std::make_unique<render::TextMeasurer>(engine_.GetResources(), engine_.GetLog());
+  engine_.SetTextMeasure(textMeasurer_.get());
   scenes::RegisterScenes(engine_);
 }
 
@@ -50,7 +54,11 @@ int App::PageIndex() {
   return manager_ ? manager_->pageIndex : -1;
 }
 
-bool App::Start(const std::string& scene) { return engine_.LoadSceneNow(scene); }
+bool App::Start(const std::string& scene) {
+  // The front end has told the engine of its host by now, and every screen is drawn at the size.
+  engine::ApplyTextSize(engine_);
+  return engine_.LoadSceneNow(scene);
+}
 
 void App::RunFrame(float dt, float idleBefore) {
   if (shutDown_) return;

@@ -25,6 +25,7 @@ class SceneMainManager;
 
 namespace render {
 class Renderer;
+class TextMeasurer;
 struct FrameStats;
 }  // namespace render
 
@@ -85,6 +86,7 @@ class App {
   engine::Engine engine_;  // first: made before and gone after the services that use its log
   ServiceSet services_;
   std::unique_ptr<render::Renderer> renderer_;
+  std::unique_ptr<render::TextMeasurer> textMeasurer_;  // the engine's, for layouts
   DrawCounters counters_;
   SkinFileOpener skinOpener_;
   bool shutDown_ = false;

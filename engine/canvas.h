@@ -35,6 +35,10 @@ class Canvas {
   // screens set it to their theme.
   Color barColor{0, 0, 0, 1};
 
+  // How much larger than its fontSize every Text is drawn: the player's text size (1, 1.3 or
+  // 1.6). The screens' layouts make room for it (scenes/text_room.h).
+  float textScale = 1;
+
  private:
   int screenW_ = 450, screenH_ = 800;
 };

@@ -31,6 +31,7 @@
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "engine/settings.h"
+#include "engine/text_measure.h"
 
 namespace engine {
 
@@ -98,6 +99,9 @@ class Engine {
   EventSystem& GetEvents() { return events_; }
   Focus& GetFocus() { return focus_; }
   Canvas& GetCanvas() { return canvas_; }
+  // Null until the app hands one over (engine/text_measure.h).
+  TextMeasure* GetTextMeasure() const { return textMeasure_; }
+  void SetTextMeasure(TextMeasure* measure) { textMeasure_ = measure; }
   ResourceStore& GetResources() { return resources_; }
 
  private:
@@ -118,6 +122,7 @@ class Engine {
   Input input_;
   std::vector<InputEvent> applying_;  // the frame's events, taken from the queue
   Canvas canvas_;
+  TextMeasure* textMeasure_ = nullptr;
   EventSystem events_{*this};
   Focus focus_{*this};
   Clock clock_;

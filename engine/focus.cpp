@@ -11,7 +11,8 @@ namespace engine {
 
 namespace {
 
-// How many earlier items the focus remembers: panels over panels never stack deeper.
+// How many earlier items the focus remembers, the oldest forgotten first: more than panels ever
+// stack over one another.
 constexpr size_t REMEMBERED = 16;
 
 bool Within(const Object& o, const Object& root) {
@@ -39,24 +40,24 @@ FocusFigure* FigureOf(const Object& o) {
   return nullptr;
 }
 
-struct Placed {
-  Object* item;
-  Rect place;
-};
+using Placed = Focus::Placed;
 
 // Reading order: rows from the top, each from the left. An item whose centre lies within the
 // height of a row's first item is in that row, so a row of buttons of unequal heights stays one.
+// Ties keep the draw order. (std::sort, which needs no buffer of its own, as stable_sort does.)
 void SortByPlace(std::vector<Placed>& items) {
-  std::stable_sort(items.begin(), items.end(), [](const Placed& a, const Placed& b) {
-    return a.place.Center().y < b.place.Center().y;
+  std::sort(items.begin(), items.end(), [](const Placed& a, const Placed& b) {
+    const float ay = a.place.Center().y, by = b.place.Center().y;
+    return ay != by ? ay < by : a.index < b.index;
   });
   for (size_t start = 0; start < items.size();) {
     const Rect& first = items[start].place;
     size_t end = start + 1;
     while (end < items.size() && items[end].place.Center().y <= first.y + first.h) ++end;
-    std::stable_sort(
-        items.begin() + start, items.begin() + end,
-        [](const Placed& a, const Placed& b) { return a.place.Center().x < b.place.Center().x; });
+    std::sort(items.begin() + start, items.begin() + end, [](const Placed& a, const Placed& b) {
+      const float ax = a.place.Center().x, bx = b.place.Center().x;
+      return ax != bx ? ax < bx : a.index < b.index;
+    });
     start = end;
   }
 }
@@ -83,50 +84,43 @@ Rect Focus::PlaceOf(const Object& item) const {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// Items that a press could reach, in tree order. A blocking widget drawn after a widget item and
-// over its centre hides it, unless it is a part of the item; any UI over a figure's centre hides
-// the figure, as it takes the figure's presses.
-std::vector<Object*> Focus::MakeOrder(const Scene& scene) const {
-  struct Drawn {
-    Placed placed;
-    size_t index;  // in draw order
-  };
+void Focus::MakeOrder(const Scene& scene, std::vector<Object*>& order) const {
   EventSystem& events = engine_.GetEvents();
   const ModalScreen* modal = events.FrontModal();
-  std::vector<Drawn> blockers, widgetItems;
-  std::vector<Placed> items;
+  Scratch& s = scratch_;
+  s.blockers.clear();
+  s.widgetItems.clear();
+  s.items.clear();
   const std::vector<Component*>& live = scene.LiveComponents();
   for (size_t i = 0; i < live.size(); ++i) {
     Component* c = live[i];
     Object& o = c->GetObject();
     if (auto* w = dynamic_cast<const Widget*>(c);
         w && w->enabled && w->raycastTarget && w->blocksRaycasts)
-      blockers.push_back({{&o, w->HitRect()}, i});
+      s.blockers.push_back({&o, w->HitRect(), i});
     const bool names = dynamic_cast<Pressable*>(c) || dynamic_cast<TextInput*>(c);
     if (names && IsWidgetItem(o) && (!modal || Within(o, modal->GetObject())))
-      widgetItems.push_back({{&o, PlaceOf(o)}, i});
+      s.widgetItems.push_back({&o, PlaceOf(o), i});
     const auto* box = o.GetComponent<BoxCollider>();
     if (dynamic_cast<FocusFigure*>(c) && !modal && FigureOf(o) && box && box->enabled) {
       const Rect place = PlaceOf(o);
       if (!events.FrontHit(engine_.GetCanvas().CanvasToScreen(place.Center())))
-        items.push_back({&o, place});
+        s.items.push_back({&o, place, i});
     }
   }
   const Rect canvas{0, 0, Canvas::WIDTH, Canvas::HEIGHT};
-  for (const Drawn& item : widgetItems) {
-    const Vec2 centre = item.placed.place.Center();
-    const bool hidden = std::any_of(blockers.begin(), blockers.end(), [&](const Drawn& b) {
-      return b.index > item.index && b.placed.place.Contains(centre) &&
-             !Within(*b.placed.item, *item.placed.item);
+  for (const Placed& item : s.widgetItems) {
+    const Vec2 centre = item.place.Center();
+    const bool hidden = std::any_of(s.blockers.begin(), s.blockers.end(), [&](const Placed& b) {
+      return b.index > item.index && b.place.Contains(centre) && !Within(*b.item, *item.item);
     });
-    const bool listed = std::any_of(items.begin(), items.end(),
-                                    [&](const Placed& p) { return p.item == item.placed.item; });
-    if (!hidden && !listed && canvas.Contains(centre)) items.push_back(item.placed);
+    const bool listed = std::any_of(s.items.begin(), s.items.end(),
+                                    [&](const Placed& p) { return p.item == item.item; });
+    if (!hidden && !listed && canvas.Contains(centre)) s.items.push_back(item);
   }
-  SortByPlace(items);
-  std::vector<Object*> order;
-  for (const Placed& p : items) order.push_back(p.item);
-  return order;
+  SortByPlace(s.items);
+  order.clear();
+  for (const Placed& p : s.items) order.push_back(p.item);
 }
 
 const std::vector<Object*>& Focus::Order() const {
@@ -134,7 +128,9 @@ const std::vector<Object*>& Focus::Order() const {
   const uint64_t revision = scene ? scene->TreeRevision() : 0;
   if (revision == orderRevision_ && scene) return order_;
   orderRevision_ = revision;
-  std::vector<Object*> made = scene ? MakeOrder(*scene) : std::vector<Object*>{};
+  std::vector<Object*>& made = scratch_.order;
+  made.clear();
+  if (scene) MakeOrder(*scene, made);
   if (made != order_) {
     order_.swap(made);
     ++generation_;
@@ -154,6 +150,8 @@ Object* Focus::ItemOf(Object* object) const {
 }
 
 void Focus::MoveTo(Object* item, bool ring, bool textFollows) {
+  // The ring shows what moved only while it shows, or as it comes or goes.
+  const bool drawn = ring || ringVisible_;
   if (item != focused_) {
     EndKeyHold();
     if (textFollows) {
@@ -163,11 +161,11 @@ void Focus::MoveTo(Object* item, bool ring, bool textFollows) {
       if (events.FocusedInput() != input) events.Focus(input);
     }
     focused_ = item;
-    Changed();
+    Changed(drawn);
   }
   if (ring != ringVisible_) {
     ringVisible_ = ring;
-    Changed();
+    Changed(drawn);
   }
 }
 
@@ -249,8 +247,9 @@ void Focus::EndFrame() {
 }
 
 void Focus::Settle() {
+  if (!focused_ && earlier_.empty()) return;  // nothing lost its focus, nothing to go back to
   const std::vector<Object*>& order = Order();
-  if (focused_ ? InOrder(focused_) : earlier_.empty()) return;
+  if (focused_ && InOrder(focused_)) return;
   if (!ringVisible_) {
     earlier_.clear();
     return MoveTo(nullptr, false, false);
@@ -268,6 +267,11 @@ void Focus::Settle() {
   MoveTo(order.empty() ? nullptr : order.front(), true, true);
 }
 
+void Focus::Changed(bool drawn) {
+  ++generation_;
+  if (drawn) engine_.RequestFrame();
+}
+
 void Focus::Reset() {
   focused_ = nullptr;
   earlier_.clear();
@@ -275,7 +279,7 @@ void Focus::Reset() {
   orderRevision_ = 0;
   keyHold_ = nullptr;
   releaseAtEnd_ = false;
-  Changed();
+  ++generation_;
 }
 
 }  // namespace engine

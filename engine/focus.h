@@ -47,14 +47,22 @@ class KeyEntry : public Component {};
 struct FocusRingLook {
   Color color{1, 1, 1, 1};
   Color edge{0, 0, 0, 1};
-  float band = 5;
+  float band = 6;
   float rim = 2;
-  float gap = 3;
+  float gap = 4;
   float figureRadius = 16;  // the corners of a figure's ring, which has no face of its own
 };
 
 class Focus {
  public:
+  // An item (or a widget that blocks presses) with its place on the canvas and its place in
+  // draw order.
+  struct Placed {
+    Object* item;
+    Rect place;
+    size_t index;
+  };
+
   explicit Focus(Engine& engine) : engine_(engine) {}
 
   Object* Focused() const { return focused_; }
@@ -88,7 +96,10 @@ class Focus {
   void Reset();
 
  private:
-  std::vector<Object*> MakeOrder(const Scene& scene) const;
+  // Items that a press could reach, into `order` in their order. A blocking widget drawn after a
+  // widget item and over its centre hides it, unless it is a part of the item; any UI over a
+  // figure's centre hides the figure, as it takes the figure's presses.
+  void MakeOrder(const Scene& scene, std::vector<Object*>& order) const;
   // The item `object` belongs to (itself or an ancestor), if any.
   Object* ItemOf(Object* object) const;
   bool InOrder(const Object* item) const;
@@ -100,7 +111,9 @@ class Focus {
   void Press(Key key);
   void EndKeyHold();
   void Settle();
-  void Changed() { ++generation_; }
+  // The focus or the ring moved; when `drawn`, a frame must show it, also when no input woke the
+  // engine (the web page's FocusOn).
+  void Changed(bool drawn);
 
   Engine& engine_;
   Object* focused_ = nullptr;
@@ -109,6 +122,13 @@ class Focus {
   // Items that had the focus before the one now, latest last: where it goes back to.
   std::vector<Object*> earlier_;
   mutable std::vector<Object*> order_;
+  // What making the order uses, kept with its room: a frame that changes the tree makes the order
+  // anew without an allocation.
+  struct Scratch {
+    std::vector<Placed> blockers, widgetItems, items;
+    std::vector<Object*> order;
+  };
+  mutable Scratch scratch_;
   mutable uint64_t orderRevision_ = 0;
   mutable LiveList<KeyEntry> entries_;
   HoldButton* keyHold_ = nullptr;

@@ -11,6 +11,10 @@ struct Host {
   // A script drives the run (headless, a browser under automation, a benchmark): motion that
   // is only for show stays off unless the settings ask for it, so frames stay countable.
   bool automated = false;
+  // The system's own text size over its usual one (the browser's default font size over
+  // 16 px), which the player's text size follows until the player chooses one
+  // (engine/text_size.h); 1 where the front end knows of none.
+  float systemTextScale = 1;
 };
 
 }  // namespace engine

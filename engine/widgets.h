@@ -38,6 +38,15 @@ class Widget : public Component {
   // Where presses land: CanvasRect, grown about its centre to minHitSize.
   Rect HitRect() const;
 
+  // What a screen reader calls it where its text does not say it (an icon button's "Menu" for
+  // "☰"); empty: its text. On a button's face or on its label.
+  std::string accessibleName;
+  // The texts at and below it are read out as soon as they show (an alert, a waiting line).
+  bool announced = false;
+  // Takes no press of its own but stands for the tap the screen takes anywhere ("Tap to
+  // continue"): a screen reader offers it as a button, which taps it.
+  bool tapStandIn = false;
+
   // Moves the widget and everything on it by `offset` canvas units without touching `rect`,
   // which stays the layout's (a pressed button sinks this way).
   void SetOffset(Vec2 offset) { offset_ = offset; }
@@ -80,6 +89,9 @@ class Text : public Widget {
   float outlineWidth = 0;
   // One line that is never wrapped: where it is wider than the rect, it is cut and ends in "…".
   bool oneLine = false;
+  // In a place that cannot grow (a bar of fixed buttons): drawn as much larger as the text scale
+  // asks only as far as its lines still fit the rect (never much smaller than at 100 %).
+  bool fitToRect = false;
 };
 
 // How a button shows what the pointers do to it. Hovered: a mouse rests on it (no touch hovers).

@@ -23,6 +23,7 @@ void PanelFavorite::FillSlots() {
     slot->color = EMPTY_COLOR;
     slot->sprite = {};
   }
+  for (engine::Widget* button : slotButtons) button->accessibleName = "Empty slot";
   std::vector<int> ids = favoriteManager->FavoritedSkinIds();
   for (size_t i = 0; i < ids.size() && i < skinImages.size(); ++i) {
     std::string name = skin_catalog::ResourceName(ids[i]);
@@ -33,6 +34,8 @@ void PanelFavorite::FillSlots() {
     }
     SetThumbnail(*skinImages[i], skin, name);
     skinImages[i]->color = FILLED_COLOR;
+    if (i < slotButtons.size())
+      slotButtons[i]->accessibleName = "Skin " + skin_catalog::NumberText(ids[i]);
   }
 }
 

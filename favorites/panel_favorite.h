@@ -23,6 +23,8 @@ class PanelFavorite : public engine::Component {
 
   // Set by the scene.
   std::vector<engine::Image*> skinImages;
+  // The buttons under the pictures, in the same order: each is named for what its slot holds.
+  std::vector<engine::Widget*> slotButtons;
   FavoriteManager* favoriteManager = nullptr;
   // Not read: an empty slot shows by its colour alone.
   skin_model::SkinImage emptySkinTemplate;

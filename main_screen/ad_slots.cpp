@@ -5,30 +5,39 @@
 
 namespace main_screen {
 
-void AdSlots::SetUp(engine::Engine& engine, std::function<void()> openSavePanel,
-                    std::function<void()> openExitPanel) {
+void AdSlots::Attach(engine::Engine& engine, std::function<void()> openSavePanel,
+                     std::function<void()> openExitPanel) {
   engine_ = &engine;
   openSavePanel_ = std::move(openSavePanel);
   openExitPanel_ = std::move(openExitPanel);
-  engine::MobileAds& network = *engine.GetServices().mobileAds;
-  const ads::AdIds ids(engine.GetSettings());
-  bannerView =
-      network.CreateBanner(ids.BANNER_ID, engine::AdSize::FullWidth, engine::AdPosition::Bottom);
+}
+
+void AdSlots::SetUpBanner() {
+  bannerView = engine_->GetServices().mobileAds->CreateBanner(
+      ads::AdIds(engine_->GetSettings()).BANNER_ID, engine::AdSize::FullWidth,
+      engine::AdPosition::Bottom);
   bannerView->LoadAd(engine::AdRequest{});
-  saveInterstitial = network.CreateInterstitial(ids.SAVE_INTERSTITIAL_ID);
-  saveInterstitial->onAdClosed = engine.ReplyTo<>([this] { OnSaveInterstitialClosed(); });
+}
+
+void AdSlots::SetUpSaveInterstitial() {
+  saveInterstitial = engine_->GetServices().mobileAds->CreateInterstitial(
+      ads::AdIds(engine_->GetSettings()).SAVE_INTERSTITIAL_ID);
+  saveInterstitial->onAdClosed = engine_->ReplyTo<>([this] { OnSaveInterstitialClosed(); });
   saveInterstitial->LoadAd(engine::AdRequest{});
-  exitInterstitial = network.CreateInterstitial(ids.EXIT_INTERSTITIAL_ID);
-  exitInterstitial->onAdClosed = engine.ReplyTo<>([this] { OnExitInterstitialClosed(); });
+}
+
+void AdSlots::SetUpExitInterstitial() {
+  exitInterstitial = engine_->GetServices().mobileAds->CreateInterstitial(
+      ads::AdIds(engine_->GetSettings()).EXIT_INTERSTITIAL_ID);
+  exitInterstitial->onAdClosed = engine_->ReplyTo<>([this] { OnExitInterstitialClosed(); });
   exitInterstitial->LoadAd(engine::AdRequest{});
-  lastAdTime = NO_AD_YET;
 }
 
 void AdSlots::OpenSavePanel() {
   const double now = engine_->GetClock().frameClock;
   if (now - lastAdTime > SAVE_AD_SPACING && AdThere(*saveInterstitial)) {
     lastAdTime = now;
-    ShowAd(*saveInterstitial, openSavePanel_);
+    ShowAd(*saveInterstitial, &AdSlots::OnSaveVideoResult);
   } else {
     openSavePanel_();
   }
@@ -36,7 +45,7 @@ void AdSlots::OpenSavePanel() {
 
 void AdSlots::OpenExitPanel() {
   if (AdThere(*exitInterstitial))
-    ShowAd(*exitInterstitial, openExitPanel_);
+    ShowAd(*exitInterstitial, &AdSlots::OnExitVideoResult);
   else
     openExitPanel_();
 }
@@ -45,13 +54,14 @@ bool AdSlots::AdThere(const engine::InterstitialAd& slot) const {
   return slot.IsLoaded() || engine_->GetServices().videoAds->IsReady();
 }
 
-void AdSlots::ShowAd(engine::InterstitialAd& slot, const std::function<void()>& openPanel) {
+void AdSlots::ShowAd(engine::InterstitialAd& slot,
+                     void (AdSlots::*videoResult)(engine::ShowResult)) {
   if (slot.IsLoaded()) {
     slot.Show();  // its closed handler opens the panel
     return;
   }
-  engine_->GetServices().videoAds->Show(
-      engine_->ReplyTo<engine::ShowResult>([openPanel](engine::ShowResult) { openPanel(); }));
+  engine_->GetServices().videoAds->Show(engine_->ReplyTo<engine::ShowResult>(
+      [this, videoResult](engine::ShowResult result) { (this->*videoResult)(result); }));
 }
 
 void AdSlots::OnSaveInterstitialClosed() {

@@ -21,10 +21,13 @@ class AdSlots {
   // The ad clock at start-up: the first Save of every main-screen start is never held back.
   static constexpr double NO_AD_YET = -9999;
 
-  // Makes the three slots with the settings' ad units and asks each for its first ad. The save
-  // and exit panels are opened through the two calls, after an ad or at once.
-  void SetUp(engine::Engine& engine, std::function<void()> openSavePanel,
-             std::function<void()> openExitPanel);
+  // The save and exit panels are opened through the two calls, after an ad or at once.
+  void Attach(engine::Engine& engine, std::function<void()> openSavePanel,
+              std::function<void()> openExitPanel);
+  // Start-up: each makes its slot with the settings' ad unit and asks it for its first ad.
+  void SetUpBanner();
+  void SetUpSaveInterstitial();
+  void SetUpExitInterstitial();
 
   // The Save button: the save interstitial when it is loaded, else a video when one is ready,
   // if more than SAVE_AD_SPACING seconds passed since the last; the clock is set before the ad
@@ -36,17 +39,20 @@ class AdSlots {
   // An interstitial closed: it is asked for its next ad, and its panel opens.
   void OnSaveInterstitialClosed();
   void OnExitInterstitialClosed();
+  // A video ended, whatever its outcome: its panel opens.
+  void OnSaveVideoResult(engine::ShowResult) { openSavePanel_(); }
+  void OnExitVideoResult(engine::ShowResult) { openExitPanel_(); }
 
   std::unique_ptr<engine::BannerView> bannerView;
   std::unique_ptr<engine::InterstitialAd> saveInterstitial;
   std::unique_ptr<engine::InterstitialAd> exitInterstitial;
-  double lastAdTime = 0;  // the engine clock at the Save button's last ad
+  double lastAdTime = 0;  // the engine clock at the Save button's last ad (start-up: NO_AD_YET)
 
  private:
   // Whether `slot` has an ad loaded or a video is ready.
   bool AdThere(const engine::InterstitialAd& slot) const;
-  // Shows `slot`'s ad, or else the video; `openPanel` runs when it ends.
-  void ShowAd(engine::InterstitialAd& slot, const std::function<void()>& openPanel);
+  // Shows `slot`'s ad, or else the video with `videoResult` as its result callback.
+  void ShowAd(engine::InterstitialAd& slot, void (AdSlots::*videoResult)(engine::ShowResult));
 
   engine::Engine* engine_ = nullptr;
   std::function<void()> openSavePanel_, openExitPanel_;

@@ -17,8 +17,8 @@ void SceneMainManager::ButtonClosePanelReportSkinPressed() {
 void SceneMainManager::ButtonSubmitReportSkinPressed() {
   panelReportSkin->SetActive(false);
   panelWaiting->Show("Reporting #" + std::to_string(currentSkinId));
-  StartRoutine(reportSender.Send(currentSkinId, reportReasonsInput->GetText(),
-                                 [this](bool taken) { OnReportAnswered(taken); }));
+  StartRoutine(reportSender.SendSkinReport(currentSkinId, reportReasonsInput->GetText(),
+                                           [this](bool taken) { OnReportAnswered(taken); }));
 }
 
 void SceneMainManager::OnReportAnswered(bool taken) {

@@ -17,8 +17,8 @@ engine::WebRequest ReportSender::Request(const engine::Settings& settings, int s
   return request;
 }
 
-engine::Routine ReportSender::Send(int skinId, std::string reason,
-                                   std::function<void(bool taken)> answered) {
+engine::Routine ReportSender::SendSkinReport(int skinId, std::string reason,
+                                             std::function<void(bool taken)> answered) {
   engine::WebRequest request = Request(engine_->GetSettings(), skinId, reason);
   co_await engine::Wait(DELAY);
   engine::Pending<engine::WebResponse> answer;

@@ -29,7 +29,8 @@ class ReportSender {
                                     const std::string& reason);
   // The routine, not yet started, that reports skin `skinId` for `reason` and then hands
   // `answered` whether the service took the report.
-  engine::Routine Send(int skinId, std::string reason, std::function<void(bool taken)> answered);
+  engine::Routine SendSkinReport(int skinId, std::string reason,
+                                 std::function<void(bool taken)> answered);
 
  private:
   engine::Engine* engine_ = nullptr;

@@ -19,6 +19,7 @@ void SceneMainManager::Awake() {
             GetObject().Path().c_str());
   sound.Attach(*GetEngine().GetServices().prefs, *audioSource);
   ratePrompt.Attach(*GetEngine().GetServices().prefs);
+  idlePoseSetting.Attach(*GetEngine().GetServices().prefs);
   saver.Attach(GetEngine());
   reportSender.Attach(GetEngine());
   skin_model::Body* showBody =
@@ -26,6 +27,8 @@ void SceneMainManager::Awake() {
   showBodyTransform = &showBody->GetTransform();
   packExport.Attach(GetEngine(), saver, ownSkin, *showBody, PackScreen());
   viewer.Attach(GetEngine(), *characterShow);
+  adSlots.Attach(
+      GetEngine(), [this] { panelSave->SetActive(true); }, [this] { panelExit->SetActive(true); });
   numberEntry.Attach(jumpEntry, jumpEntryText, jumpEntryHint, skinCount,
                      [this](int id) { OpenSkinPage(id); });
 }
@@ -34,13 +37,17 @@ void SceneMainManager::Start() {
   panelSave = panelSaveAndroid;
   fader->SetOpaque();
   fader->StartFadeOut(FADE_OUT_SPEED);
-  adSlots.SetUp(
-      GetEngine(), [this] { panelSave->SetActive(true); }, [this] { panelExit->SetActive(true); });
+  adSlots.SetUpBanner();
+  adSlots.SetUpSaveInterstitial();
+  adSlots.SetUpExitInterstitial();
   LoadPage();
   ShowRatePromptWhenDue();
   // The label shows the stored setting from the start, not only after the first press.
   ShowSoundSetting();
   ShowIdlePoseSetting();
+  ShowTextSizeSetting();
+  // The first Save of every main-screen start is never held back by the ad clock.
+  adSlots.lastAdTime = AdSlots::NO_AD_YET;
   GetEngine().GetServices().analytics->LogEvent(engine::Analytics::EVENT_LOGIN);
   ShowOpenSkinButton();
   WatchLaunchFailures();
@@ -90,7 +97,9 @@ void SceneMainManager::ButtonSoundClicked() {
 }
 
 void SceneMainManager::ShowSoundSetting() {
-  if (currentSoundText) currentSoundText->text = sound.Label();
+  if (!currentSoundText) return;
+  currentSoundText->text = sound.Label();
+  currentSoundText->accessibleName = sound.IsOn() ? "Sound on" : "Sound off";
 }
 
 }  // namespace main_screen

@@ -1,7 +1,11 @@
 // Controller of the main screen: the catalog grid and its paging, the single-skin viewer, the
-// sound setting, favorites, the ad slots, the menus, saving and sharing, skin reports, and the
-// start-up of the screen. Flows live in files named for them (paging_viewer.cpp, sound.cpp,
-// favorites.cpp, ads.cpp, menus.cpp, saving.cpp, report.cpp).
+// sound setting, favorites, the ad slots, the menus, saving and sharing, skin packs, skin
+// reports, and the start-up of the screen. It holds what the scene binds (the panels, the
+// handlers its buttons call); each concern keeps its own state and rules in a class the
+// controller owns (AdSlots, SkinNumberEntry, ViewerView, SoundSetting, RatePrompt, OwnSkin,
+// SkinSaver, PackExport, ReportSender), and the handlers of a flow live in a file named for it
+// (paging_viewer.cpp, keys.cpp, favorites.cpp, menus.cpp, saving.cpp, packs.cpp, report.cpp,
+// open_own_skin.cpp).
 #pragma once
 
 #include <memory>
@@ -17,6 +21,7 @@
 #include "engine/settings.h"
 #include "engine/widgets.h"
 #include "main_screen/ad_slots.h"
+#include "main_screen/idle_pose_setting.h"
 #include "main_screen/own_skin.h"
 #include "main_screen/pack_export.h"
 #include "main_screen/rate_prompt.h"
@@ -51,7 +56,6 @@ class SceneMainManager : public engine::Component {
   static constexpr int SKIN_COUNT = skin_catalog::SKIN_COUNT;
   static constexpr float FADE_OUT_SPEED = 2.3f;
   static constexpr float SPIN_SPEED = 147;
-  static constexpr const char* KEY_IDLE_POSE_IS_ON = "idle_pose_is_on";
   // Seconds without input after which the idle pose holds still.
   static constexpr double IDLE_POSE_PAUSE = 30;
 
@@ -140,11 +144,15 @@ class SceneMainManager : public engine::Component {
   engine::Object* idlePoseButton = nullptr;     // set by the scene
   engine::Text* currentIdlePoseText = nullptr;  // set by the scene
   double lastInputTime = 0;
-  bool IsIdlePoseOn();
-  bool IdlePoseAllowed();
+  IdlePoseSetting idlePoseSetting;  // the option and whether the run lets the pose show
   void ButtonIdlePoseClicked();
   void ShowIdlePoseSetting();
   void IdlePoseStep();
+  // The text size (text_size.cpp, engine/text_size.h): the player's choice in More, each press
+  // the next step, drawn at once on every screen and kept for the next start.
+  engine::Text* currentTextSizeText = nullptr;  // set by the scene
+  void ButtonTextSizeClicked();
+  void ShowTextSizeSetting();
   static int PageCount(int skins, int perPage) { return skins / perPage + 1; }
 
   // Sound: the stored setting and the one-shots, which every flow plays through.

@@ -8,31 +8,15 @@
 
 namespace main_screen {
 
-bool SceneMainManager::IsIdlePoseOn() {
-  return GetEngine().GetServices().prefs->GetInt(KEY_IDLE_POSE_IS_ON, 1) == 1;
-}
-
-bool SceneMainManager::IdlePoseAllowed() {
-  const engine::Engine& e = GetEngine();
-  const engine::IdlePoseMode mode = e.GetSettings().idlePose;
-  if (mode == engine::IdlePoseMode::Off || e.GetHost().reducedMotion) return false;
-  if (mode == engine::IdlePoseMode::Auto && e.GetHost().automated) return false;
-  return IsIdlePoseOn();
-}
-
 void SceneMainManager::ButtonIdlePoseClicked() {
-  engine::PreferenceStore& prefs = *GetEngine().GetServices().prefs;
-  prefs.SetInt(KEY_IDLE_POSE_IS_ON, IsIdlePoseOn() ? -1 : 1);
-  prefs.Save();
+  idlePoseSetting.Toggle();
   PlayClickSound();
   ShowIdlePoseSetting();
 }
 
 void SceneMainManager::ShowIdlePoseSetting() {
-  if (currentIdlePoseText)
-    currentIdlePoseText->text = IsIdlePoseOn() ? "Idle pose : On" : "Idle pose : Off";
-  // Where the system asks for less motion the pose never shows: there is nothing to choose.
-  if (idlePoseButton) idlePoseButton->SetActive(!GetEngine().GetHost().reducedMotion);
+  if (currentIdlePoseText) currentIdlePoseText->text = idlePoseSetting.Label();
+  if (idlePoseButton) idlePoseButton->SetActive(IdlePoseSetting::Offered(GetEngine().GetHost()));
 }
 
 void SceneMainManager::IdlePoseStep() {
@@ -41,7 +25,8 @@ void SceneMainManager::IdlePoseStep() {
   const engine::Input& input = e.GetInput();
   const double now = e.GetClock().frameClock;
   if (input.AnyThisFrame() || input.PointerHeld()) lastInputTime = now;
-  const bool shown = characterShow->GetObject().ActiveInHierarchy() && IdlePoseAllowed();
+  const bool shown = characterShow->GetObject().ActiveInHierarchy() &&
+                     idlePoseSetting.Allowed(e.GetSettings(), e.GetHost());
   // Under a panel the figure holds its pose while the player deals with the panel.
   const bool covered = PanelOverScreen(), awake = now - lastInputTime < IDLE_POSE_PAUSE;
   // Paused for want of input, it waits for the player: a mouse that only moves wakes it too.

@@ -1,6 +1,6 @@
-// The keyboard's focus ring (engine/focus.h), drawn over the whole UI around the focused item
-// while the ring shows: a band of the ring's colour between two rims of its edge colour, its
-// corners following the item's face. Widths in whole pixels, at least one each.
+// The keyboard's focus ring (engine/focus.h) around the focused item while the ring shows: a band
+// of the ring's colour between two rims of its edge colour, its corners following the item's face.
+// Widths in whole pixels, at least one each.
 #pragma once
 
 #include "engine/canvas.h"

@@ -20,7 +20,8 @@ void LoadFace(FontFace& face, engine::ResourceStore& assets, const char* path, e
 
 }  // namespace
 
-FontCache::FontCache(engine::ResourceStore& assets, engine::Log& log) : assets_(assets), log_(log) {
+FontCache::FontCache(engine::ResourceStore& assets, engine::Log& log, bool keepsPixels)
+    : assets_(assets), log_(log), keepsPixels_(keepsPixels) {
   LoadFace(regular_, assets, REGULAR_FONT, log);
   LoadFace(bold_, assets, BOLD_FONT, log);
 }
@@ -31,7 +32,8 @@ GlyphAtlas* FontCache::Atlas(bool bold, int pixelSize) {
   if (!primary.Loaded()) return nullptr;
   Entry& entry = atlases_[{bold, pixelSize}];
   if (!entry.atlas)
-    entry.atlas = std::make_unique<GlyphAtlas>(primary, bold ? &regular_ : &bold_, pixelSize);
+    entry.atlas =
+        std::make_unique<GlyphAtlas>(primary, bold ? &regular_ : &bold_, pixelSize, keepsPixels_);
   entry.lastUsed = frame_;
   return entry.atlas.get();
 }

@@ -20,8 +20,10 @@ class FontCache {
   static constexpr const char* REGULAR_FONT = "fonts/DejaVuSans.ttf";
   static constexpr const char* BOLD_FONT = "fonts/DejaVuSans-Bold.ttf";
 
-  // A font that cannot be loaded is one line in `log`, and so is each damaged glyph drawn.
-  FontCache(engine::ResourceStore& assets, engine::Log& log);
+  // A font that cannot be loaded is one line in `log`, and so is each damaged glyph drawn. A
+  // cache that does not keep pixels makes atlases that only measure (GlyphAtlas), for layouts
+  // made before any drawing.
+  FontCache(engine::ResourceStore& assets, engine::Log& log, bool keepsPixels = true);
 
   // Null when the font could not be loaded. A missing bold font falls back to the regular one.
   GlyphAtlas* Atlas(bool bold, int pixelSize);
@@ -41,6 +43,7 @@ class FontCache {
   FontFace regular_, bold_;
   std::map<std::pair<bool, int>, Entry> atlases_;
   uint64_t frame_ = 0;
+  bool keepsPixels_;
 };
 
 }  // namespace render

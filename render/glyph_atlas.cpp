@@ -22,11 +22,13 @@ int PageSizeFor(int pixelSize) {
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(const FontFace& primary, const FontFace* fallback, int pixelSize)
+GlyphAtlas::GlyphAtlas(const FontFace& primary, const FontFace* fallback, int pixelSize,
+                       bool keepsPixels)
     : primary_(primary),
       fallback_(fallback),
       pixelSize_(pixelSize),
-      pageSize_(PageSizeFor(pixelSize)) {
+      pageSize_(PageSizeFor(pixelSize)),
+      keepsPixels_(keepsPixels) {
   primary_.VerticalMetrics(primary_.Scale(pixelSize_), ascent_, descent_, lineGap_);
 }
 
@@ -53,7 +55,7 @@ Glyph GlyphAtlas::Make(char32_t codePoint) {
   glyph.top = bitmap.top;
   glyph.width = bitmap.width;
   glyph.height = bitmap.height;
-  if (!bitmap.coverage.empty()) Place(bitmap, glyph);
+  if (keepsPixels_ && !bitmap.coverage.empty()) Place(bitmap, glyph);
   return glyph;
 }
 

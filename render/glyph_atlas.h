@@ -25,8 +25,10 @@ struct Glyph {
 
 class GlyphAtlas {
  public:
-  // Code points `primary` lacks come from `fallback` when it has them.
-  GlyphAtlas(const FontFace& primary, const FontFace* fallback, int pixelSize);
+  // Code points `primary` lacks come from `fallback` when it has them. An atlas that does not
+  // keep pixels only measures: its glyphs have their boxes and advances but no page.
+  GlyphAtlas(const FontFace& primary, const FontFace* fallback, int pixelSize,
+             bool keepsPixels = true);
 
   const Glyph& Get(char32_t codePoint);
   float Kerning(const Glyph& left, const Glyph& right) const;
@@ -55,6 +57,7 @@ class GlyphAtlas {
   const FontFace* fallback_;
   int pixelSize_;
   int pageSize_;
+  bool keepsPixels_;
   float ascent_ = 0, descent_ = 0, lineGap_ = 0;
   std::unordered_map<char32_t, Glyph> glyphs_;
   std::vector<std::unique_ptr<Page>> pages_;

@@ -2,8 +2,8 @@
 // - black letterbox bars, the canvas viewport cleared to the main camera's background
 // - the 3D view (MeshPass) inside the canvas viewport, depth tested, back faces culled by the
 //   mesh pass on closed shapes only
-// - the UI (UiPass → UiBatch) over it, blended, clipped to the canvas viewport, and the focus
-//   ring over the UI
+// - the UI (UiPass → UiBatch) over it, blended, clipped to the canvas viewport, with the focus
+//   ring
 // - FrameStats counted afresh each Draw; idle GL copies freed after it
 #include "render/renderer.h"
 
@@ -11,7 +11,6 @@
 
 #include "engine/camera.h"
 #include "engine/engine.h"
-#include "render/focus_ring.h"
 #include "render/font_cache.h"
 #include "render/gl_texture.h"
 #include "render/mesh_pass.h"
@@ -101,8 +100,7 @@ void Renderer::Parts::DrawUi(const engine::Scene& scene, const engine::Focus& fo
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   ui.Clear();
-  uiPass.Build(scene, canvas, time, ui, stats);
-  AddFocusRing(focus, canvas, whiteTexture.Name(), ui);
+  uiPass.Build(scene, focus, canvas, time, ui, stats);
   fonts.Upload(stats);
   ui.Submit(w, h, stats);
 }
@@ -115,7 +113,8 @@ Renderer::~Renderer() = default;
 void Renderer::Draw(engine::Engine& engine, int widthPx, int heightPx) {
   stats_ = {};
   if (widthPx <= 0 || heightPx <= 0) return;
-  engine::Canvas canvas;
+  // The engine's canvas (its text scale) on the drawable at hand.
+  engine::Canvas canvas = engine.GetCanvas();
   canvas.SetScreenSize(widthPx, heightPx);
   PixelBox box = CanvasBox(canvas, heightPx);
   const engine::Scene* scene = engine.CurrentScene();

@@ -4,6 +4,7 @@
 // changes (a page's labels) lays out without allocating.
 #include "render/text_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/utf8.h"
@@ -121,6 +122,49 @@ void CutToWidth(GlyphAtlas& atlas, std::vector<Item>& items, float width, size_t
 
 }  // namespace
 
+int TextPixelSize(const engine::Text& text, const engine::Canvas& canvas) {
+  const float size = text.fontSize * canvas.textScale * canvas.Scale();
+  return std::clamp(static_cast<int>(std::lround(size)), 1, 512);
+}
+
+constexpr float FIT_MARGIN = 0.06f;  // of the rect's width, on either side
+
+int FittedPixelSize(FontCache& fonts, const engine::Text& text, const engine::Canvas& canvas,
+                    const PixelRect& rect) {
+  int size = TextPixelSize(text, canvas);
+  if (!text.fitToRect) return size;
+  // Below its size at 100 % only by what rounding to whole pixels on a small screen can add.
+  const int least = std::max(1, static_cast<int>(text.fontSize * canvas.Scale() * 0.9f));
+  const int built =
+      std::clamp(static_cast<int>(std::lround(text.fontSize * canvas.Scale())), 1, 512);
+  thread_local TextLayout trial;
+  // A one-line text is tried whole, so that growing never cuts it.
+  const PixelRect area{rect.x, rect.y, text.oneLine ? 1e6f : rect.w, rect.h};
+  // Grown, it keeps to as many lines as it has at 100 %: a label does not break up to fit.
+  int lines = 0;
+  GlyphAtlas* atBuilt = size > built ? fonts.Atlas(text.bold, built) : nullptr;
+  if (GlyphAtlas* atlas = atBuilt) {
+    LayoutText(*atlas, text.text, area, text.align, 0, trial);
+    lines = trial.lines;
+  }
+  while (size > least) {
+    GlyphAtlas* atlas = fonts.Atlas(text.bold, size);
+    if (!atlas) return size;
+    LayoutText(*atlas, text.text, area, text.align, 0, trial);
+    // Grown, a text keeps a margin on either side, as texts built for their rects have.
+    const float room = size > built ? rect.w * (1 - 2 * FIT_MARGIN) : rect.w;
+    if (trial.width <= room && trial.height <= rect.h && (size <= built || trial.lines <= lines))
+      break;
+    // Lines shrink with the size about in proportion; a step of one pixel ends it where they
+    // do not.
+    const float ratio = std::min(room / trial.width, rect.h / trial.height);
+    const int smaller = std::max(least, std::min(size - 1, static_cast<int>(size * ratio)));
+    // The size at 100 % is tried before any below it.
+    size = size > built ? std::max(smaller, built) : smaller;
+  }
+  return size;
+}
+
 void LayoutText(GlyphAtlas& atlas, std::string_view text, const PixelRect& rect,
                 engine::TextAlign align, size_t caretByte, TextLayout& out, bool oneLine) {
   out.glyphs.clear();
@@ -130,12 +174,16 @@ void LayoutText(GlyphAtlas& atlas, std::string_view text, const PixelRect& rect,
   if (oneLine) CutToWidth(atlas, items, rect.w, text.size());
   BreakLines(atlas, items, oneLine ? 0 : rect.w, lines);
   float blockHeight = (lines.size() - 1) * atlas.LineHeight() + atlas.Ascent() - atlas.Descent();
+  out.height = blockHeight;
+  out.lines = static_cast<int>(lines.size());
+  out.width = 0;
   float top = rect.y + (rect.h - blockHeight) / 2;
   bool caretPlaced = false;
   for (size_t n = 0; n < lines.size(); ++n) {
     const Line& line = lines[n];
     float baseline = std::round(top + atlas.Ascent() + n * atlas.LineHeight());
     float width = PenAfter(atlas, items, line.begin, line.end, true);
+    out.width = std::max(out.width, width);
     float start = std::round(LineStart(width, rect, align));
     PlaceGlyphs(atlas, items, line, start, baseline, out);
     bool lastLine = n + 1 == lines.size();

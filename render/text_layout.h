@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/widgets.h"
+#include "render/font_cache.h"
 #include "render/glyph_atlas.h"
 #include "render/pixel_rect.h"
 
@@ -19,9 +20,23 @@ struct PlacedGlyph {
 
 struct TextLayout {
   std::vector<PlacedGlyph> glyphs;  // only glyphs with pixels
+  // The block of lines, in pixels: its widest line and its height from the first line's ascent
+  // to the last line's descent.
+  float width = 0, height = 0;
+  int lines = 0;
   // Where a caret before byte `caretByte` goes (the end when it is past the text).
   float caretX = 0, caretTop = 0, caretBottom = 0;
 };
+
+// The whole-pixel size `text` is drawn at on `canvas`: its fontSize grown by the canvas's text
+// scale, in screen pixels.
+int TextPixelSize(const engine::Text& text, const engine::Canvas& canvas);
+
+// The pixel size `text` is drawn at in `rect` (pixels): TextPixelSize, made smaller for a text
+// that fits its rect until its lines fit there, though never below 90 % of its size at 100 %
+// (what rounding to whole pixels can add on a small screen).
+int FittedPixelSize(FontCache& fonts, const engine::Text& text, const engine::Canvas& canvas,
+                    const PixelRect& rect);
 
 // `oneLine`: no wrapping; a line wider than the rect is cut and ends in "…".
 void LayoutText(GlyphAtlas& atlas, std::string_view text, const PixelRect& rect,

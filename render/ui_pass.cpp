@@ -2,9 +2,12 @@
 // - widgets that are enabled on objects active in the hierarchy, in scene tree order
 // - Image: colour × sprite region (whole image when the region is empty), the quad and its
 //   region cut to fillAmount from the left, clipped to the full rect rounded by cornerRadius
-// - Text: baked at fontSize × canvas scale in whole pixels; bold picks the bold face; an
+// - Text: baked at fontSize × text scale × canvas scale in whole pixels (a text that fits its
+//   rect smaller, down to its size at 100 %); bold picks the bold face; an
 //   outline is the letters drawn again around themselves, its width away in whole pixels
 // - caret: after the text's caret byte, on for the first half of every second
+// - the focus ring (render/focus_ring.h) after the last widget of the focused item's subtree, or
+//   before every widget for a figure
 // - a layout is kept per Text while it is drawn every frame, made again when its string, atlas,
 //   pixel rect, alignment or caret byte differ
 #include "render/ui_pass.h"
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "render/focus_ring.h"
 
 namespace render {
 
@@ -40,9 +44,10 @@ PixelRect UiPass::ToPixels(const engine::Rect& r) const {
   return {viewport_.x + r.x * scale_, viewport_.y + r.y * scale_, r.w * scale_, r.h * scale_};
 }
 
-void UiPass::Build(const engine::Scene& scene, const engine::Canvas& canvas, double time,
-                   UiBatch& out, FrameStats& stats) {
+void UiPass::Build(const engine::Scene& scene, const engine::Focus& focus,
+                   const engine::Canvas& canvas, double time, UiBatch& out, FrameStats& stats) {
   ++frame_;
+  canvas_ = &canvas;
   viewport_ = canvas.Viewport();
   scale_ = canvas.Scale();
   time_ = time;
@@ -50,7 +55,11 @@ void UiPass::Build(const engine::Scene& scene, const engine::Canvas& canvas, dou
   for (const engine::TextInput* input : inputs_.Of(scene))
     if (input->enabled && input->Focused() && input->view)
       focusedViews_.push_back({input->view, input});
-  for (const Drawn& d : DrawOrder(scene)) {
+  const std::vector<Drawn>& drawn = DrawOrder(scene);
+  const long ringAfter = RingAfter(focus);
+  if (ringAfter == BEFORE_ALL) AddFocusRing(focus, canvas, white_, out);
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    const Drawn& d = drawn[i];
     if (d.image && d.image->enabled) AddImage(*d.image, out, stats);
     if (d.text && d.text->enabled) {
       const engine::TextInput* focused = nullptr;
@@ -58,6 +67,7 @@ void UiPass::Build(const engine::Scene& scene, const engine::Canvas& canvas, dou
         if (view == d.text) focused = input;
       AddText(*d.text, focused, out);
     }
+    if (static_cast<long>(i) == ringAfter) AddFocusRing(focus, canvas, white_, out);
   }
   std::erase_if(laidOut_, [&](const auto& entry) { return entry.second.frame != frame_; });
 }
@@ -72,6 +82,20 @@ const std::vector<UiPass::Drawn>& UiPass::DrawOrder(const engine::Scene& scene) 
     if (image || text) drawn_.push_back({image, text});
   }
   return drawn_;
+}
+
+long UiPass::RingAfter(const engine::Focus& focus) const {
+  const engine::Object* item = focus.Focused();
+  if (!focus.RingVisible() || !item) return NO_RING;
+  if (!item->GetComponent<engine::Widget>()) return BEFORE_ALL;
+  long last = NO_RING;
+  for (size_t i = 0; i < drawn_.size(); ++i) {
+    const engine::Component* c =
+        drawn_[i].image ? static_cast<const engine::Component*>(drawn_[i].image) : drawn_[i].text;
+    for (const engine::Object* o = &c->GetObject(); o; o = o->Parent())
+      if (o == item) last = static_cast<long>(i);
+  }
+  return last;
 }
 
 void UiPass::AddImage(const engine::Image& image, UiBatch& out, FrameStats& stats) {
@@ -95,8 +119,8 @@ void UiPass::AddImage(const engine::Image& image, UiBatch& out, FrameStats& stat
 
 void UiPass::AddText(const engine::Text& text, const engine::TextInput* focused, UiBatch& out) {
   if (text.text.empty() && !focused) return;
-  int pixelSize = std::clamp(static_cast<int>(std::lround(text.fontSize * scale_)), 1, 512);
-  GlyphAtlas* atlas = fonts_.Atlas(text.bold, pixelSize);
+  GlyphAtlas* atlas =
+      fonts_.Atlas(text.bold, FittedPixelSize(fonts_, text, *canvas_, ToPixels(text.CanvasRect())));
   if (!atlas) return;
   // An empty input's view shows the placeholder; the caret then sits before its first letter.
   size_t caretByte = focused && !focused->GetText().empty() ? focused->Caret() : 0;

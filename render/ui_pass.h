@@ -1,6 +1,7 @@
 // Turns the scene's widgets into UI quads, in tree order so later objects lie in front: images
 // (colour, sprite region, horizontal fill, rounded corners), text, and the blinking caret of a
-// focused text input. Text is laid out again only when what it is laid out from changed.
+// focused text input, and the focus ring in its place. Text is laid out again only when what it is
+// laid out from changed.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/canvas.h"
+#include "engine/focus.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
 #include "render/font_cache.h"
@@ -24,9 +26,11 @@ class UiPass {
   UiPass(FontCache& fonts, TextureCache& textures, GLuint white)
       : fonts_(fonts), textures_(textures), white_(white) {}
 
-  // `time` is the frame clock, which sets the caret's blink.
-  void Build(const engine::Scene& scene, const engine::Canvas& canvas, double time, UiBatch& out,
-             FrameStats& stats);
+  // `time` is the frame clock, which sets the caret's blink. The focus ring goes right after the
+  // focused item's own widgets, so what lies in front of the item (a panel, a fade) lies in front
+  // of its ring too; a figure's ring goes under the whole UI, as the figure does.
+  void Build(const engine::Scene& scene, const engine::Focus& focus, const engine::Canvas& canvas,
+             double time, UiBatch& out, FrameStats& stats);
 
  private:
   PixelRect ToPixels(const engine::Rect& canvasRect) const;
@@ -37,6 +41,7 @@ class UiPass {
   FontCache& fonts_;
   TextureCache& textures_;
   GLuint white_;
+  const engine::Canvas* canvas_ = nullptr;
   engine::Rect viewport_;
   float scale_ = 1;
   double time_ = 0;
@@ -59,6 +64,9 @@ class UiPass {
   };
   const std::vector<Drawn>& DrawOrder(const engine::Scene& scene);
   const TextLayout& Layout(const engine::Text& text, GlyphAtlas& atlas, size_t caretByte);
+  // The place in draw order after which the focus ring goes: NO_RING, BEFORE_ALL, or an index.
+  static constexpr long NO_RING = -2, BEFORE_ALL = -1;
+  long RingAfter(const engine::Focus& focus) const;
 
   std::vector<Drawn> drawn_;
   uint64_t drawnRevision_ = 0;

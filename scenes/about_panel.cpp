@@ -2,6 +2,7 @@
 // keys) and Close. The guideline panel adds its button to the row kept free for it
 // (ABOUT_HOW_TO_BUTTON).
 #include "scenes/main_panels.h"
+#include "scenes/text_room.h"
 #include "scenes/theme.h"
 #include "scenes/ui_builder.h"
 
@@ -30,6 +31,8 @@ void BuildAboutPanel(engine::Object& canvas, main_screen::SceneMainManager& m) {
             {theme::BUTTON, theme::INK, 32});
   AddButton(panel, PW_HANDLER(m, ButtonClosePanelAboutPressed), {370, out, 250, 90}, "Close",
             CLOSE_STYLE);
+  // It opens over More: its card covers More's however either grew.
+  panel.GetComponent<TextRoom>()->covers = {m.panelMore->GetComponent<TextRoom>()};
   m.panelAbout = &panel;
 }
 

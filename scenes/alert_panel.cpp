@@ -25,6 +25,8 @@ engine::Object& AddIcon(engine::Object& panel, const std::string& name,
 
 void BuildAlertPanel(engine::Object& canvas, main_screen::SceneMainManager& m) {
   engine::Object& panel = BuildOverlayPanel(canvas, "panelAlert", CARD);
+  // Read out as it shows: the lines say how an action ended.
+  panel.GetComponent<engine::Widget>()->announced = true;
   auto& alert = panel.AddComponent<panels::PanelAlert>();
   alert.successIcon = &AddIcon(panel, "successIcon", DrawSuccessIcon());
   alert.failIcon = &AddIcon(panel, "failIcon", DrawFailIcon());

@@ -24,8 +24,10 @@ void AddSlot(engine::Object& panel, main_screen::SceneMainManager& m,
              favorites::PanelFavorite& favorites, int i) {
   engine::Rect frame{GRID_LEFT + (i % COLUMNS) * (SLOT + GAP),
                      GRID_TOP + static_cast<float>(i / COLUMNS) * (SLOT + GAP), SLOT, SLOT};
-  AddButton(panel, PW_SLOT_HANDLER(m, ButtonFavoriteSkinPresssed, i), frame, "",
-            {SLOT_FRAME, theme::WHITE, 20});
+  favorites.slotButtons.push_back(AddButton(panel,
+                                            PW_SLOT_HANDLER(m, ButtonFavoriteSkinPresssed, i),
+                                            frame, "", {SLOT_FRAME, theme::WHITE, 20})
+                                      .GetComponent<engine::Widget>());
   engine::Rect picture{frame.x + INSET, frame.y + INSET, SLOT - 2 * INSET, SLOT - 2 * INSET};
   favorites.skinImages.push_back(&AddPanel(panel, "skinImages[" + std::to_string(i) + "]", picture,
                                            favorites::PanelFavorite::EMPTY_COLOR, 0, false));
@@ -40,7 +42,8 @@ void BuildFavoritePanel(engine::Object& canvas, main_screen::SceneMainManager& m
   favorites.favoriteManager = m.favoriteManager;
   favorites.emptySkinTemplate = emptySkin;
   AddText(panel, "heading", {60, 220, 600, 70}, "♥ Favorites", 44, theme::INK,
-          engine::TextAlign::Center, true);
+          engine::TextAlign::Center, true)
+      .accessibleName = "Favorites";
   for (int i = 0; i < COLUMNS * ROWS; ++i) AddSlot(panel, m, favorites, i);
   // The pack of every favorite, kept or handed on, beside Close.
   AddButton(panel, PW_HANDLER(m, ButtonExportPackPressed), {64, 930, 228, 96}, "Export pack",

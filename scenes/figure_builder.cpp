@@ -6,6 +6,7 @@
 #include "engine/mesh_renderer.h"
 #include "engine/widgets.h"
 #include "scenes/face_table.h"
+#include "scenes/text_room.h"
 #include "skin_model/body.h"
 
 namespace scenes {
@@ -131,6 +132,10 @@ engine::Text& BuildLabel(engine::Object& figure, const FigureStyle& style) {
   // White letters on the sky, the grass and the pale stone alike: a dark rim keeps them legible.
   label.outline = {0.1f, 0.11f, 0.14f, 0.8f};
   label.outlineWidth = 3;
+  if (style.labelGrows)
+    figure.AddComponent<TextRoom>();
+  else
+    label.fitToRect = true;
   return label;
 }
 

@@ -14,6 +14,9 @@ struct FigureStyle {
   float height = 2;        // world units from feet to the top of the head
   float labelSize = 30;    // canvas units
   float labelOffset = 12;  // canvas units below the feet
+  // The label grows down with the text size where there is room below it (the viewer's); else
+  // it keeps its place (the grid's, right above the next row) and grows only as far as it holds.
+  bool labelGrows = false;
 };
 
 // The figure is named `name`; its body "body" and its label "label".

@@ -4,6 +4,7 @@
 #include "panels/panel_guideline_ios.h"
 #include "scenes/guideline_pictures.h"
 #include "scenes/main_panels.h"
+#include "scenes/text_room.h"
 #include "scenes/theme.h"
 #include "scenes/ui_builder.h"
 
@@ -39,6 +40,9 @@ void BuildGuidelinePanel(engine::Object& canvas, engine::ResourceStore& resource
   // The button belongs to the About panel's subtree, which draws before this panel's.
   AddButton(*m.panelAbout, PW_COMPONENT_HANDLER(guideline, panels::PanelGuidelineIOS, Show),
             ABOUT_HOW_TO_BUTTON, "How to use a skin", {theme::BUTTON, theme::INK, 32});
+  // It opens over About, which opens over More: its card covers theirs however they grew.
+  panel.GetComponent<TextRoom>()->covers = {m.panelMore->GetComponent<TextRoom>(),
+                                            m.panelAbout->GetComponent<TextRoom>()};
   m.panelGuidelineIOS = &guideline;
 }
 

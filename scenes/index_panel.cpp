@@ -8,13 +8,17 @@ namespace scenes {
 void BuildIndexPanel(engine::Object& canvas, main_screen::SceneMainManager& m) {
   engine::Object& panel = BuildBottomBar(canvas, "panelIndex");
   // 25 units: "⇄ Shuffle", the longest label, keeps the margin of the others at every size.
-  ButtonStyle style{theme::BUTTON, theme::INK, 25};
+  // In the bar's fixed places the labels grow with the text size only as far as the faces hold.
+  ButtonStyle style{theme::BUTTON, theme::INK, 25, "label", true};
   const float w = 156, gap = 18, y = 28, h = 94;
   auto at = [&](int i) { return engine::Rect{gap + i * (w + gap), y, w, h}; };
-  AddButton(panel, PW_HANDLER(m, ButtonFirstPressed), at(0), "« First", style);
-  AddButton(panel, PW_HANDLER(m, ButtonPreviousPressed), at(1), "◀ Prev", style);
-  AddButton(panel, PW_HANDLER(m, ButtonShufflePressed), at(2), "⇄ Shuffle", style);
-  AddButton(panel, PW_HANDLER(m, ButtonNextPressed), at(3), "Next ▶", style);
+  SpokenAs(AddButton(panel, PW_HANDLER(m, ButtonFirstPressed), at(0), "« First", style),
+           "First page");
+  SpokenAs(AddButton(panel, PW_HANDLER(m, ButtonPreviousPressed), at(1), "◀ Prev", style),
+           "Previous page");
+  SpokenAs(AddButton(panel, PW_HANDLER(m, ButtonShufflePressed), at(2), "⇄ Shuffle", style),
+           "Shuffle");
+  SpokenAs(AddButton(panel, PW_HANDLER(m, ButtonNextPressed), at(3), "Next ▶", style), "Next page");
   m.panelIndex = &panel;
 }
 

@@ -49,8 +49,9 @@ void BuildBannerRoom(engine::Scene& scene, main_screen::SceneMainManager& manage
 // A bar across the bottom of the canvas, named `name`.
 engine::Object& BuildBottomBar(engine::Object& canvas, const std::string& name);
 // A hidden panel named `name` that dims the whole screen and takes every press, with a card at
-// `card` (a child named "card").
+// `card` (a child named "card"), whose rows make room for larger text (scenes/text_room.h)
+// unless the panel lays out its content itself.
 engine::Object& BuildOverlayPanel(engine::Object& canvas, const std::string& name,
-                                  engine::Rect card);
+                                  engine::Rect card, bool makesRoom = true);
 
 }  // namespace scenes

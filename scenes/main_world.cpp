@@ -61,7 +61,8 @@ engine::Transform& BuildGrid(engine::Scene& scene, const skin_model::SkinImage& 
 
 skin_model::Character& BuildViewer(engine::Scene& scene, const skin_model::SkinImage& emptySkin) {
   engine::Object& stage = scene.CreateObject("viewerStage");
-  FigureStyle style{.height = VIEWER_HEIGHT, .labelSize = 40, .labelOffset = 18};
+  FigureStyle style{
+      .height = VIEWER_HEIGHT, .labelSize = 40, .labelOffset = 18, .labelGrows = true};
   skin_model::Character& viewer = BuildFigure(stage, "characterShow", emptySkin, style);
   viewer.GetTransform().localPosition = VIEWER_POSITION;
   // The viewer stands on a column in front of a backdrop of its own (ground here, sky as the

@@ -17,6 +17,7 @@ void BuildPagePlace(engine::Object& canvas, main_screen::SceneMainManager& m) {
                theme::BAR, h / 2, false);
   m.pageIndicator = &AddText(pill.GetObject(), "pageIndicator", {0, 0, w, h}, "", 30, theme::WHITE,
                              engine::TextAlign::Center, true);
+  m.pageIndicator->fitToRect = true;  // the pill's place above the bar is fixed
 
   const float ew = 520, eh = 170, hintH = 50;
   engine::Image& entry =

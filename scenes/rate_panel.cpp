@@ -19,8 +19,9 @@ void BuildRatePanel(engine::Object& canvas, main_screen::SceneMainManager& m) {
   AddText(panel, "text", {100, 490, 520, 140},
           "If the skins made you smile, please rate us on the store. It only takes a moment.", 30,
           theme::SOFT_INK);
-  AddButton(panel, PW_HANDLER(m, ButtonRateUsClicked), {100, 660, 520, 92}, "Rate us ★★★★★",
-            {theme::BUTTON, theme::INK, 34});
+  SpokenAs(AddButton(panel, PW_HANDLER(m, ButtonRateUsClicked), {100, 660, 520, 92},
+                     "Rate us ★★★★★", {theme::BUTTON, theme::INK, 34}),
+           "Rate us");
   AddButton(panel, PW_HANDLER(m, ButtonClosePanelRatePressed), {210, 776, 300, 84}, "Not now",
             CLOSE_STYLE);
   m.panelRate = &panel;

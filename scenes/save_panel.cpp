@@ -18,7 +18,7 @@ void BuildSavePanel(engine::Object& canvas, main_screen::SceneMainManager& m) {
   engine::Object& panel = BuildOverlayPanel(canvas, "panelSaveAndroid", CARD);
   AddText(panel, "heading", {80, 380, 560, 70}, "Save Skin", 44, theme::INK,
           engine::TextAlign::Center, true);
-  AddText(panel, "hint", {80, 446, 560, 44}, "Where should the skin go?", 28, theme::SOFT_INK);
+  AddText(panel, "hint", {80, 450, 560, 36}, "Where should the skin go?", 28, theme::SOFT_INK);
   ButtonStyle style{theme::BUTTON, theme::INK, 32};
   AddButton(panel, PW_HANDLER(m, ButtonSaveGalleryPressed), Row(0), "Save to Gallery", style);
   AddButton(panel, PW_HANDLER(m, ButtonSaveMCPEPressed), Row(1), "Use in Minecraft", style);

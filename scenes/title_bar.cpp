@@ -10,13 +10,19 @@ namespace scenes {
 void BuildTitleBar(engine::Object& canvas, main_screen::SceneMainManager& m) {
   engine::Image& bar = AddPanel(canvas, "titleBar",
                                 {0, 0, engine::Canvas::WIDTH, theme::TITLE_BAR_HEIGHT}, theme::BAR);
-  AddText(bar.GetObject(), "title", {32, 0, 400, theme::TITLE_BAR_HEIGHT}, "Pebblewick", 46,
-          theme::WHITE, engine::TextAlign::Left, true);
-  ButtonStyle quiet{theme::BUTTON_QUIET, theme::BUTTON, 36};
-  AddButton(bar.GetObject(), PW_HANDLER(m, ButtonShowFavoritePressed), {322, 24, 62, 64}, "★",
-            quiet);
-  AddButton(bar.GetObject(), PW_HANDLER(m, ButtonMorePressed), {414, 24, 62, 64}, "☰", quiet);
-  ButtonStyle sound{theme::BUTTON_QUIET, theme::WHITE, 26, "currentSoundText"};
+  // The bar's places are fixed: its texts grow with the text size only as far as they hold, and
+  // the name stops short of the first button.
+  AddText(bar.GetObject(), "title", {32, 0, 300, theme::TITLE_BAR_HEIGHT}, "Pebblewick", 46,
+          theme::WHITE, engine::TextAlign::Left, true)
+      .fitToRect = true;
+  ButtonStyle quiet{theme::BUTTON_QUIET, theme::BUTTON, 36, "label", true};
+  SpokenAs(AddButton(bar.GetObject(), PW_HANDLER(m, ButtonShowFavoritePressed), {322, 24, 62, 64},
+                     "★", quiet),
+           "Favorites");
+  SpokenAs(
+      AddButton(bar.GetObject(), PW_HANDLER(m, ButtonMorePressed), {414, 24, 62, 64}, "☰", quiet),
+      "Menu");
+  ButtonStyle sound{theme::BUTTON_QUIET, theme::WHITE, 26, "currentSoundText", true};
   engine::Object& button = AddButton(bar.GetObject(), PW_HANDLER(m, ButtonSoundClicked),
                                      {508, 24, 188, 64}, "♪ Sound", sound);
   m.currentSoundText = button.FindChild("currentSoundText")->GetComponent<engine::Text>();

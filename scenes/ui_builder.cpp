@@ -15,9 +15,11 @@ engine::Image& AddPanel(engine::Object& parent, const std::string& name, engine:
 static engine::Object& ButtonBase(engine::Object& parent, const std::string& name,
                                   engine::Rect rect, const std::string& label,
                                   const ButtonStyle& style) {
-  return engine::AddButtonFace(
+  engine::Object& face = engine::AddButtonFace(
       parent, name, rect, label,
       {style.fill, style.ink, style.fontSize, theme::RADIUS, style.labelName});
+  face.FindChild(style.labelName)->GetComponent<engine::Text>()->fitToRect = style.fitLabel;
+  return face;
 }
 
 engine::Object& AddButton(engine::Object& parent, Handler handler, engine::Rect rect,
@@ -25,6 +27,11 @@ engine::Object& AddButton(engine::Object& parent, Handler handler, engine::Rect 
   engine::Object& button = ButtonBase(parent, handler.name, rect, label, style);
   button.AddComponent<engine::Button>().onClick = std::move(handler.call);
   return button;
+}
+
+engine::Object& SpokenAs(engine::Object& object, std::string name) {
+  object.GetComponent<engine::Widget>()->accessibleName = std::move(name);
+  return object;
 }
 
 engine::Object& AddHoldButton(engine::Object& parent, HoldHandler handler, engine::Rect rect,

@@ -68,6 +68,9 @@ struct ButtonStyle {
   engine::Color ink;
   float fontSize = 34;
   std::string labelName = "label";
+  // The label of a button in a place that cannot grow (a bar): it grows with the text size only
+  // as far as the face holds it (engine::Text::fitToRect).
+  bool fitLabel = false;
 };
 
 // The one look of every panel's way out (Close, Not now): quiet, so that the panel's own
@@ -81,5 +84,8 @@ engine::Object& AddButton(engine::Object& parent, Handler handler, engine::Rect 
                           const std::string& label, const ButtonStyle& style);
 engine::Object& AddHoldButton(engine::Object& parent, HoldHandler handler, engine::Rect rect,
                               const std::string& label, const ButtonStyle& style);
+// Gives a widget the name a screen reader says for it where its label is a sign or says less
+// than the widget does ("☰" is "Menu", "Next ▶" is "Next page"); returns the object.
+engine::Object& SpokenAs(engine::Object& object, std::string name);
 
 }  // namespace scenes

@@ -9,6 +9,7 @@ namespace scenes {
 
 void BuildWaitingPanel(engine::Object& canvas, main_screen::SceneMainManager& m) {
   engine::Object& panel = BuildOverlayPanel(canvas, "panelWaiting", {60, 560, 600, 160});
+  panel.GetComponent<engine::Widget>()->announced = true;
   auto& waiting = panel.AddComponent<panels::PanelWaiting>();
   waiting.text = &AddText(panel, "text", {80, 560, 560, 160}, "", 36, theme::INK,
                           engine::TextAlign::Center, true);

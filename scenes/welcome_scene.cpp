@@ -35,8 +35,10 @@ void BuildLogo(engine::Object& canvas, engine::ResourceStore& resources) {
       AddPanel(tile.GetObject(), "face", {30, 30, 220, 220}, theme::WHITE, 0, false);
   ads::ShowSkinFace(resources, face, 0);
   AddText(canvas, "title", {0, 520, W, 110}, "Pebblewick", 92, theme::INK,
-          engine::TextAlign::Center, true);
-  AddText(canvas, "subtitle", {0, 630, W, 50}, "2021 skins for your player", 36, theme::INK);
+          engine::TextAlign::Center, true)
+      .fitToRect = true;
+  AddText(canvas, "subtitle", {20, 628, W - 40, 64}, "2021 skins for your player", 36, theme::INK)
+      .fitToRect = true;
 }
 
 engine::Object& BuildSpinner(engine::Object& canvas, const engine::Camera& camera) {
@@ -65,10 +67,13 @@ void BuildProgress(engine::Object& canvas, welcome::SceneWelcomeManager& m) {
   m.progressFill = &fill;
   m.loadingPercent = &AddText(canvas, "loadingPercent", {0, 1000, W, 50}, "0 %", 34, theme::INK,
                               engine::TextAlign::Center, true);
+  m.loadingPercent->fitToRect = true;
 }
 
 }  // namespace
 
+// The splash's places are fixed, around the logo, the loading icon and the bar: its texts grow
+// with the text size only as far as their rects hold them.
 void BuildWelcomeScene(engine::Scene& scene) {
   scene.GetEngine().GetCanvas().barColor = theme::BAR;
   scene.GetEngine().GetFocus().ringLook = theme::FOCUS_RING;
@@ -80,15 +85,18 @@ void BuildWelcomeScene(engine::Scene& scene) {
   BuildBackdrop(canvas);
   BuildLogo(canvas, scene.GetEngine().GetResources());
   manager.loadingIcon = &BuildSpinner(canvas, camera);
-  manager.loadingText =
-      &AddText(canvas, "loadingText", {0, 880, W, 50}, "Loading skins…", 34, theme::INK)
-           .GetObject();
+  engine::Text& loading =
+      AddText(canvas, "loadingText", {0, 874, W, 62}, "Loading skins…", 34, theme::INK);
+  loading.fitToRect = true;
+  manager.loadingText = &loading.GetObject();
   BuildProgress(canvas, manager);
-  manager.tapToContinueText =
-      &AddText(canvas, "tapToContinueText", {0, 900, W, 80}, "Tap to continue", 50, theme::INK,
-               engine::TextAlign::Center, true)
-           .GetObject();
+  engine::Text& tap = AddText(canvas, "tapToContinueText", {0, 900, W, 80}, "Tap to continue", 50,
+                              theme::INK, engine::TextAlign::Center, true);
+  tap.fitToRect = true;
+  manager.tapToContinueText = &tap.GetObject();
   SayPointer(*manager.tapToContinueText, "Click to continue", "Tap to continue");
+  // Any tap continues, so a screen reader offers the words as the button that does.
+  manager.tapToContinueText->GetComponent<engine::Widget>()->tapStandIn = true;
   manager.tapToContinueText->SetActive(false);
   manager.fader = &BuildScreenFader(scene, 0);
 }

@@ -57,11 +57,19 @@ void Character::ShowBody(bool shown) {
   hasSkin_ = shown;
   body->GetObject().SetActive(shown);
   if (auto* pick = GetObject().GetComponent<engine::BoxCollider>()) pick->enabled = shown;
+  TellFocus();
 }
 
 void Character::RegisterClickedEvent(SkinClickedHandler handler, int skinId) {
   clickedHandler = std::move(handler);
   clickedSkinId = skinId;
+  TellFocus();
+}
+
+void Character::TellFocus() {
+  if (TakesFocus() == toldFocus_) return;
+  toldFocus_ = TakesFocus();
+  GetObject().GetScene().NoteTreeChange();
 }
 
 void Character::ResetDefaultRotation() { GetTransform().SetEulerAngles({0, defaultRotation, 0}); }

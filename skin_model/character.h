@@ -52,6 +52,10 @@ class Character : public engine::Component, public engine::FocusFigure {
 
  private:
   bool IsPointerOverUi() const;
+  // The focus keeps its order until the scene's tree changes, and whether a figure takes the
+  // focus is no part of the tree: a change of it is told as a change of the tree.
+  void TellFocus();
+  bool toldFocus_ = false;
   void ShowBody(bool shown);
   bool hasSkin_ = false;
   bool awaiting_ = false;

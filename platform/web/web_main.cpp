@@ -78,6 +78,14 @@ EMSCRIPTEN_KEEPALIVE void pw_text_edited(web::WebProgram* program, const char* b
 
 EMSCRIPTEN_KEEPALIVE void pw_text_left(web::WebProgram* program) { program->TextLeft(); }
 
+EMSCRIPTEN_KEEPALIVE void pw_mirror_press(web::WebProgram* program, int index) {
+  if (index >= 0) program->MirrorPress(static_cast<size_t>(index));
+}
+
+EMSCRIPTEN_KEEPALIVE void pw_mirror_focus(web::WebProgram* program, int index) {
+  if (index >= 0) program->MirrorFocus(static_cast<size_t>(index));
+}
+
 EMSCRIPTEN_KEEPALIVE void pw_back(web::WebProgram* program) { program->Back(); }
 
 EMSCRIPTEN_KEEPALIVE void pw_gesture(web::WebProgram* program) { program->Gesture(); }

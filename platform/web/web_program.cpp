@@ -13,6 +13,7 @@
 #include "ads/house_mobile_ads.h"
 #include "ads/house_video_ads.h"
 #include "app/browser_keys.h"
+#include "app/browser_text_size.h"
 #include "engine/utf8.h"
 #include "engine/widgets.h"
 #include "platform/web/browser_files.h"
@@ -57,6 +58,17 @@ EM_JS(int, PwHostFlags, (), {
   return (reduced ? 1 : 0) | (navigator.webdriver ? 2 : 0);
 });
 
+// The size the browser gives text with no size of its own (CSS "medium"): the player's text size
+// in the browser's settings; 0 where it cannot be read.
+EM_JS(double, PwDefaultFontPx, (), {
+  const probe = document.createElement('span');
+  probe.style.fontSize = 'medium';
+  document.documentElement.appendChild(probe);
+  const px = parseFloat(getComputedStyle(probe).fontSize);
+  probe.remove();
+  return px > 0 ? px : 0;
+});
+
 // A KeyboardEvent.key that types a character is that one character; named keys are longer.
 bool IsOneCharacter(const std::string& key) {
   size_t at = 0;
@@ -77,7 +89,9 @@ WebProgram::WebProgram(PageStart start, std::unique_ptr<WebCanvas> canvas)
   app_.GetEngine().GetResources().UseFetcher(&catalog_.Fetch());
   app_.GetEngine().GetInput().ExpectTouch(PwTouchScreen() != 0);
   const int host = PwHostFlags();
-  app_.GetEngine().SetHost({.reducedMotion = (host & 1) != 0, .automated = (host & 2) != 0});
+  app_.GetEngine().SetHost({.reducedMotion = (host & 1) != 0,
+                            .automated = (host & 2) != 0,
+                            .systemTextScale = app::BrowserTextScale(PwDefaultFontPx())});
   RegisterExtraScenes(app_.GetEngine());
 }
 
@@ -233,6 +247,14 @@ std::string WebProgram::ButtonsJson() {
   return buttons.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+void WebProgram::MirrorPress(size_t index) {
+  if (!closed_ && mirror_.Press(app_.GetEngine(), index)) Wake();
+}
+
+void WebProgram::MirrorFocus(size_t index) {
+  if (!closed_ && mirror_.Focus(app_.GetEngine(), index)) Wake();
+}
+
 void WebProgram::Back() {
   if (closed_) return;
   app_.GetEngine().GetInput().KeyDown(engine::Key::Escape);
@@ -301,7 +323,10 @@ void WebProgram::Turn() {
                    app_.Counters().figures, static_cast<double>(emscripten_get_heap_size()),
                    scene ? scene->Name().c_str() : "", start_.stats);
   }
-  if (!closed_) textField_.Publish(app_.GetEngine(), *canvas_);
+  if (!closed_) {
+    textField_.Publish(app_.GetEngine(), *canvas_);
+    mirror_.Publish(app_.GetEngine(), *canvas_);
+  }
   Schedule(wait);
   PublishAsleep();
   if (closed_) app_.ShutDown();

@@ -12,6 +12,7 @@
 #include "app/front_end.h"
 #include "platform/web/core/page_start.h"
 #include "platform/web/local_storage.h"
+#include "platform/web/page_mirror.h"
 #include "platform/web/page_text_field.h"
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_catalog.h"
@@ -61,6 +62,10 @@ class WebProgram {
   // where it is drawn ([x, y, w, h] on the canvas), and the blocking panel it lies on ("" for
   // none). For the page's tests of touch targets.
   std::string ButtonsJson();
+  // A screen reader pressed element `index` of the page's mirror (page_mirror.h).
+  void MirrorPress(size_t index);
+  // The page's focus moved to element `index` of the mirror.
+  void MirrorFocus(size_t index);
 
  private:
   app::ServiceSet MakeServices(const app::ServiceContext& context);
@@ -80,6 +85,7 @@ class WebProgram {
   app::FrameLoop loop_;
   WebCatalog catalog_;
   PageTextField textField_;
+  PageMirror mirror_;
   bool framePending_ = false;
   long timeout_ = 0;  // 0: none pending
   bool closed_ = false;

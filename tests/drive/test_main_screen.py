@@ -42,7 +42,7 @@ class Paging(drive.MainScreenTestCase):
         self.drive.ok("press ButtonFirstPressed")
         self.assertEqual(self.label(0), "# 1")
         self.assertEqual(self.drive.ok("sounds")["sounds"],
-                         [{"clip": "click", "volume": 0.25}] * 2)
+                         [drive.CLICK] * 2)
 
 
 class Viewer(drive.MainScreenTestCase):
@@ -98,7 +98,7 @@ class SoundSetting(unittest.TestCase):
             second.ok("press ButtonSoundClicked")
             second.ok("press ButtonNextPressed")
             self.assertEqual(second.ok("prefs")["prefs"], {"play_count": 2, "sound_is_on": 1})
-            self.assertEqual(second.ok("sounds")["sounds"], [{"clip": "click", "volume": 0.25}])
+            self.assertEqual(second.ok("sounds")["sounds"], [drive.CLICK])
 
 
 if __name__ == "__main__":

@@ -48,10 +48,10 @@ test('every key of the table does on the web what the table says', async () => {
     assert.equal(await Label(page), label, key);
   }
   // The focus ring: Shift+Tab from nowhere rings the last control, Next, and Tab goes on around
-  // to the first; Enter and Space press the ringed one. The browser's own focus stays where it
-  // was, and the number entry still has Enter while it shows (below).
-  const browserFocus = () => page.evaluate(() => document.activeElement?.id ?? null);
-  const focusBefore = await browserFocus();
+  // to the first; Enter and Space press the ringed one. The browser's own focus is on the page's
+  // mirror of the ringed control (never moved by the browser's Tab), and the number entry still
+  // has Enter while it shows (below).
+  const browserFocus = () => page.evaluate(() => document.activeElement?.dataset.path ?? null);
   await Key(page, 'Shift+Tab');
   await Key(page, 'Enter');
   assert.equal(await Label(page), '# 7', 'Shift+Tab rang Next');
@@ -59,7 +59,7 @@ test('every key of the table does on the web what the table says', async () => {
   await Key(page, 'Shift+Tab');
   await Key(page, ' ');
   assert.equal(await Label(page), '# 13', 'Tab went round and Shift+Tab back to Next');
-  assert.equal(await browserFocus(), focusBefore, 'Tab moved the app\'s focus, not the page\'s');
+  assert.match(await browserFocus(), /\/ButtonNextPressed$/, 'the page\'s focus is the app\'s');
   await Key(page, 'Home');
   for (let d = 0; d <= 9; ++d) {
     await Key(page, String(d));

@@ -28,7 +28,7 @@ export const POINTS = {
   middle: [360, 640],
 };
 
-function FindChromium() {
+export function FindChromium() {
   if (process.env.PW_CHROMIUM) return process.env.PW_CHROMIUM;
   for (const dir of (process.env.PATH || '').split(path.delimiter)) {
     const candidate = path.join(dir, 'chromium');

@@ -1,8 +1,9 @@
 // Typing a report reason on a phone: a tap on the reason box focuses the page's own text field
 // within the tap (so a phone opens its keyboard), and what the browser writes into that field
 // reaches the app's box: typed letters, an input method's composition while it is composed and
-// once committed, emoji, a paste, and the caret moved by a key. Enter leaves the box; Close keeps
-// the text in both; the report carries it; the outcome clears both.
+// once committed, emoji, a paste, and the caret moved by a key. Enter leaves the box, Tab too and
+// Shift+Tab comes back; Close keeps the text in both; the report carries it; the outcome clears
+// both.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { POINTS, ServerAndPhone, Settled, StartIntoGrid, Stats, Tap } from './phone.mjs';
@@ -67,6 +68,14 @@ test('what the browser writes into the page field reaches the report box and the
   assert.equal(await BoxText(page), reason, 'Close keeps the text');
   await Tap(page, REPORT.reason);
   assert.deepEqual(await Field(page), { focused: true, value: reason }, 'and the page field holds it');
+  // Tab leaves the box for the next control, as it leaves a page's field; Shift+Tab comes back.
+  assert.equal(await Step(page, () => page.keyboard.press('Tab')), reason);
+  assert.equal((await Field(page)).focused, false, 'Tab left the page field');
+  assert.equal(await Step(page, () => page.keyboard.type('x')), reason, 'and the box has no keys');
+  assert.equal(await Step(page, () => page.keyboard.press('Shift+Tab')), reason);
+  assert.equal(await Step(page, () => page.keyboard.press('End').then(() => page.keyboard.type('!'))),
+    `${reason}!`, 'back in the box');
+  assert.equal(await Step(page, () => page.keyboard.press('Backspace')), reason);
 
   await Tap(page, REPORT.submit);
   for (let i = 0; i < 600 && server.reports().length === 0; ++i)

@@ -1,4 +1,4 @@
-// The main screen's ad slots on their own, over stand-in ad networks, with no main screen around
+// The main screen's ad slots on their own, over scripted ad networks, with no main screen around
 // them: the three slots made and asked for their first ads, the Save button's spacing and its
 // clock, the back key's ad that leaves that clock alone, and a closed ad that asks for the next.
 #include <gtest/gtest.h>
@@ -9,54 +9,34 @@
 #include "ads/ad_ids.h"
 #include "main_screen/ad_slots.h"
 #include "scene_helpers.h"
+#include "service_stand_ins.h"
 
 namespace {
 
-struct StandInSlot : engine::InterstitialAd, engine::BannerView {
-  void LoadAd(const engine::AdRequest&) override { ++loads; }
-  bool IsLoaded() const override { return loaded; }
-  void Show() override { ++shows; }
-  float StripHeight() const override { return 0; }
-  bool loaded = false;
-  int loads = 0, shows = 0;
-};
-
-// Hands out stand-in slots and keeps each by its unit id.
+// Hands out scripted slots and keeps each by its unit id.
 class StandInNetwork : public engine::MobileAds {
  public:
   void Initialize(engine::Reply<>) override {}
   std::unique_ptr<engine::BannerView> CreateBanner(const std::string& unit, engine::AdSize,
                                                    engine::AdPosition) override {
-    return Make<engine::BannerView>(unit);
+    auto banner = std::make_unique<stand_ins::ScriptedBanner>();
+    banners[unit] = banner.get();
+    return banner;
   }
   std::unique_ptr<engine::InterstitialAd> CreateInterstitial(const std::string& unit) override {
-    return Make<engine::InterstitialAd>(unit);
-  }
-  std::map<std::string, StandInSlot*> slots;
-
- private:
-  template <class Slot>
-  std::unique_ptr<Slot> Make(const std::string& unit) {
-    auto slot = std::make_unique<StandInSlot>();
-    slots[unit] = slot.get();
+    auto slot = std::make_unique<stand_ins::ScriptedInterstitial>();
+    interstitials[unit] = slot.get();
     return slot;
   }
-};
-
-class StandInVideo : public engine::VideoAds {
- public:
-  void Initialize(const std::string&, bool) override {}
-  bool IsReady() override { return ready; }
-  void Show(engine::Reply<engine::ShowResult> done) override { shown.push_back(done); }
-  bool ready = false;
-  std::vector<engine::Reply<engine::ShowResult>> shown;
+  std::map<std::string, stand_ins::ScriptedBanner*> banners;
+  std::map<std::string, stand_ins::ScriptedInterstitial*> interstitials;
 };
 
 struct AdSlotsTest : ::testing::Test {
   test_helpers::RootScene scene;
   testing_services::TestEngine& te = scene.te;
   StandInNetwork network;
-  StandInVideo video;
+  stand_ins::ScriptedVideo video;
   main_screen::AdSlots slots;
   const ads::AdIds ids{engine::Settings{}};
   int savePanels = 0, exitPanels = 0;  // how often each panel was opened
@@ -64,18 +44,23 @@ struct AdSlotsTest : ::testing::Test {
   void SetUp() override {
     te.engine.GetServices().mobileAds = &network;
     te.engine.GetServices().videoAds = &video;
-    slots.SetUp(
+    slots.Attach(
         te.engine, [this] { ++savePanels; }, [this] { ++exitPanels; });
+    slots.SetUpBanner();
+    slots.SetUpSaveInterstitial();
+    slots.SetUpExitInterstitial();
+    slots.lastAdTime = main_screen::AdSlots::NO_AD_YET;  // as the screen's start-up sets it
   }
-  StandInSlot& Slot(const std::string& unit) { return *network.slots.at(unit); }
+  stand_ins::ScriptedInterstitial& Slot(const std::string& unit) {
+    return *network.interstitials.at(unit);
+  }
 };
 
 TEST_F(AdSlotsTest, SetUpMakesTheThreeSlotsEachAskedOnceAndNoAdHoldsTheFirstSave) {
-  for (const std::string& unit :
-       {ids.BANNER_ID, ids.SAVE_INTERSTITIAL_ID, ids.EXIT_INTERSTITIAL_ID})
+  EXPECT_EQ(network.banners.at(ids.BANNER_ID)->loads, 1);
+  for (const std::string& unit : {ids.SAVE_INTERSTITIAL_ID, ids.EXIT_INTERSTITIAL_ID})
     EXPECT_EQ(Slot(unit).loads, 1) << unit;
-  EXPECT_EQ(network.slots.size(), 3u);
-  EXPECT_EQ(slots.lastAdTime, main_screen::AdSlots::NO_AD_YET);
+  EXPECT_EQ(network.banners.size() + network.interstitials.size(), 3u);
   te.Frames(1, 5);  // the clock starts near 0, far less than the spacing after NO_AD_YET
   Slot(ids.SAVE_INTERSTITIAL_ID).loaded = true;
   slots.OpenSavePanel();
@@ -85,7 +70,7 @@ TEST_F(AdSlotsTest, SetUpMakesTheThreeSlotsEachAskedOnceAndNoAdHoldsTheFirstSave
 
 // The Save ad: shown when due and there, the clock set as it shows; the panel at its end.
 TEST_F(AdSlotsTest, TheSaveAdKeepsItsSpacingAndItsEndOpensThePanel) {
-  StandInSlot& save = Slot(ids.SAVE_INTERSTITIAL_ID);
+  stand_ins::ScriptedInterstitial& save = Slot(ids.SAVE_INTERSTITIAL_ID);
   te.Frames(1, 200);
   const double first = te.engine.GetClock().frameClock;
   video.ready = true;
@@ -114,7 +99,7 @@ TEST_F(AdSlotsTest, TheSaveAdKeepsItsSpacingAndItsEndOpensThePanel) {
 
 // The back key's ad: the interstitial, else the video, else the panel; no spacing, no clock.
 TEST_F(AdSlotsTest, TheExitAdHasNoSpacingAndLeavesTheSaveClockAlone) {
-  StandInSlot& exit = Slot(ids.EXIT_INTERSTITIAL_ID);
+  stand_ins::ScriptedInterstitial& exit = Slot(ids.EXIT_INTERSTITIAL_ID);
   slots.OpenExitPanel();
   EXPECT_EQ(exitPanels, 1) << "no ad: the panel at once";
   exit.loaded = video.ready = true;

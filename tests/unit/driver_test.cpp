@@ -372,6 +372,17 @@ TEST_F(DriverTest, KeysAndTextReachTheEngine) {
   EXPECT_EQ(Ok("state field/text")["text"], "Reason") << "the view shows the placeholder";
 }
 
+TEST_F(DriverTest, FocusNamesWhatHasTheKeyboardsFocusByItsDriveNameOrNull) {
+  EXPECT_EQ(Ok("focus")["focus"], nullptr);
+  Ok("key tab");
+  EXPECT_EQ(Ok("focus")["focus"], "ok") << "the first in the order: the top row's left";
+  Ok("key shift+tab");
+  EXPECT_EQ(Ok("focus")["focus"], "field") << "round to the last";
+  Ok("press panel/ok");
+  EXPECT_EQ(Ok("focus")["focus"], "ok") << "a press moves the focus too";
+  EXPECT_EQ(Error("focus field"), "focus takes no arguments; unexpected \"field\"");
+}
+
 TEST_F(DriverTest, StateReportsLookTextAndPlaceWithNullForWhatDoesNotApply) {
   json ok = Ok("state panel/ok");
   EXPECT_EQ(ok["name"], "panel/ok");

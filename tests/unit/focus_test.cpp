@@ -312,6 +312,23 @@ TEST_F(FocusScene, AFigureIsAnItemWhileItTakesPressesAndNoUiLiesOverIt) {
   EXPECT_EQ(Order(), std::vector<std::string>{"corner"});
 }
 
+TEST_F(FocusScene, FocusOnRingsAnItemOfTheOrderAndAsksForTheFrameThatShowsIt) {
+  Button("a", {0, 0, 100, 100});
+  engine::Object& b = Button("b", {200, 0, 100, 100});
+  engine::Object& hidden = Button("hidden", {400, 0, 100, 100});
+  hidden.SetActive(false);
+  te.Frames(2);
+  ASSERT_FALSE(e.NeedsFrame(0));
+  focus.FocusOn(&b);
+  EXPECT_EQ(Focused(), "b");
+  EXPECT_TRUE(focus.RingVisible());
+  EXPECT_TRUE(e.NeedsFrame(0)) << "no input woke the engine: the focus asks for the frame";
+  te.Frames(1);
+  EXPECT_FALSE(e.NeedsFrame(0));
+  focus.FocusOn(&hidden);
+  EXPECT_EQ(Focused(), "none") << "what is not in the order takes no focus";
+}
+
 TEST_F(FocusScene, TheGenerationMovesWithTheOrderAndTheFocusAlone) {
   Button("a", {0, 0, 100, 100});
   focus.Order();

@@ -22,7 +22,7 @@ TEST(GlfwKeys, EveryKeyOfTheTableHasADesktopKey) {
       EXPECT_TRUE(reached.contains(name.key)) << row.label << " (" << name.drive << ")";
 }
 
-TEST(GlfwKeys, ModifiersMakeTheQuitAndPasteKeysAndLeaveTheRest) {
+TEST(GlfwKeys, ModifiersMakeTheQuitPasteAndBackTabKeysAndLeaveTheRest) {
   struct Case {
     int key, mods;
     std::optional<engine::Key> is;
@@ -36,6 +36,8 @@ TEST(GlfwKeys, ModifiersMakeTheQuitAndPasteKeysAndLeaveTheRest) {
       {GLFW_KEY_KP_7, 0, engine::Key::Digit7},
       {GLFW_KEY_KP_ENTER, 0, engine::Key::Enter},
       {GLFW_KEY_PAGE_DOWN, GLFW_MOD_SHIFT, engine::Key::PageDown},
+      {GLFW_KEY_TAB, 0, engine::Key::Tab},
+      {GLFW_KEY_TAB, GLFW_MOD_SHIFT, engine::Key::ShiftTab},
   };
   for (const Case& c : cases) EXPECT_EQ(desktop::KeyOfGlfw(c.key, c.mods), c.is) << c.key;
 }

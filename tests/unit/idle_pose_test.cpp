@@ -26,7 +26,7 @@ struct Viewer {
                   std::optional<int> option = std::nullopt)
       : te(PW_ASSET_DIR, std::move(settings)) {
     te.engine.SetHost(host);
-    if (option) te.prefs.SetInt(main_screen::SceneMainManager::KEY_IDLE_POSE_IS_ON, *option);
+    if (option) te.prefs.SetInt(main_screen::IdlePoseSetting::KEY_IDLE_POSE_IS_ON, *option);
     scenes::RegisterScenes(te.engine);
     EXPECT_TRUE(te.engine.LoadSceneNow("Main"));
     te.Frames(1);
@@ -198,7 +198,7 @@ TEST(IdlePose, TheOptionInMoreIsKeptAndSaysWhatItIs) {
   EXPECT_GT(held, 0);
   v.Press("ButtonIdlePoseClicked");
   EXPECT_EQ(label.text, "Idle pose : Off");
-  EXPECT_EQ(v.te.prefs.GetInt(main_screen::SceneMainManager::KEY_IDLE_POSE_IS_ON, 0), -1);
+  EXPECT_EQ(v.te.prefs.GetInt(main_screen::IdlePoseSetting::KEY_IDLE_POSE_IS_ON, 0), -1);
   v.Press("ButtonClosePanelMorePressed");
   v.te.Frames(2, FRAME);
   EXPECT_FALSE(v.Moving()) << "switched off, the viewer is still";

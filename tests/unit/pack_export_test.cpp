@@ -11,6 +11,7 @@
 #include "main_screen/pack_export.h"
 #include "main_screen/skin_saver.h"
 #include "platform/linux/posix_files.h"
+#include "service_stand_ins.h"
 #include "temp_folder.h"
 
 namespace {
@@ -31,30 +32,6 @@ struct StandInZip : engine::Zip {
   std::vector<Saved> saved;
 };
 
-struct Root : engine::PlatformObject {
-  explicit Root(std::string p) : path(std::move(p)) {}
-  engine::PlatformAnswer Call(const std::string&) override { return {nullptr, path, ""}; }
-  std::string path;
-};
-
-struct StandInPlatform : engine::PlatformClasses {
-  engine::PlatformAnswer CallStatic(const std::string&, const std::string&) override {
-    return {std::make_shared<Root>(root), "", ""};
-  }
-  std::string root;
-};
-
-struct StandInShare : engine::ShareSheet {
-  bool OpensSheetFor(const std::string&) override { return opens; }
-  void Share(const std::string& file, const std::string&, const std::string&) override {
-    shared.push_back(file);
-  }
-  bool opens = true;
-  std::vector<std::string> shared;
-};
-
-struct RoutineHost : engine::Component {};
-
 struct Told {
   bool success;
   std::string line1, line2;
@@ -66,9 +43,9 @@ struct PackExportTest : ::testing::Test {
   testing_services::TestEngine& te = f.te;
   TempFolder tree;
   platform_linux::PosixFiles files{(tree / "cache").string(), te.engine.GetLog()};
-  StandInPlatform platform;
+  stand_ins::StorageRootPlatform platform;
   StandInZip zip;
-  StandInShare share;
+  stand_ins::RecordingShare share;
   main_screen::SkinSaver saver;
   main_screen::OwnSkin own;
   main_screen::PackExport packs;
@@ -83,7 +60,7 @@ struct PackExportTest : ::testing::Test {
     s.share = &share;
     platform.root = (tree / "storage").string();
     saver.Attach(te.engine);
-    auto& host = f.root->AddComponent<RoutineHost>();
+    auto& host = f.root->AddComponent<stand_ins::RoutineHost>();
     packs.Attach(te.engine, saver, own, *f.figure->body,
                  {.favoriteIds = [this] { return favorites; },
                   .startRoutine = [&host](engine::Routine r) { host.StartRoutine(std::move(r)); },
@@ -125,7 +102,8 @@ TEST_F(PackExportTest, TheFavoritesPackHoldsWhatThePanelShowsEachSkinOnce) {
   ASSERT_EQ(zip.saved.size(), 2u);
   EXPECT_EQ(zip.saved[1].use, engine::ArchiveUse::Share);
   Answer({"/cache/Pebblewick Favorites.mcpack", ""});
-  EXPECT_EQ(share.shared, std::vector<std::string>{"/cache/Pebblewick Favorites.mcpack"});
+  ASSERT_EQ(share.shared.size(), 1u);
+  EXPECT_EQ(share.shared[0][0], "/cache/Pebblewick Favorites.mcpack");
   EXPECT_EQ(told.back(), (Told{true, "Pack Ready to Share.", "Pick where to send it."}));
 }
 

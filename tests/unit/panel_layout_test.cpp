@@ -108,17 +108,25 @@ TEST(PanelLayout, TheViewersPackTakesReportsPlaceForAnOwnSkinAndGivesItBack) {
   EXPECT_EQ(s.At("ButtonPackPressed").y, pack);
 }
 
-TEST(PanelLayout, AboutAndTheSlidesCoverTheMoreCardTheyOpenOver) {
-  MainScreen s;
-  s.Press("ButtonMorePressed");
-  const engine::Rect more = s.At("panelMore/card");
-  for (const char* over : {"ButtonAboutPressed", "PanelGuidelineIOS.Show"}) {
-    s.Press(over);
-    const engine::Rect card = s.At(
-        std::string(over) == "ButtonAboutPressed" ? "panelAbout/card" : "panelGuidelineIOS/card");
-    EXPECT_TRUE(card.x <= more.x && card.y <= more.y && card.x + card.w >= more.x + more.w &&
-                card.y + card.h >= more.y + more.h)
-        << over;
+// At every text size, however each card grew for its text.
+TEST(PanelLayout, AboutAndTheSlidesCoverTheCardsTheyOpenOver) {
+  auto covers = [](engine::Rect front, engine::Rect back) {
+    return front.x <= back.x && front.y <= back.y && front.x + front.w >= back.x + back.w &&
+           front.y + front.h >= back.y + back.h;
+  };
+  for (const float textScale : {1.f, 1.3f, 1.6f}) {
+    SCOPED_TRACE(textScale);
+    MainScreen s;
+    s.te.engine.GetCanvas().textScale = textScale;
+    s.Press("ButtonMorePressed");
+    const engine::Rect more = s.At("panelMore/card");
+    s.Press("ButtonAboutPressed");
+    const engine::Rect about = s.At("panelAbout/card");
+    EXPECT_TRUE(covers(about, more));
+    s.Press("PanelGuidelineIOS.Show");
+    const engine::Rect slides = s.At("panelGuidelineIOS/card");
+    EXPECT_TRUE(covers(slides, more));
+    EXPECT_TRUE(covers(slides, about));
   }
 }
 

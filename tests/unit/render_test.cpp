@@ -166,11 +166,11 @@ struct Box {
   float CentreY() const { return (y0 + y1 + 1) / 2.f; }
 };
 
-// Where pixels near `c` lie, top-left origin.
-Box Extent(const Frame& f, engine::Color32 c, int tolerance = 60) {
+// Where pixels near `c` lie within `area` (inclusive), top-left origin.
+Box ExtentIn(const Frame& f, engine::Color32 c, const Box& area, int tolerance = 60) {
   Box b;
-  for (int y = 0; y < f.height; ++y)
-    for (int x = 0; x < f.width; ++x)
+  for (int y = std::max(0, area.y0); y <= std::min(f.height - 1, area.y1); ++y)
+    for (int x = std::max(0, area.x0); x <= std::min(f.width - 1, area.x1); ++x)
       if (f.Count(c, x, y, x + 1, y + 1, tolerance)) {
         b.x0 = std::min(b.x0, x);
         b.y0 = std::min(b.y0, y);
@@ -178,6 +178,11 @@ Box Extent(const Frame& f, engine::Color32 c, int tolerance = 60) {
         b.y1 = std::max(b.y1, y);
       }
   return b;
+}
+
+// Where pixels near `c` lie, top-left origin.
+Box Extent(const Frame& f, engine::Color32 c, int tolerance = 60) {
+  return ExtentIn(f, c, {0, 0, f.width - 1, f.height - 1}, tolerance);
 }
 
 class RenderTest : public testing::Test {
@@ -1113,6 +1118,39 @@ TEST_F(UiRenderTest, TextIsBakedAtTheScreenSizeOfTheCanvas) {
   EXPECT_NEAR(large.x1 - large.x0 + 1, 2 * (small.x1 - small.x0 + 1), 3);
 }
 
+// The engine's text scale grows every text as drawn; a text that fits its rect grows only as far
+// as the rect holds it.
+TEST_F(UiRenderTest, TextIsDrawnAtTheTextScaleAndAFittingTextOnlyAsLargeAsItsRectHolds) {
+  const engine::Rect free{60, 300, 600, 200}, fixed{60, 700, 200, 60};
+  engine::Text *big = nullptr, *fitting = nullptr;
+  Load([&](engine::Scene& s) {
+    big = &Add<engine::Text>(s, "big", free);
+    fitting = &Add<engine::Text>(s, "fitting", fixed);
+    for (engine::Text* t : {big, fitting}) {
+      t->text = "Hello";
+      t->fontSize = 40;
+      t->color = YELLOW_COLOR;
+    }
+    fitting->fitToRect = true;
+  });
+  auto extents = [&] {
+    Frame f = Render();
+    return std::pair{ExtentIn(f, YELLOW, ScreenBox(free)), ExtentIn(f, YELLOW, ScreenBox(fixed))};
+  };
+  const auto [bigAt100, fittingAt100] = extents();
+  engine_.GetCanvas().textScale = 1.6f;
+  const auto [bigAt160, fittingAt160] = extents();
+  ASSERT_FALSE(bigAt100.Empty() || fittingAt100.Empty());
+  EXPECT_NEAR(bigAt160.y1 - bigAt160.y0 + 1, 1.6f * (bigAt100.y1 - bigAt100.y0 + 1), 2);
+  EXPECT_NEAR(bigAt160.x1 - bigAt160.x0 + 1, 1.6f * (bigAt100.x1 - bigAt100.x0 + 1), 3);
+  EXPECT_GT(fittingAt160.x1 - fittingAt160.x0, fittingAt100.x1 - fittingAt100.x0) << "it grows";
+  EXPECT_LT(fittingAt160.y1 - fittingAt160.y0 + 1, 1.6f * (fittingAt100.y1 - fittingAt100.y0 + 1))
+      << "but less than asked";
+  const Box rect = ScreenBox(fixed);
+  EXPECT_TRUE(fittingAt160.x0 >= rect.x0 && fittingAt160.x1 <= rect.x1 &&
+              fittingAt160.y0 >= rect.y0 && fittingAt160.y1 <= rect.y1);
+}
+
 // --- CPU pieces --------------------------------------------------------------------------------
 
 TEST(AtlasPackerTest, SlotsWithTheirBordersNeitherOverlapNorLeaveTheAtlas) {
@@ -1241,6 +1279,54 @@ TEST(Utf8Test, DecodesCodePointsAndReplacesMalformedBytes) {
     std::u32string decoded;
     for (size_t at = 0; at < c.bytes.size();) decoded += engine::NextCodePoint(c.bytes, at);
     EXPECT_EQ(decoded, c.expected) << testing::PrintToString(c.bytes);
+  }
+}
+
+// Pixels of a canvas rect whose brightness lies far from `ground`'s: what stands out on it.
+int StandingOut(const Frame& f, Box b, engine::Color ground) {
+  const float groundLuma = 255 * (0.3f * ground.r + 0.59f * ground.g + 0.11f * ground.b);
+  int n = 0;
+  for (int y = b.y0; y < b.y1; ++y)
+    for (int x = b.x0; x < b.x1; ++x) {
+      const engine::Color32 p = f.At(x, y);
+      n += std::abs(0.3f * p.r + 0.59f * p.g + 0.11f * p.b - groundLuma) > 100;
+    }
+  return n;
+}
+
+TEST_F(UiRenderTest, TheFocusRingStandsOutOnAnyGroundAndLiesUnderWhatIsInFrontOfItsButton) {
+  const engine::Rect face{200, 400, 320, 120};
+  const engine::Rect above{300, 380, 120, 20}, below{300, 520, 120, 20};
+  for (engine::Color ground : {engine::Color{0, 0, 0, 1}, engine::Color{1, 1, 1, 1},
+                               engine::Color{0.5f, 0.5f, 0.5f, 1}, YELLOW_COLOR}) {
+    testing_services::TestEngine te(PW_ASSET_DIR);
+    engine::Engine& e = te.engine;
+    engine::Object* button = nullptr;
+    e.RegisterScene("Test", [&](engine::Scene& s) {
+      Add<engine::Image>(s, "ground", {0, 0, 720, 1280}).color = ground;
+      auto& image = Add<engine::Image>(s, "button", face);
+      image.color = ground;  // the button's own face shows no edge of its own
+      image.raycastTarget = true;
+      image.GetObject().AddComponent<engine::Button>();
+      button = &image.GetObject();
+      Add<engine::Image>(s, "inFront", {0, 520, 720, 200}).color = ground;
+    });
+    e.LoadSceneNow("Test");
+    e.GetFocus().ringLook = {.color = {1, 1, 1, 1}, .edge = {0.12f, 0.12f, 0.14f, 1}};
+    auto draw = [&] {
+      e.RunFrame(1 / 60.f);
+      renderer_->Draw(e, WIDTH, HEIGHT);
+      return Frame{WIDTH, HEIGHT, gl_->ReadPixels()};
+    };
+    const Frame unfocused = draw();
+    e.GetFocus().FocusOn(button);
+    const Frame ringed = draw();
+    e.GetFocus().PointerPressed(button);
+    const Frame pressed = draw();
+    EXPECT_EQ(StandingOut(unfocused, ScreenBox(above), ground), 0);
+    EXPECT_GT(StandingOut(ringed, ScreenBox(above), ground), 60) << "the ring above the button";
+    EXPECT_EQ(StandingOut(ringed, ScreenBox(below), ground), 0) << "covered by what is in front";
+    EXPECT_EQ(StandingOut(pressed, ScreenBox(above), ground), 0) << "a press shows no ring";
   }
 }
 

@@ -7,26 +7,15 @@
 
 #include "main_screen/report_sender.h"
 #include "scene_helpers.h"
+#include "service_stand_ins.h"
 
 namespace {
-
-struct ScriptedWeb : engine::WebRequests {
-  void Send(engine::WebRequest request, engine::Reply<engine::WebResponse> done) override {
-    requests.push_back(std::move(request));
-    replies.push_back(done);
-  }
-  bool Busy() const override { return false; }
-  std::vector<engine::WebRequest> requests;
-  std::vector<engine::Reply<engine::WebResponse>> replies;
-};
-
-struct RoutineHost : engine::Component {};
 
 struct ReportSenderTest : ::testing::Test {
   test_helpers::RootScene scene;
   testing_services::TestEngine& te = scene.te;
-  RoutineHost& host = scene.root->AddComponent<RoutineHost>();
-  ScriptedWeb web;
+  stand_ins::RoutineHost& host = scene.root->AddComponent<stand_ins::RoutineHost>();
+  stand_ins::ScriptedWeb web;
   main_screen::ReportSender sender;
   std::optional<bool> taken;
 
@@ -35,7 +24,7 @@ struct ReportSenderTest : ::testing::Test {
     sender.Attach(te.engine);
   }
   void Report(int id, const std::string& reason) {
-    host.StartRoutine(sender.Send(id, reason, [this](bool t) { taken = t; }));
+    host.StartRoutine(sender.SendSkinReport(id, reason, [this](bool t) { taken = t; }));
   }
 };
 

@@ -6,30 +6,14 @@
 
 #include "main_scene_fixture.h"
 #include "panels/panel_alert.h"
+#include "service_stand_ins.h"
 
 namespace {
 
 using testing_services::OneShot;
 
-// Keeps each request and its Reply until the test answers it.
-class ScriptedWeb : public engine::WebRequests {
- public:
-  void Send(engine::WebRequest request, engine::Reply<engine::WebResponse> done) override {
-    requests.push_back(std::move(request));
-    replies.push_back(done);
-  }
-  bool Busy() const override { return replies.size() > answered; }
-  void Answer(size_t i, engine::WebResponse response) {
-    replies.at(i)(std::move(response));
-    ++answered;
-  }
-  std::vector<engine::WebRequest> requests;
-  std::vector<engine::Reply<engine::WebResponse>> replies;
-  size_t answered = 0;
-};
-
 struct Report : MainSceneFixture {
-  ScriptedWeb web;
+  stand_ins::ScriptedWeb web;
   void SetUp() override {
     e.GetServices().web = &web;
     Open();

@@ -13,6 +13,7 @@
 #include "main_scene_fixture.h"
 #include "panels/panel_alert.h"
 #include "platform/linux/posix_files.h"
+#include "service_stand_ins.h"
 
 namespace {
 
@@ -20,24 +21,6 @@ namespace fs = std::filesystem;
 using testing_services::OneShot;
 
 const std::string GAME = "games/com.mojang/minecraftpe";
-
-class TestInterstitial : public engine::InterstitialAd {
- public:
-  void LoadAd(const engine::AdRequest&) override { ++loads; }
-  bool IsLoaded() const override { return loaded; }
-  void Show() override { ++shows; }
-  bool loaded = false;
-  int loads = 0, shows = 0;
-};
-
-class TestVideo : public engine::VideoAds {
- public:
-  void Initialize(const std::string&, bool) override {}
-  bool IsReady() override { return ready; }
-  void Show(engine::Reply<engine::ShowResult> done) override { shown.push_back(done); }
-  bool ready = false;
-  std::vector<engine::Reply<engine::ShowResult>> shown;
-};
 
 class TestGallery : public engine::Gallery {
  public:
@@ -75,49 +58,14 @@ class WatchedFiles : public engine::Files {
   bool cacheMissing = false;
 };
 
-class StorageRoot : public engine::PlatformObject {
- public:
-  explicit StorageRoot(std::string p) : path(std::move(p)) {}
-  engine::PlatformAnswer Call(const std::string& method) override {
-    if (method == "getAbsolutePath") return {nullptr, path, ""};
-    return {nullptr, "", "no method " + method};
-  }
-  std::string path;
-};
-
-// Answers the external-storage lookup with `root`, or with `error`, or with no object at all.
-class TestPlatform : public engine::PlatformClasses {
- public:
-  engine::PlatformAnswer CallStatic(const std::string& className,
-                                    const std::string& method) override {
-    calls.push_back(className + "." + method);
-    if (!error.empty()) return {nullptr, "", error};
-    if (noObject) return {};
-    return {std::make_shared<StorageRoot>(root), "", ""};
-  }
-  std::string root, error;
-  bool noObject = false;
-  std::vector<std::string> calls;
-};
-
-class TestShare : public engine::ShareSheet {
- public:
-  bool OpensSheetFor(const std::string&) override { return true; }
-  void Share(const std::string& file, const std::string& subject,
-             const std::string& text) override {
-    shared.push_back({file, subject, text});
-  }
-  std::vector<std::vector<std::string>> shared;
-};
-
 struct Saving : MainSceneFixture {
   std::string tree = MakeTree();
   WatchedFiles files{tree + "/cache", e.GetLog()};
-  TestVideo video;
+  stand_ins::ScriptedVideo video;
   TestGallery gallery;
-  TestPlatform platform;
-  TestShare share;
-  TestInterstitial* interstitial = nullptr;
+  stand_ins::StorageRootPlatform platform;
+  stand_ins::RecordingShare share;
+  stand_ins::ScriptedInterstitial* interstitial = nullptr;
 
   static std::string MakeTree() {
     std::string pattern = (fs::temp_directory_path() / "pw-saving-XXXXXX").string();
@@ -132,7 +80,7 @@ struct Saving : MainSceneFixture {
     s.platform = &platform;
     s.share = &share;
     Open();
-    auto ad = std::make_unique<TestInterstitial>();
+    auto ad = std::make_unique<stand_ins::ScriptedInterstitial>();
     interstitial = ad.get();
     m->adSlots.saveInterstitial = std::move(ad);
     m->ShowSkin(0);

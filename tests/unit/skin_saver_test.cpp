@@ -9,6 +9,7 @@
 #include "main_screen/skin_saver.h"
 #include "platform/linux/posix_files.h"
 #include "platform/test/test_services.h"
+#include "service_stand_ins.h"
 #include "temp_folder.h"
 
 namespace {
@@ -16,35 +17,12 @@ namespace {
 namespace fs = std::filesystem;
 const std::string GAME = "games/com.mojang/minecraftpe";
 
-struct Root : engine::PlatformObject {
-  explicit Root(std::string p) : path(std::move(p)) {}
-  engine::PlatformAnswer Call(const std::string&) override { return {nullptr, path, ""}; }
-  std::string path;
-};
-
-// The storage root `root`, or `error` when it is set.
-struct StandInPlatform : engine::PlatformClasses {
-  engine::PlatformAnswer CallStatic(const std::string&, const std::string&) override {
-    if (!error.empty()) return {nullptr, "", error};
-    return {std::make_shared<Root>(root), "", ""};
-  }
-  std::string root, error;
-};
-
-struct StandInShare : engine::ShareSheet {
-  bool OpensSheetFor(const std::string&) override { return true; }
-  void Share(const std::string& file, const std::string&, const std::string&) override {
-    shared.push_back(file);
-  }
-  std::vector<std::string> shared;
-};
-
 struct SkinSaverTest : ::testing::Test {
   TempFolder tree;
   testing_services::TestEngine te{"/nonexistent"};
   platform_linux::PosixFiles files{(tree / "cache").string(), te.engine.GetLog()};
-  StandInPlatform platform;
-  StandInShare share;
+  stand_ins::StorageRootPlatform platform;
+  stand_ins::RecordingShare share;
   main_screen::SkinSaver saver;
 
   SkinSaverTest() {
@@ -84,10 +62,12 @@ TEST_F(SkinSaverTest, TheGameFolderIsTheShallowestUnderTheRootAndNoneWithoutOne)
 TEST_F(SkinSaverTest, ShareWritesTheSkinIntoTheCacheFolderThenOpensTheSheet) {
   ASSERT_TRUE(saver.Share(Skin(), 17));
   const fs::path file = tree / "cache/Skin17.png";
-  EXPECT_EQ(share.shared, std::vector<std::string>{file.string()});
+  ASSERT_EQ(share.shared.size(), 1u);
+  EXPECT_EQ(share.shared[0],
+            (std::vector<std::string>{file.string(), "Awesome Skin", "Checkout this skin!"}));
   EXPECT_GT(fs::file_size(file), 0u);
   ASSERT_TRUE(saver.Share(Skin(), main_screen::OwnSkin::ID));
-  EXPECT_EQ(share.shared.back(), (tree / "cache/MySkin.png").string());
+  EXPECT_EQ(share.shared.back()[0], (tree / "cache/MySkin.png").string());
 
   fs::create_directories(tree / "cache/Skin3.png");  // a folder where the file should go
   EXPECT_FALSE(saver.Share(Skin(), 3));

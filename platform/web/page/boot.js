@@ -57,11 +57,13 @@
     },
     showClosed() {
       $('canvas').hidden = true;
+      $('mirror').hidden = true;
       $('stats').hidden = true;
       $('closed').hidden = false;
     },
     attach(module, program) {
       window.pebblewickTextField.attach(module, program);
+      window.pebblewickMirror.attach(module, program);
       window.pebblewickInput.attach(module, program);
       window.pebblewickFiles.attach(module, program);
       window.pebblewick.state = (path) =>

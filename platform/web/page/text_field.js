@@ -61,6 +61,10 @@ window.pebblewickTextField = {
     this.show = (focused, text, label, x, y, w, h) => {
       appFocused = focused;
       field.classList.toggle('active', focused);
+      // Only while it stands in for the box is it there for a screen reader (the page's mirror
+      // offers the box itself the rest of the time).
+      if (focused) field.removeAttribute('aria-hidden');
+      else field.setAttribute('aria-hidden', 'true');
       if (!focused) {
         // The field stands in for the box only while the box has the focus; the app keeps the
         // text, and hands it over again at the next focus.

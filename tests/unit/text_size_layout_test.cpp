@@ -1,0 +1,334 @@
+// Every text of every screen and panel laid out as the renderer lays it out (the real fonts, the
+// real line breaking, the pixel sizes of a phone and of a desktop window) at the larger text
+// sizes: no text's letters may leave its rect, no two texts in front may overlap, and none is cut
+// short but the file name of a player's own skin, which ends in "…" where it is too long.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ads/house_cards.h"
+#include "engine/png.h"
+#include "main_scene_fixture.h"
+#include "panels/panel_alert.h"
+#include "panels/panel_guideline_ios.h"
+#include "panels/panel_waiting.h"
+#include "render/font_cache.h"
+#include "render/text_layout.h"
+#include "scenes/paged_rows.h"
+
+namespace {
+
+struct Box {
+  float x0, y0, x1, y1;
+  bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+std::string Show(const Box& b) {
+  std::ostringstream s;
+  s << "[" << b.x0 << ", " << b.y0 << " – " << b.x1 << ", " << b.y1 << "]";
+  return s.str();
+}
+
+std::string SkinPng() {
+  engine::Texture image(64, 64);
+  std::fill(image.Pixels().begin(), image.Pixels().end(), engine::Color32{80, 128, 48, 255});
+  const std::vector<uint8_t> png = engine::EncodePng(image);
+  return {png.begin(), png.end()};
+}
+
+// One screen or panel as a player brings it up.
+struct Screen {
+  explicit Screen(float textScale, int widthPx, int heightPx) {
+    te.engine.GetCanvas().SetScreenSize(widthPx, heightPx);
+    te.engine.GetCanvas().textScale = textScale;
+    scenes::RegisterScenes(te.engine);
+  }
+  void Load(const char* scene) {
+    ASSERT_TRUE(te.engine.LoadSceneNow(scene));
+    te.Frames(1);
+  }
+  engine::Object& Find(const std::string& path) {
+    engine::Object* o = te.engine.CurrentScene()->Find(path);
+    EXPECT_TRUE(o) << path;
+    return *o;
+  }
+  main_screen::SceneMainManager& Manager() {
+    return *Find("SceneMainManager").GetComponent<main_screen::SceneMainManager>();
+  }
+  void Press(const std::string& path) {
+    test_helpers::Tap(te, test_helpers::PressPoint(te.engine, Find(path)));
+  }
+  void Key(engine::Key key) {
+    te.engine.GetInput().KeyDown(key);
+    te.Frames(1);
+  }
+  // A scene that holds one ad card.
+  void Card(std::function<void(engine::Scene&)> build) {
+    te.engine.RegisterScene("Card", std::move(build));
+    Load("Card");
+  }
+  void OpenOwnSkin(const std::string& name) {
+    te.app.OpenSkinFile({name, SkinPng(), ""});
+    te.Frames(1);
+  }
+  testing_services::TestEngine te{PW_ASSET_DIR};
+};
+
+using Setup = std::function<void(Screen&)>;
+
+void Main(Screen& s) { s.Load("Main"); }
+Setup Pressing(std::vector<std::string> buttons) {
+  return [buttons](Screen& s) {
+    Main(s);
+    for (const std::string& b : buttons) s.Press(b);
+  };
+}
+Setup Alert(const char* first, const char* second) {
+  return [=](Screen& s) {
+    Main(s);
+    s.Manager().panelAlert->Show(false, first, second);
+    s.te.Frames(1);
+  };
+}
+
+const struct {
+  const char* name;
+  Setup setup;
+} SCREENS[] = {
+    {"the welcome screen loading", [](Screen& s) { s.Load("Welcome"); }},
+    {"the welcome screen done",
+     [](Screen& s) {
+       s.Load("Welcome");
+       for (int i = 0; i < 600 && !s.Find("tapToContinueText").ActiveInHierarchy(); ++i)
+         s.te.Frames(1);
+     }},
+    {"the grid", Main},
+    {"the grid's last page", Pressing({"ButtonPreviousPressed"})},
+    {"a typed page number",
+     [](Screen& s) {
+       Main(s);
+       s.Key(engine::Key::Digit1);
+     }},
+    {"the viewer", Pressing({"characters[0]"})},
+    {"an own skin with a long file name",
+     [](Screen& s) {
+       Main(s);
+       s.OpenOwnSkin("the_very_long_file_name_of_a_skin_someone_made_in_2021_final.png");
+     }},
+    {"favorites", Pressing({"ButtonShowFavoritePressed"})},
+    {"save", Pressing({"characters[0]", "ButtonSavePressed"})},
+    {"report", Pressing({"characters[0]", "ButtonReportSkinPressed"})},
+    {"more", Pressing({"ButtonMorePressed"})},
+    {"more over an own skin",
+     [](Screen& s) {
+       Main(s);
+       s.OpenOwnSkin("mine.png");
+       s.Press("ButtonMorePressed");
+     }},
+    {"about", Pressing({"ButtonMorePressed", "ButtonAboutPressed"})},
+    {"keys", Pressing({"ButtonMorePressed", "ButtonAboutPressed", "ButtonKeysPressed"})},
+    {"keys, the last page", Pressing({"ButtonMorePressed", "ButtonAboutPressed",
+                                      "ButtonKeysPressed", "PagedRows.PreviousPage"})},
+    {"how to use a skin",
+     Pressing({"ButtonMorePressed", "ButtonAboutPressed", "PanelGuidelineIOS.Show"})},
+    {"rate us",
+     [](Screen& s) {
+       Main(s);
+       s.Find("panelRate").SetActive(true);
+       s.te.Frames(1);
+     }},
+    {"the exit prompt",
+     [](Screen& s) {
+       Main(s);
+       s.Key(engine::Key::Escape);
+     }},
+    {"waiting",
+     [](Screen& s) {
+       Main(s);
+       s.Manager().panelWaiting->Show("Reporting #2020");
+       s.te.Frames(1);
+     }},
+    {"an alert", Alert("Can't favorite skin!", "It's removed from favorite.")},
+    {"an alert with a long reason",
+     Alert("Cannot Open Skin.", "It is 128×128, not 64×64 or 64×32.")},
+    // The house networks' cards are screens of their own, over whatever the scene shows.
+    {"an interstitial ad",
+     [](Screen& s) {
+       s.Card([](engine::Scene& scene) {
+         ads::HouseAdCard& card = ads::BuildInterstitialCard(scene);
+         card.Promote(scene.GetEngine().GetResources(), {2016, 2017, 2018, 2019, 2020, 17});
+         card.GetObject().SetActive(true);
+       });
+     }},
+    {"a video ad",
+     [](Screen& s) {
+       s.Card([](engine::Scene& scene) {
+         ads::HouseVideoCard& card = ads::BuildVideoCard(scene);
+         card.Play(scene.GetEngine().GetResources(), 2020, true);
+         card.GetObject().SetActive(true);
+       });
+     }},
+    {"a banner",
+     [](Screen& s) {
+       s.Card([](engine::Scene& scene) {
+         ads::BuildBannerStrip(scene, scene.GetEngine().GetResources(), 2020)
+             .GetObject()
+             .SetActive(true);
+       });
+     }},
+    {"the storage permission",
+     [](Screen& s) {
+       Main(s);
+       s.Find("dialog").SetActive(true);
+       s.te.Frames(1);
+     }},
+};
+
+// The ink of one text on the screen, and whether its last letter is a "…" the text lacks.
+struct Inked {
+  std::string path;
+  Box ink;
+  Box rect;
+  bool cut;
+  bool onCanvas;
+};
+
+// The texts drawn in front of the last widget that covers the whole canvas and takes its presses
+// (the dim of an open panel), laid out at their pixel sizes.
+std::vector<Inked> TextsInFront(engine::Engine& e, render::FontCache& fonts) {
+  const engine::Canvas& canvas = e.GetCanvas();
+  const std::vector<engine::Component*>& live = e.CurrentScene()->LiveComponents();
+  size_t front = 0;
+  for (size_t i = 0; i < live.size(); ++i) {
+    auto* w = dynamic_cast<engine::Image*>(live[i]);
+    const engine::Rect r = w ? w->CanvasRect() : engine::Rect{};
+    if (w && w->enabled && w->blocksRaycasts && r.x <= 0 && r.y <= 0 &&
+        r.x + r.w >= engine::Canvas::WIDTH && r.y + r.h >= engine::Canvas::HEIGHT)
+      front = i;
+  }
+  std::vector<Inked> texts;
+  const engine::Rect view = canvas.Viewport();
+  const float scale = canvas.Scale();
+  for (size_t i = front; i < live.size(); ++i) {
+    auto* t = dynamic_cast<engine::Text*>(live[i]);
+    if (!t || !t->enabled || t->text.empty() || t->color.a <= 0) continue;
+    const engine::Rect r = t->CanvasRect();
+    const render::PixelRect px{view.x + r.x * scale, view.y + r.y * scale, r.w * scale,
+                               r.h * scale};
+    render::GlyphAtlas* atlas =
+        fonts.Atlas(t->bold, render::FittedPixelSize(fonts, *t, canvas, px));
+    render::TextLayout layout;
+    render::LayoutText(*atlas, t->text, px, t->align, 0, layout, t->oneLine);
+    if (layout.glyphs.empty()) continue;
+    Box ink{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const render::PlacedGlyph& g : layout.glyphs) {
+      ink.x0 = std::min(ink.x0, g.x);
+      ink.y0 = std::min(ink.y0, g.y);
+      ink.x1 = std::max(ink.x1, g.x + g.glyph->width);
+      ink.y1 = std::max(ink.y1, g.y + g.glyph->height);
+    }
+    const bool endsCut = layout.glyphs.back().glyph == &atlas->Get(U'…') && !t->text.ends_with("…");
+    const bool onCanvas = ink.x0 >= view.x && ink.y0 >= view.y && ink.x1 <= view.x + view.w &&
+                          ink.y1 <= view.y + view.h;
+    texts.push_back(
+        {t->GetObject().Path(), ink, {px.x, px.y, px.x + px.w, px.y + px.h}, endsCut, onCanvas});
+  }
+  return texts;
+}
+
+TEST(TextSizeLayout, EveryTextKeepsToItsPlaceAndClearOfTheOthersAtTheLargerSizes) {
+  const struct { int width, height; } SIZES[] = {{360, 640}, {1080, 1920}, {1366, 768}};
+  for (const float textScale : {1.3f, 1.6f}) {
+    for (const auto& size : SIZES) {
+      for (const auto& screen : SCREENS) {
+        SCOPED_TRACE(std::string(screen.name) + " at " + std::to_string(textScale) + ", " +
+                     std::to_string(size.width) + "×" + std::to_string(size.height));
+        Screen s(textScale, size.width, size.height);
+        screen.setup(s);
+        render::FontCache fonts(s.te.engine.GetResources(), s.te.engine.GetLog());
+        const std::vector<Inked> texts = TextsInFront(s.te.engine, fonts);
+        ASSERT_FALSE(texts.empty());
+        constexpr float SLACK = 1;  // a pixel of rounding
+        for (size_t i = 0; i < texts.size(); ++i) {
+          const Inked& a = texts[i];
+          EXPECT_TRUE(a.ink.x0 >= a.rect.x0 - SLACK && a.ink.y0 >= a.rect.y0 - SLACK &&
+                      a.ink.x1 <= a.rect.x1 + SLACK && a.ink.y1 <= a.rect.y1 + SLACK)
+              << a.path << ": letters " << Show(a.ink) << " leave " << Show(a.rect);
+          EXPECT_TRUE(a.onCanvas) << a.path << ": letters " << Show(a.ink) << " off the canvas";
+          EXPECT_TRUE(!a.cut || a.path.ends_with("characterShow/label"))
+              << a.path << " is cut short";
+          for (size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(a.ink.Overlaps(texts[j].ink))
+                << a.path << " " << Show(a.ink) << " overlaps " << texts[j].path << " "
+                << Show(texts[j].ink);
+        }
+      }
+    }
+  }
+}
+
+// The list of keys is one page at 100 %, as built; where its lines no longer fit they flow onto
+// pages, every line on one of them, and the pager turns them round.
+TEST(TextSizeLayout, TheListOfKeysFlowsOntoPagesWhereItNoLongerFits) {
+  for (const float textScale : {1.f, 1.3f, 1.6f}) {
+    SCOPED_TRACE(textScale);
+    Screen s(textScale, 720, 1280);
+    Pressing({"ButtonMorePressed", "ButtonAboutPressed", "ButtonKeysPressed"})(s);
+    const auto& paged = *s.Find("panelKeys").GetComponent<scenes::PagedRows>();
+    EXPECT_EQ(s.Find("panelKeys/pager").ActiveInHierarchy(), textScale > 1);
+    EXPECT_EQ(paged.Pages() > 1, textScale > 1);
+    std::vector<int> seen(paged.rows.size(), 0);
+    for (int page = 0; page < paged.Pages(); ++page) {
+      EXPECT_EQ(s.Find("panelKeys/page").GetComponent<engine::Text>()->text,
+                std::to_string(page + 1) + " / " + std::to_string(paged.Pages()));
+      for (size_t i = 0; i < paged.rows.size(); ++i)
+        seen[i] += paged.rows[i][0]->GetObject().ActiveInHierarchy();
+      if (paged.Pages() > 1) s.Press("PagedRows.NextPage");
+    }
+    EXPECT_EQ(paged.Page(), 0) << "round to the first page";
+    EXPECT_EQ(seen, std::vector<int>(paged.rows.size(), 1)) << "every line on one page";
+  }
+}
+
+// The places outside scripts tap stay where they are at every text size: the grid's figures, the
+// bottom bar's four buttons (Next centred at (618, 1205)) and nothing at the canvas's centre.
+TEST(TextSizeLayout, TheGridsPlacesDoNotMove) {
+  struct Places {
+    std::vector<engine::Vec3> figures;
+    std::vector<engine::Rect> bar;
+    bool centreTakesPresses;
+  };
+  auto placesAt = [](float textScale) {
+    Screen s(textScale, 720, 1280);
+    Main(s);
+    Places p;
+    for (int i = 0; i < 6; ++i)
+      p.figures.push_back(
+          s.Find("characters[" + std::to_string(i) + "]").GetTransform().Position());
+    for (const char* b : {"ButtonFirstPressed", "ButtonPreviousPressed", "ButtonShufflePressed",
+                          "ButtonNextPressed"})
+      p.bar.push_back(s.Find(b).GetComponent<engine::Widget>()->CanvasRect());
+    p.centreTakesPresses = s.te.engine.GetEvents().FrontHit({360, 640}) != nullptr;
+    return p;
+  };
+  const Places usual = placesAt(1);
+  EXPECT_EQ(usual.bar[3].Center().x, 618);
+  EXPECT_EQ(usual.bar[3].Center().y, 1205);
+  EXPECT_FALSE(usual.centreTakesPresses);
+  for (const float textScale : {1.3f, 1.6f}) {
+    SCOPED_TRACE(textScale);
+    const Places p = placesAt(textScale);
+    for (size_t i = 0; i < usual.figures.size(); ++i) {
+      EXPECT_EQ(p.figures[i].x, usual.figures[i].x);
+      EXPECT_EQ(p.figures[i].y, usual.figures[i].y);
+    }
+    EXPECT_EQ(p.bar, usual.bar);
+    EXPECT_FALSE(p.centreTakesPresses);
+  }
+}
+
+}  // namespace
