@@ -92,6 +92,9 @@ class Text : public Widget {
   // In a place that cannot grow (a bar of fixed buttons): drawn as much larger as the text scale
   // asks only as far as its lines still fit the rect (never much smaller than at 100 %).
   bool fitToRect = false;
+  // Where texts side by side should share one size (the labels of a bar), each fits as if it
+  // said this, the longest of them; empty: its own text.
+  std::string fitAs;
 };
 
 // How a button shows what the pointers do to it. Hovered: a mouse rests on it (no touch hovers).

@@ -140,17 +140,18 @@ int FittedPixelSize(FontCache& fonts, const engine::Text& text, const engine::Ca
   thread_local TextLayout trial;
   // A one-line text is tried whole, so that growing never cuts it.
   const PixelRect area{rect.x, rect.y, text.oneLine ? 1e6f : rect.w, rect.h};
+  const std::string_view fitted = text.fitAs.empty() ? text.text : text.fitAs;
   // Grown, it keeps to as many lines as it has at 100 %: a label does not break up to fit.
   int lines = 0;
   GlyphAtlas* atBuilt = size > built ? fonts.Atlas(text.bold, built) : nullptr;
   if (GlyphAtlas* atlas = atBuilt) {
-    LayoutText(*atlas, text.text, area, text.align, 0, trial);
+    LayoutText(*atlas, fitted, area, text.align, 0, trial);
     lines = trial.lines;
   }
   while (size > least) {
     GlyphAtlas* atlas = fonts.Atlas(text.bold, size);
     if (!atlas) return size;
-    LayoutText(*atlas, text.text, area, text.align, 0, trial);
+    LayoutText(*atlas, fitted, area, text.align, 0, trial);
     // Grown, a text keeps a margin on either side, as texts built for their rects have.
     const float room = size > built ? rect.w * (1 - 2 * FIT_MARGIN) : rect.w;
     if (trial.width <= room && trial.height <= rect.h && (size <= built || trial.lines <= lines))

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -291,6 +292,26 @@ TEST(TextSizeLayout, TheListOfKeysFlowsOntoPagesWhereItNoLongerFits) {
     }
     EXPECT_EQ(paged.Page(), 0) << "round to the first page";
     EXPECT_EQ(seen, std::vector<int>(paged.rows.size(), 1)) << "every line on one page";
+  }
+}
+
+// The grid's bar keeps one size for its four labels, the longest one's, at every text size.
+TEST(TextSizeLayout, TheGridsBarLabelsShareOneSize) {
+  for (const float textScale : {1.f, 1.3f, 1.6f}) {
+    SCOPED_TRACE(textScale);
+    Screen s(textScale, 360, 640);
+    Main(s);
+    render::FontCache fonts(s.te.engine.GetResources(), s.te.engine.GetLog());
+    std::set<int> sizes;
+    for (const char* b : {"ButtonFirstPressed", "ButtonPreviousPressed", "ButtonShufflePressed",
+                          "ButtonNextPressed"}) {
+      const auto& label = *s.Find(std::string(b) + "/label").GetComponent<engine::Text>();
+      const engine::Rect r = label.CanvasRect();
+      const float k = s.te.engine.GetCanvas().Scale();
+      sizes.insert(render::FittedPixelSize(fonts, label, s.te.engine.GetCanvas(),
+                                           {r.x * k, r.y * k, r.w * k, r.h * k}));
+    }
+    EXPECT_EQ(sizes.size(), 1u);
   }
 }
 
