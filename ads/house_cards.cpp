@@ -155,6 +155,8 @@ HouseAdCard& BuildInterstitialCard(engine::Scene& scene) {
     card.faces.push_back(&AddImage(slot, "face", {15, 15, tile - 30, tile - 30}, WHITE));
     card.numbers.push_back(&CardText(slot, "number", {0, tile + 6, tile, 44}, "", 30, INK,
                                      engine::TextAlign::Center, true));
+    // The six numbers share one size, the longest number's.
+    card.numbers.back()->fitAs = skin_catalog::NumberText(skin_catalog::SKIN_COUNT - 1);
   }
   CardText(paper, "footer", {0, 800, area.w, 40}, "All of them in Pebblewick", 30, SOFT_INK);
   return card;

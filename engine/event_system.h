@@ -1,7 +1,9 @@
 // Turns pointer and keyboard events into UI handler calls and figure presses, and answers the
 // questions components ask about the UI under the pointer. What a pointer pressed, and the hold
-// it began, are kept per pointer id: only that pointer's release ends them. It also gives every
-// button the look the pointers give it (engine/widgets.h, PressLook), once a frame.
+// it began, are kept per pointer id: only that pointer's release ends them. A key reaches the
+// keyboard's focus first (engine/focus.h), before a modal screen and the text input that has the
+// typing; a press moves that focus to what it pressed. It also gives every button the look the
+// pointers (and a key holding a hold button) give it (engine/widgets.h, PressLook), once a frame.
 #pragma once
 
 #include <map>

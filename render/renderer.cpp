@@ -50,7 +50,7 @@ GlTexture WhiteTexture() {
 
 struct Renderer::Parts {
   Parts(engine::ResourceStore& assets, engine::Log& log)
-      : fonts(assets, log), meshes(log), ui(log) {}
+      : fonts(assets, log), meshes(log), ui(log, whiteTexture.Name()) {}
 
   void ClearWithBars(const PixelBox& canvasBox, const engine::Camera* camera, engine::Color bars,
                      int w, int h);
@@ -59,7 +59,7 @@ struct Renderer::Parts {
   void DrawUi(const engine::Scene& scene, const engine::Focus& focus, const engine::Canvas& canvas,
               double time, int w, int h, FrameStats& stats);
 
-  GlTexture whiteTexture = WhiteTexture();  // before uiPass, which keeps its name
+  GlTexture whiteTexture = WhiteTexture();  // before ui and uiPass, which keep its name
   TextureCache textures;
   FontCache fonts;
   MeshPass meshes;

@@ -67,9 +67,9 @@ layout(location = 3) in vec2 aLocal;  // pixels from the centre of the widget's 
 layout(location = 4) in vec4 aShape;
 uniform vec2 uScreenSize;
 out vec2 vUv;
-out vec4 vColor;
+flat out vec4 vColor;
 out vec2 vLocal;
-out vec4 vShape;
+flat out vec4 vShape;
 void main() {
   vUv = aUv;
   vColor = aColor;
@@ -80,26 +80,43 @@ void main() {
 }
 )";
 
-const char* const UI_FRAGMENT_SHADER = R"(#version 300 es
+// Compiled four ways (UI_FRAGMENT_LOOKS): with or without the texture (a plain quad samples
+// the white texel, which changes nothing), and with or without the rounded clip (a quad well
+// inside its shape's box is never cut). llvmpipe spends its fragment work on every covered
+// pixel, and most of the UI is plain panels.
+const char* const UI_FRAGMENT_SHADER = R"(
 precision highp float;
 uniform sampler2D uTexture;
 in vec2 vUv;
-in vec4 vColor;
+flat in vec4 vColor;
 in vec2 vLocal;
-in vec4 vShape;
+flat in vec4 vShape;
 out vec4 fragColor;
 float RoundedBoxDistance(vec2 p, vec2 halfSize, float radius) {
   vec2 q = abs(p) - halfSize + radius;
   return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
 }
 void main() {
+#if TEXTURED
   vec4 colour = vColor * texture(uTexture, vUv);
+#else
+  vec4 colour = vColor;
+#endif
+#if SHAPED
   float rim = RoundedBoxDistance(vLocal, vShape.xy, vShape.z);
   colour.a *= clamp(0.5 - rim, 0.0, 1.0);
   if (vShape.w > 0.0) colour.a *= clamp(0.5 + rim + vShape.w, 0.0, 1.0);
+#endif
   if (colour.a <= 0.0) discard;
   fragColor = colour;
 }
 )";
+
+const char* const UI_FRAGMENT_LOOKS[4] = {
+    "#version 300 es\n#define TEXTURED 0\n#define SHAPED 0\n",
+    "#version 300 es\n#define TEXTURED 0\n#define SHAPED 1\n",
+    "#version 300 es\n#define TEXTURED 1\n#define SHAPED 0\n",
+    "#version 300 es\n#define TEXTURED 1\n#define SHAPED 1\n",
+};
 
 }  // namespace render

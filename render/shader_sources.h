@@ -8,8 +8,11 @@ extern const char* const MESH_VERTEX_SHADER;
 extern const char* const MESH_FRAGMENT_SHADER;  // cut-out: discards texels under the cutoff
 extern const char* const MESH_OPAQUE_FRAGMENT_SHADER;
 extern const char* const MESH_PLAIN_FRAGMENT_SHADER;  // untextured: the vertex colour alone
-// UI quads in framebuffer pixels, clipped to a rounded rectangle with an anti-aliased rim.
+// UI quads in framebuffer pixels, clipped to a rounded rectangle with an anti-aliased rim. The
+// fragment text follows one of UI_FRAGMENT_LOOKS (its version line and what it leaves out),
+// indexed by UiLook.
 extern const char* const UI_VERTEX_SHADER;
 extern const char* const UI_FRAGMENT_SHADER;
+extern const char* const UI_FRAGMENT_LOOKS[4];
 
 }  // namespace render

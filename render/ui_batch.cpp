@@ -1,10 +1,12 @@
 // UiBatch: six vertices a quad (no index buffer to keep in step), at most one buffer upload a
-// frame, none when the vertices are byte for byte the ones the buffer holds; a new run whenever
-// the texture changes.
+// frame, none when the vertices are byte for byte the ones the buffer holds; runs and their lists
+// kept from frame to frame, so a UI drawn again allocates nothing.
 #include "render/ui_batch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "render/shader_sources.h"
 
@@ -21,11 +23,37 @@ void Attribute(GLuint index, GLint size, GLenum type, GLboolean normalized, size
                         reinterpret_cast<const void*>(offset));
 }
 
+// The distance from the shape's near edge to the first pixel centre inside [low, high), and from
+// the last one to its far edge, along one axis.
+bool Inside(float low, float high, float centre, float half, float margin) {
+  const float first = std::ceil(low - 0.5f) + 0.5f, last = std::floor(high - 0.5f) + 0.5f;
+  return first - (centre - half) >= margin && (centre + half) - last >= margin;
+}
+
+bool Whole(float v) { return v == std::floor(v); }
+
+// Whether two quads can cover one pixel; quads that only touch cannot.
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+constexpr const char* LOOK_NAMES[] = {"ui (plain)", "ui (plain, shaped)", "ui (textured)",
+                                      "ui (textured, shaped)"};
+
 }  // namespace
 
-UiBatch::UiBatch(engine::Log& log) : program_(UI_VERTEX_SHADER, UI_FRAGMENT_SHADER, "ui", log) {
-  screenSize_ = program_.Uniform("uScreenSize");
-  textureUnit_ = program_.Uniform("uTexture");
+bool ShapeCutsNothing(const PixelRect& rect, const QuadShape& shape) {
+  if (shape.radius > 0 || shape.band > 0) return false;
+  const bool whole =
+      Whole(rect.x) && Whole(rect.y) && Whole(rect.x + rect.w) && Whole(rect.y + rect.h) &&
+      Whole(shape.centreX - shape.halfWidth) && Whole(shape.centreY - shape.halfHeight) &&
+      Whole(shape.centreX + shape.halfWidth) && Whole(shape.centreY + shape.halfHeight);
+  const float margin = whole ? 0.5f : 1.f;
+  return Inside(rect.x, rect.x + rect.w, shape.centreX, shape.halfWidth, margin) &&
+         Inside(rect.y, rect.y + rect.h, shape.centreY, shape.halfHeight, margin);
+}
+
+UiBatch::UiBatch(engine::Log& log, GLuint white) : log_(log), white_(white) {
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -44,42 +72,95 @@ UiBatch::~UiBatch() {
 }
 
 void UiBatch::Clear() {
-  vertices_.clear();
-  runs_.clear();
+  for (size_t i = 0; i < used_; ++i) {
+    runs_[i].vertices.clear();
+    runs_[i].rects.clear();
+  }
+  used_ = 0;
+}
+
+UiBatch::Run& UiBatch::RunFor(GLuint texture, UiLook look, const PixelRect& rect) {
+  for (size_t i = used_; i-- > 0;) {
+    Run& run = runs_[i];
+    if (run.texture == texture && run.look == look) return run;
+    if (Overlap(run.box, rect) &&
+        std::any_of(run.rects.begin(), run.rects.end(),
+                    [&](const PixelRect& other) { return Overlap(other, rect); }))
+      break;
+  }
+  if (used_ == runs_.size()) runs_.emplace_back();
+  Run& run = runs_[used_++];
+  run.texture = texture;
+  run.look = look;
+  run.box = rect;
+  return run;
 }
 
 void UiBatch::Add(GLuint texture, const PixelRect& rect, const QuadUv& uv, engine::Color color,
                   const QuadShape& shape) {
   if (rect.w <= 0 || rect.h <= 0) return;
-  if (runs_.empty() || runs_.back().texture != texture)
-    runs_.push_back({texture, static_cast<GLint>(vertices_.size()), 0});
+  const auto look =
+      static_cast<UiLook>((texture != white_ ? int(UiLook::TEXTURED) : 0) +
+                          (ShapeCutsNothing(rect, shape) ? 0 : int(UiLook::PLAIN_SHAPED)));
+  Run& run = RunFor(texture, look, rect);
+  run.rects.push_back(rect);
+  const float x0 = rect.x, y0 = rect.y, x1 = rect.x + rect.w, y1 = rect.y + rect.h;
+  run.box.w = std::max(run.box.x + run.box.w, x1);
+  run.box.h = std::max(run.box.y + run.box.h, y1);
+  run.box.x = std::min(run.box.x, x0);
+  run.box.y = std::min(run.box.y, y0);
+  run.box.w -= run.box.x;
+  run.box.h -= run.box.y;
   uint8_t r = Channel(color.r), g = Channel(color.g), b = Channel(color.b), a = Channel(color.a);
   auto corner = [&](float x, float y, float u, float v) {
-    vertices_.push_back({x, y, u, v, r, g, b, a, x - shape.centreX, y - shape.centreY,
-                         shape.halfWidth, shape.halfHeight, shape.radius, shape.band});
+    run.vertices.push_back({x, y, u, v, r, g, b, a, x - shape.centreX, y - shape.centreY,
+                            shape.halfWidth, shape.halfHeight, shape.radius, shape.band});
   };
-  float x0 = rect.x, y0 = rect.y, x1 = rect.x + rect.w, y1 = rect.y + rect.h;
   corner(x0, y0, uv.u0, uv.vTop);
   corner(x1, y0, uv.u1, uv.vTop);
   corner(x1, y1, uv.u1, uv.vBottom);
   corner(x0, y0, uv.u0, uv.vTop);
   corner(x1, y1, uv.u1, uv.vBottom);
   corner(x0, y1, uv.u0, uv.vBottom);
-  runs_.back().count += 6;
+}
+
+const UiBatch::Look& UiBatch::LookOf(UiLook look) {
+  Look& l = looks_[static_cast<int>(look)];
+  if (l.program) return l;
+  const std::string fragment =
+      std::string(UI_FRAGMENT_LOOKS[static_cast<int>(look)]) + UI_FRAGMENT_SHADER;
+  l.program = std::make_unique<GlProgram>(UI_VERTEX_SHADER, fragment.c_str(),
+                                          LOOK_NAMES[static_cast<int>(look)], log_);
+  l.screenSize = l.program->Uniform("uScreenSize");
+  l.textureUnit = l.program->Uniform("uTexture");
+  return l;
 }
 
 void UiBatch::Submit(int widthPx, int heightPx, FrameStats& stats) {
-  if (runs_.empty() || !program_.Valid()) return;
-  program_.Use();
-  glUniform2f(screenSize_, static_cast<float>(widthPx), static_cast<float>(heightPx));
-  glUniform1i(textureUnit_, 0);
+  if (used_ == 0) return;
+  vertices_.clear();
+  for (size_t i = 0; i < used_; ++i)
+    vertices_.insert(vertices_.end(), runs_[i].vertices.begin(), runs_[i].vertices.end());
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   buffer_.Upload(vertices_, stats);
-  for (const Run& run : runs_) {
+  const Look* used = nullptr;
+  GLint first = 0;
+  for (size_t i = 0; i < used_; ++i) {
+    const Run& run = runs_[i];
+    const auto count = static_cast<GLsizei>(run.vertices.size());
+    first += count;
+    const Look& look = LookOf(run.look);
+    if (!look.program->Valid()) continue;
+    if (&look != used) {
+      look.program->Use();
+      glUniform2f(look.screenSize, static_cast<float>(widthPx), static_cast<float>(heightPx));
+      glUniform1i(look.textureUnit, 0);
+      used = &look;
+    }
     glBindTexture(GL_TEXTURE_2D, run.texture);
-    glDrawArrays(GL_TRIANGLES, run.first, run.count);
+    glDrawArrays(GL_TRIANGLES, first - count, count);
     ++stats.drawCalls;
   }
   glBindVertexArray(0);

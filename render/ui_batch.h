@@ -1,10 +1,15 @@
-// The UI of one frame as textured quads in draw order: quads that follow each other with the
-// same texture become one draw, so a line of text or a row of panels costs one call. The quads
-// go to the GPU only when they differ from the last ones sent, so a UI that did not change in
-// any way (colour, place, text) costs no upload, however it was changed.
+// The UI of one frame as textured quads, drawn as if in the order they were added: quads with the
+// same texture and look share one draw, a quad joining the last draw of its kind unless a quad
+// added since then overlaps it (only overlapping quads blend into each other, so the pixels are
+// the same), so a row of buttons and their labels costs two calls. A quad's look leaves out what
+// changes none of its pixels: the texture of a plain one (the white texel), the rounded clip of
+// one that lies well inside its shape's box. The quads go to the GPU only when they differ from
+// the last ones sent, so a UI that did not change in any way (colour, place, text) costs no
+// upload, however it was changed.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/color.h"
@@ -28,9 +33,18 @@ struct QuadShape {
   float band = 0;
 };
 
+// Indexes UI_FRAGMENT_LOOKS.
+enum class UiLook : uint8_t { PLAIN, PLAIN_SHAPED, TEXTURED, TEXTURED_SHAPED };
+
+// Whether `shape` leaves every pixel of `rect` whole: no rounding, no band, and each pixel centre
+// the rect covers at least half a pixel inside the shape's box (a whole pixel when the rect's
+// edges are not whole numbers, so rounding in the interpolation cannot reach the rim).
+bool ShapeCutsNothing(const PixelRect& rect, const QuadShape& shape);
+
 class UiBatch {
  public:
-  explicit UiBatch(engine::Log& log);
+  // `white` is the 1×1 white texture plain quads are given.
+  UiBatch(engine::Log& log, GLuint white);
   UiBatch(const UiBatch&) = delete;
   UiBatch& operator=(const UiBatch&) = delete;
   ~UiBatch();
@@ -48,18 +62,32 @@ class UiBatch {
     float localX, localY;
     float halfWidth, halfHeight, radius, band;
   };
+  // Quads drawn with one texture and look, and the box around them.
   struct Run {
-    GLuint texture;
-    GLint first;
-    GLsizei count;
+    GLuint texture = 0;
+    UiLook look = UiLook::PLAIN;
+    PixelRect box;
+    std::vector<PixelRect> rects;  // each quad's
+    std::vector<Vertex> vertices;
   };
+  // A look's program, compiled at its first draw.
+  struct Look {
+    std::unique_ptr<GlProgram> program;
+    GLint screenSize = -1, textureUnit = -1;
+  };
+  const Look& LookOf(UiLook look);
+  // The run a quad of this kind over `rect` joins: the last one of its kind, when no quad of a
+  // later run overlaps `rect`; else a new run at the end.
+  Run& RunFor(GLuint texture, UiLook look, const PixelRect& rect);
 
-  GlProgram program_;
-  GLint screenSize_ = -1, textureUnit_ = -1;
+  engine::Log& log_;
+  GLuint white_;
+  Look looks_[4];
   GLuint vao_ = 0, vbo_ = 0;
-  std::vector<Vertex> vertices_;
-  KeptBuffer buffer_;
   std::vector<Run> runs_;
+  size_t used_ = 0;  // runs_[0, used_) hold this frame's quads; the rest keep their memory
+  std::vector<Vertex> vertices_;  // the runs' vertices one after another, as uploaded
+  KeptBuffer buffer_;
 };
 
 }  // namespace render

@@ -794,6 +794,38 @@ TEST_F(UiRenderTest, LaterObjectsDrawInFrontAndInactiveOnesNot) {
   EXPECT_EQ(AtCanvas(f, {320, 120}), GREEN);
 }
 
+// Plain panels share a draw past a picture between them unless the picture lies over one of
+// them; the picture then keeps its place between the two, and what overlaps stays in order.
+TEST_F(UiRenderTest, QuadsOfOneKindShareADrawUnlessAnOverlappingOneLiesBetween) {
+  auto red = std::make_shared<engine::Texture>(1, 1);
+  red->Pixels()[0] = {255, 0, 0, 255};
+  struct Case {
+    const char* what;
+    engine::Rect picture;  // whole screen pixels, as the panels' (a canvas unit is 5/8 pixel)
+    int draws;
+    engine::Vec2 redPoint, yellowPoint;  // where the picture shows, and the second panel over
+  };                                     // what it overlaps
+  for (const Case& c :
+       {Case{"the picture apart from both", {400, 504, 96, 96}, 2, {410, 514}, {250, 250}},
+        Case{"the picture under the second", {152, 152, 96, 96}, 3, {160, 160}, {230, 230}}}) {
+    SCOPED_TRACE(c.what);
+    testing_services::TestEngine te(PW_ASSET_DIR);
+    te.engine.RegisterScene("Test", [&](engine::Scene& s) {
+      Add<engine::Image>(s, "first", {96, 96, 200, 200}).color = GREEN_COLOR;
+      Add<engine::Image>(s, "picture", c.picture).sprite = {red, "", 0, 0, 1, 1};
+      Add<engine::Image>(s, "second", {200, 200, 200, 200}).color = YELLOW_COLOR;
+    });
+    te.engine.LoadSceneNow("Test");
+    te.engine.RunFrame(1 / 60.f);
+    renderer_->Draw(te.engine, WIDTH, HEIGHT);
+    Frame f{WIDTH, HEIGHT, gl_->ReadPixels()};
+    EXPECT_EQ(renderer_->LastFrame().drawCalls, c.draws);
+    EXPECT_EQ(AtCanvas(f, {110, 110}), GREEN);
+    EXPECT_EQ(AtCanvas(f, c.redPoint), (engine::Color32{255, 0, 0, 255}));
+    EXPECT_EQ(AtCanvas(f, c.yellowPoint), YELLOW);
+  }
+}
+
 TEST_F(UiRenderTest, TextDrawsInsideItsRectInItsColour) {
   engine::Rect rect{60, 500, 600, 80};
   Load([&](engine::Scene& s) {
