@@ -28,15 +28,17 @@ void BuildKeysPanel(engine::Object& canvas, main_screen::SceneMainManager& m) {
                      {theme::BUTTON_QUIET, theme::WHITE, 36}),
            "Close");
   auto& paged = panel.AddComponent<PagedRows>();
-  auto row = [&](std::vector<engine::Widget*> widgets) {
+  auto row = [&](std::vector<engine::Widget*> widgets, bool heading = false) {
     paged.rows.push_back(std::move(widgets));
+    paged.keepWithNext.push_back(heading);
   };
   float y = 112;
   int n = 0;
   for (const KeyGuideSection& section : KeyGuide()) {
     row({&AddText(panel, "section" + std::to_string(n), {LEFT, y, 600, LINE + 4},
                   std::string(section.heading), FONT + 2, theme::INK, engine::TextAlign::Left,
-                  true)});
+                  true)},
+        true);
     y += LINE + 6;
     for (const KeyGuideLine& line : section.lines) {
       const std::string at = std::to_string(n++);

@@ -21,6 +21,8 @@ engine::Text* TextOf(engine::Widget& w) {
 }  // namespace
 
 void PagedRows::Awake() {
+  built_.clear();
+  gaps_.clear();
   for (const auto& row : rows) {
     built_.emplace_back();
     for (engine::Widget* w : row) built_.back().push_back({w->rect.y, w->rect.h});
@@ -50,7 +52,9 @@ int PagedRows::Flow(float end, std::vector<int>& pageOf, std::vector<float>& yOf
   int page = 0;
   for (size_t i = 0; i < rows.size(); ++i) {
     const float height = built_[i][0].h + growth_[i];
-    if (y > top && y + height > end) {
+    const bool kept = i < keepWithNext.size() && keepWithNext[i] && i + 1 < rows.size();
+    const float needs = kept ? height + gaps_[i] + built_[i + 1][0].h + growth_[i + 1] : height;
+    if (y > top && y + needs > end) {
       ++page;
       y = top;
     }

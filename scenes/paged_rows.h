@@ -16,6 +16,8 @@ class PagedRows : public engine::Component {
  public:
   // Set by the scene: the rows, top to bottom, each the widgets that share it.
   std::vector<std::vector<engine::Widget*>> rows;
+  // Per row: it never ends a page (a section's heading goes with its first line).
+  std::vector<bool> keepWithNext;
   float bottom = 0;                 // the lowest a row reaches on a single page
   engine::Object* pager = nullptr;  // shown while there are several pages
   engine::Text* pageText = nullptr;

@@ -273,7 +273,8 @@ TEST(TextSizeLayout, EveryTextKeepsToItsPlaceAndClearOfTheOthersAtTheLargerSizes
 }
 
 // The list of keys is one page at 100 %, as built; where its lines no longer fit they flow onto
-// pages, every line on one of them, and the pager turns them round.
+// pages, every line on one of them and no heading at a page's foot, and the pager turns them
+// round.
 TEST(TextSizeLayout, TheListOfKeysFlowsOntoPagesWhereItNoLongerFits) {
   for (const float textScale : {1.f, 1.3f, 1.6f}) {
     SCOPED_TRACE(textScale);
@@ -286,8 +287,13 @@ TEST(TextSizeLayout, TheListOfKeysFlowsOntoPagesWhereItNoLongerFits) {
     for (int page = 0; page < paged.Pages(); ++page) {
       EXPECT_EQ(s.Find("panelKeys/page").GetComponent<engine::Text>()->text,
                 std::to_string(page + 1) + " / " + std::to_string(paged.Pages()));
+      size_t last = 0;
       for (size_t i = 0; i < paged.rows.size(); ++i)
-        seen[i] += paged.rows[i][0]->GetObject().ActiveInHierarchy();
+        if (paged.rows[i][0]->GetObject().ActiveInHierarchy()) {
+          ++seen[i];
+          last = i;
+        }
+      EXPECT_FALSE(paged.keepWithNext[last]) << "page " << page + 1 << " ends in a heading";
       if (paged.Pages() > 1) s.Press("PagedRows.NextPage");
     }
     EXPECT_EQ(paged.Page(), 0) << "round to the first page";
