@@ -192,6 +192,27 @@ test('the focus a screen reader moves is the app\'s: a key presses the control i
       'Tab goes on from there around to the first');
   });
 
+test('the focused text box types through the page\'s own field, and Tab leaves it', async () => {
+  const { page } = session.phone;
+  await OpenMain(page);
+  await Press(page, 'Skin # 1');
+  await Press(page, 'Report');
+  const box = (await Tree(session.phone)).find((n) => n.role === 'textbox' && n.name);
+  assert.ok(box, 'the reason box');
+  const before = (await Stats(page)).frames;
+  await page.getByRole('textbox', { name: box.name, exact: true }).focus();
+  await Settled(page, before);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'text-field');
+  await page.keyboard.type('too dark');
+  await Settled(page);
+  const reason = () => page.evaluate(
+    () => window.pebblewick.state('panelReportSkin/reportReasonsInput').text);
+  assert.equal(await reason(), 'too dark');
+  await Key(page, 'Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute('role')), 'button');
+  assert.equal(await reason(), 'too dark', 'leaving keeps the text');
+});
+
 test('a still screen with the mirror in place asks for no frame and touches no element',
   async () => {
     const { page } = session.phone;

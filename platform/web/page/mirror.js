@@ -88,10 +88,11 @@ window.pebblewickMirror = {
           element.remove();
           byKey.delete(key);
         }
-      // The page's focus follows the app's; the page's own text field keeps it while it stands
-      // in for the focused box.
+      // The page's focus follows the app's. A focused box types through the page's own text
+      // field (which the app has laid over it by now), where input methods work.
       const target = nodes.find((n) => n.focused);
-      if (target && document.activeElement !== target.element && !textField.owns(document.activeElement)) {
+      if (target && target.role === 'textbox') textField.focusFromPress();
+      else if (target && document.activeElement !== target.element) {
         focusing = true;
         target.element.focus({ preventScroll: true });
         focusing = false;
