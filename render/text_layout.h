@@ -33,8 +33,8 @@ struct TextLayout {
 int TextPixelSize(const engine::Text& text, const engine::Canvas& canvas);
 
 // The pixel size `text` is drawn at in `rect` (pixels): TextPixelSize, made smaller for a text
-// that fits its rect until its lines (or those of its fitAs) fit there, though never below 90 % of its size at 100 %
-// (what rounding to whole pixels can add on a small screen).
+// that fits its rect until its lines (or those of its fitAs) fit there, though never below
+// 90 % of its size at 100 % (what rounding to whole pixels can add on a small screen).
 int FittedPixelSize(FontCache& fonts, const engine::Text& text, const engine::Canvas& canvas,
                     const PixelRect& rect);
 
