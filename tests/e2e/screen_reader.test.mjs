@@ -196,13 +196,12 @@ test('the focused text box types through the page\'s own field, and Tab leaves i
   const { page } = session.phone;
   await OpenMain(page);
   await Press(page, 'Skin # 1');
-  await Press(page, 'Report');
-  const box = (await Tree(session.phone)).find((n) => n.role === 'textbox' && n.name);
-  assert.ok(box, 'the reason box');
-  const before = (await Stats(page)).frames;
-  await page.getByRole('textbox', { name: box.name, exact: true }).focus();
-  await Settled(page, before);
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'text-field');
+  await Press(page, 'Report');  // the panel's first control, the reason box, takes the focus
+  const Boxes = async () => TextBoxes(await Tree(session.phone));
+  const boxes = await Boxes();
+  assert.equal(boxes.length, 1, `one reason box: ${boxes}`);
+  const FocusedId = () => page.evaluate(() => document.activeElement.id);
+  assert.equal(await FocusedId(), 'text-field');
   await page.keyboard.type('too dark');
   await Settled(page);
   const reason = () => page.evaluate(
@@ -211,6 +210,13 @@ test('the focused text box types through the page\'s own field, and Tab leaves i
   await Key(page, 'Tab');
   assert.equal(await page.evaluate(() => document.activeElement.getAttribute('role')), 'button');
   assert.equal(await reason(), 'too dark', 'leaving keeps the text');
+  assert.deepEqual(await Boxes(), boxes, 'still one box, the mirror\'s');
+
+  // A screen reader's focus back on the box types through the page's field again.
+  const before = (await Stats(page)).frames;
+  await page.getByRole('textbox', { name: boxes[0], exact: true }).focus();
+  await Settled(page, before);
+  assert.equal(await FocusedId(), 'text-field');
 });
 
 test('a still screen with the mirror in place asks for no frame and touches no element',

@@ -157,6 +157,14 @@ TEST_F(AccessTreeTest, APressThroughTheTreeDoesWhatATapDoes) {
   EXPECT_THAT(Names(AccessRole::Text), Contains("# 8"));
   EXPECT_FALSE(tree.Press(e, IndexOf("# 8"))) << "a text is no button";
   EXPECT_FALSE(tree.Press(e, tree.Nodes().size()));
+
+  // A panel a press opens takes the focus, and gives it back when it closes.
+  PressNamed("Save");
+  EXPECT_TRUE(Shown("panelSaveAndroid"));
+  EXPECT_EQ(e.GetFocus().Focused(), &Find("ButtonSaveGalleryPressed"));
+  PressNamed("Close");
+  EXPECT_FALSE(Shown("panelSaveAndroid"));
+  EXPECT_EQ(e.GetFocus().Focused(), &Find("ButtonSavePressed"));
 }
 
 TEST_F(AccessTreeTest, OneFocusTheTreesAndTheEngines) {
