@@ -826,6 +826,37 @@ TEST_F(UiRenderTest, QuadsOfOneKindShareADrawUnlessAnOverlappingOneLiesBetween) 
   }
 }
 
+// A fresh renderer draws its first frame with the one shader that does everything and makes
+// the leaner ones over the next frames; the pixels must not change as they take over.
+TEST_F(UiRenderTest, TheFirstFramesDrawTheSamePixelsAsTheLeanerShadersLater) {
+  auto red = std::make_shared<engine::Texture>(1, 1);
+  red->Pixels()[0] = {255, 0, 0, 255};
+  Load([&](engine::Scene& s) {
+    // Whole screen pixels (a canvas unit is 5/8 pixel), so the plain panel needs no clip.
+    Add<engine::Image>(s, "plain", {40, 40, 320, 200}).color = {0.2f, 0.4f, 0.9f, 0.7f};
+    auto& card = Add<engine::Image>(s, "rounded", {400, 40, 280, 200});
+    card.color = GREEN_COLOR;
+    card.cornerRadius = 40;
+    auto& picture = Add<engine::Image>(s, "picture", {96, 296, 200, 200});
+    picture.sprite = {red, "", 0, 0, 1, 1};
+    picture.color = {1, 1, 1, 0.5f};
+    auto& title = Add<engine::Text>(s, "title", {60, 560, 600, 100});
+    title.text = "Pebblewick";
+    title.fontSize = 60;
+    title.color = YELLOW_COLOR;
+  });
+  const Frame first = Render();
+  const int firstDraws = renderer_->LastFrame().drawCalls;
+  Frame later;
+  for (int i = 0; i < 5; ++i) later = Render();
+  EXPECT_NE(renderer_->LastFrame().drawCalls, firstDraws) << "the leaner shaders took over";
+  ASSERT_EQ(first.pixels.size(), later.pixels.size());
+  int changed = 0;
+  for (size_t i = 0; i < first.pixels.size(); ++i) changed += first.pixels[i] != later.pixels[i];
+  EXPECT_EQ(changed, 0) << "pixels that differ";
+  EXPECT_GT(CountIn(first, YELLOW, {60, 560, 600, 100}), 0) << "the title is drawn";
+}
+
 TEST_F(UiRenderTest, TextDrawsInsideItsRectInItsColour) {
   engine::Rect rect{60, 500, 600, 80};
   Load([&](engine::Scene& s) {
