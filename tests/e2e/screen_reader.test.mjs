@@ -7,7 +7,7 @@
 // elements, as a screen reader presses them.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { PagePoint, POINTS, ServerAndPhone, Settled, Stats } from './phone.mjs';
+import { FramesPast, PagePoint, POINTS, ServerAndPhone, Settled, Stats } from './phone.mjs';
 
 const session = ServerAndPhone();
 
@@ -81,8 +81,8 @@ const WALK = [
     readOut: [], absent: ['Menu', 'OK'],
   }],
   ['More panel', async (p) => { await Press(p, 'Close'); await Press(p, 'Menu'); }, {
-    buttons: ['Rate us', 'Privacy Policy', 'About', 'Open skin', 'Close'], texts: ['More'],
-    absent: ['Home'],
+    buttons: ['Rate us', 'Privacy Policy', 'About', 'Open skin', 'Text size : 100 %', 'Close'],
+    texts: ['More'], absent: ['Home'],
   }],
   ['About panel', (p) => Press(p, 'About'), {
     buttons: ['How to use a skin', 'Keys', 'Close'], absent: ['Privacy Policy'],
@@ -93,6 +93,27 @@ const WALK = [
     await Key(p, 'Escape');
   }, { buttons: ['Stay', 'Exit'], absent: ['Home', 'Menu'] }],
   ['viewer again', (p) => Press(p, 'Stay'), { buttons: ['Home', 'Save'], texts: ['# 8'] }],
+  // Its slideshow's timer goes on stepping once it was shown, hidden or not (so the page wakes
+  // every 2 s from then on): it comes last before the page loads again.
+  ['how to use a skin', async (p) => {
+    await Press(p, 'Menu');
+    await Press(p, 'About');
+    const before = (await Stats(p)).frames;
+    await p.getByRole('button', { name: 'How to use a skin', exact: true }).dispatchEvent('click');
+    await p.waitForFunction(() => window.pebblewick.state('panelGuidelineIOS')?.visible);
+    await FramesPast(p, before, 2);
+  }, { buttons: ['Close'], texts: ['How to use a skin'], absent: ['Keys', 'About'] }],
+  // The third start brings the rate prompt over the grid.
+  ['rate prompt', async (p) => {
+    await p.evaluate(() => localStorage.setItem('pebblewick.play_count', '2'));
+    await p.goto(`${session.server.origin}/?ads=none&scene=Main`);
+    await p.waitForFunction(() => window.pebblewick.state('panelRate')?.visible, null,
+      { timeout: 60000 });
+    await Settled(p);
+  }, {
+    buttons: ['Rate us', 'Not now'], texts: ['Enjoying Pebblewick?'],
+    absent: ['Next page', 'Skin # 1'],
+  }],
 ];
 
 test('every screen and panel offers its buttons and texts, and nothing of the screen under it',
