@@ -1134,6 +1134,30 @@ TEST_F(UiRenderTest, AnUnchangedUiIsNotUploadedAgainAndAnyChangeIs) {
   EXPECT_EQ(renderer_->LastFrame().bufferUploads, 0);
 }
 
+// A glyph atlas sends its pages only as far as their shelves reach: glyphs placed on new
+// shelves in a later frame must draw as they do when a fresh renderer places them all at once.
+TEST_F(UiRenderTest, GlyphsAddedInALaterFrameDrawAsInAFreshRenderersFirstFrame) {
+  const engine::Rect rect{40, 100, 640, 1000};
+  engine::Text* text = nullptr;
+  Load([&](engine::Scene& s) {
+    text = &Add<engine::Text>(s, "t", rect);
+    text->text = "Aa";
+    text->fontSize = 40;
+    text->color = YELLOW_COLOR;
+  });
+  Render();
+  text->text =
+      "The quick brown fox jumps over the lazy dog. PACK MY BOX WITH FIVE DOZEN LIQUOR JUGS! "
+      "0123456789 (éàüß) ← → ★ ♪ «Жук» {[#@%&*+=?]}";
+  const Frame grown = Render();
+  renderer_ = std::make_unique<render::Renderer>(assets_, engine_.GetLog());
+  const Frame fresh = Render();
+  EXPECT_GT(CountIn(fresh, YELLOW, rect, 60), 2000) << "the text is drawn";
+  int changed = 0;
+  for (size_t i = 0; i < fresh.pixels.size(); ++i) changed += grown.pixels[i] != fresh.pixels[i];
+  EXPECT_EQ(changed, 0) << "pixels that differ";
+}
+
 TEST_F(UiRenderTest, TextIsBakedAtTheScreenSizeOfTheCanvas) {
   Load([&](engine::Scene& s) {
     auto& text = Add<engine::Text>(s, "t", {60, 500, 600, 120});
