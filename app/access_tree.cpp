@@ -166,9 +166,22 @@ bool AccessTree::Press(engine::Engine& engine, size_t index) {
   engine::Input& input = engine.GetInput();
   if (hold_) input.PointerUp(hold_->at, ASSISTIVE_POINTER);
   hold_.reset();
-  const engine::Vec2 at = engine.GetCanvas().CanvasToScreen(nodes_[index].rect.Center());
+  const AccessNode& node = nodes_[index];
+  engine::Focus& focus = engine.GetFocus();
+  const std::vector<engine::Object*>& order = focus.Order();
+  const bool item = std::find(order.begin(), order.end(), node.object) != order.end();
+  const bool holds = node.object->GetComponent<engine::HoldButton>() != nullptr;
+  // Pressed as the keys press it, so that a panel it opens takes the focus and gives it back.
+  if (item) focus.FocusOn(node.object);
+  if (item && node.role == AccessRole::TextBox) return true;  // the focus is its typing
+  if (item && !holds) {
+    input.KeyDown(engine::Key::Enter);
+    input.KeyUp(engine::Key::Enter);
+    return true;
+  }
+  const engine::Vec2 at = engine.GetCanvas().CanvasToScreen(node.rect.Center());
   input.PointerDown(at, ASSISTIVE_POINTER);
-  if (nodes_[index].object->GetComponent<engine::HoldButton>())
+  if (holds)
     hold_ = Hold{at, engine.GetClock().frameClock + HOLD_SECONDS};
   else
     input.PointerUp(at, ASSISTIVE_POINTER);

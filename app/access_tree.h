@@ -47,9 +47,11 @@ class AccessTree {
   bool Refresh(engine::Engine& engine);
   // In reading order: rows from the top, each from the left.
   const std::vector<AccessNode>& Nodes() const { return nodes_; }
-  // A screen reader pressed node `index` of Nodes(): a tap on its centre in the next frame, so
-  // it does what a finger's tap does (and moves the focus there); a hold button is held for
-  // HOLD_SECONDS, released by the first Refresh after them. False when there is no such button.
+  // A screen reader pressed node `index` of Nodes(): the focus goes there and the next frame
+  // presses it as Enter does (a text box takes the typing), so it does what a tap does and a
+  // panel it opens takes the focus, and gives it back when it closes. A hold button is held
+  // for HOLD_SECONDS by a pointer on its centre, released by the first Refresh after them; a
+  // text that stands in for the screen's tap is tapped. False when there is no such button.
   bool Press(engine::Engine& engine, size_t index);
   // A screen reader moved its focus to node `index`: the engine's focus goes there too (none
   // where the node is no item of the focus order). False when it was there already.

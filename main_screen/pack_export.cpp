@@ -156,13 +156,14 @@ void PackExport::OnSaved(const engine::SavedArchive& saved, const std::string& t
   }
   engine::ShareSheet& sheet = *engine_->GetServices().share;
   const bool sheetOpens = share && sheet.OpensSheetFor(title + ".mcpack");
-  if (share) sheet.Share(saved.path, title, "Skins for Minecraft: open the pack to add them!");
-  // Where no sheet opens, the share lands in the downloads as an export does, and says so.
+  // Where no sheet opens, the share lands in the downloads as an export does, and says so. The
+  // alert comes first, so it stands under a sheet that opens over it.
   if (sheetOpens)
     screen_.tell(true, "Pack Ready to Share.", "Pick where to send it.");
   else
     screen_.tell(true, installed ? "Pack Installed." : "Pack Saved.",
                  installed ? "Restart Minecraft to use it." : "Open it from Downloads.");
+  if (share) sheet.Share(saved.path, title, "Skins for Minecraft: open the pack to add them!");
 }
 
 }  // namespace main_screen

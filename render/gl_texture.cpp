@@ -40,6 +40,7 @@ void GlTexture::Upload(int width, int height, const engine::Color32* pixels,
     filter_ = filter;
   }
   if (width == width_ && height == height_) {
+    if (!pixels) return;
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return;
   }

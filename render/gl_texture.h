@@ -29,6 +29,7 @@ class GlTexture {
   // Gives the texture its GL name before it has pixels, so draws can be recorded against it.
   GLuint Create();
   // Replaces every pixel: the first upload and any size change allocate, later ones only copy.
+  // Null `pixels` allocates storage whose pixels are not set (for UploadBlock to fill).
   void Upload(int width, int height, const engine::Color32* pixels, engine::FilterMode filter);
   // Copies a block into the existing storage.
   void UploadBlock(int x, int y, int width, int height, const engine::Color32* pixels);

@@ -2,6 +2,9 @@
 // - glyph from the primary face, else the fallback, else the primary's missing box
 // - shelf placement with 1 px gaps on square pages sized to the pixel size; a full page starts
 //   a new one, a glyph larger than a page is not drawn
+// - a page keeps and uploads only the rows its shelves reach: its texture is allocated empty and
+//   the rows below the last shelf, which no glyph's box reaches, are never written (a start
+//   wrote and uploaded 4 to 16 MB of empty pages for its first few words)
 // - coverage stored as white with alpha, so one UI shader tints images and text alike
 // - upload of the rows that changed, one call per page
 #include "render/glyph_atlas.h"
@@ -74,6 +77,8 @@ bool GlyphAtlas::PlaceOn(Page& page, int width, int height, int& x, int& y) {
   y = page.shelfY;
   page.shelfX += width;
   page.shelfHeight = std::max(page.shelfHeight, height);
+  const size_t rows = static_cast<size_t>(y + height) * pageSize_;
+  if (page.pixels.size() < rows) page.pixels.resize(rows, {255, 255, 255, 0});
   return true;
 }
 
@@ -83,7 +88,6 @@ bool GlyphAtlas::Place(const GlyphBitmap& bitmap, Glyph& glyph) {
   int x = 0, y = 0;
   if (pages_.empty() || !PlaceOn(*pages_.back(), w, h, x, y)) {
     auto page = std::make_unique<Page>();
-    page->pixels.assign(static_cast<size_t>(pageSize_) * pageSize_, {255, 255, 255, 0});
     page->texture.Create();  // quads name it before Upload() gives it pixels
     pages_.push_back(std::move(page));
     PlaceOn(*pages_.back(), w, h, x, y);
@@ -94,7 +98,8 @@ bool GlyphAtlas::Place(const GlyphBitmap& bitmap, Glyph& glyph) {
       page.pixels[static_cast<size_t>(y + row) * pageSize_ + x + col].a =
           bitmap.coverage[static_cast<size_t>(row) * bitmap.width + col];
   page.dirtyFrom = page.dirtyTo > page.dirtyFrom ? std::min(page.dirtyFrom, y) : y;
-  page.dirtyTo = std::max(page.dirtyTo, y + bitmap.height);
+  // Its gap row too: the texture holds only the rows sent to it.
+  page.dirtyTo = std::max(page.dirtyTo, y + h);
   glyph.page = static_cast<int>(pages_.size()) - 1;
   float size = static_cast<float>(pageSize_);
   glyph.u0 = x / size;
@@ -108,14 +113,14 @@ void GlyphAtlas::Upload(FrameStats& stats) {
   for (auto& page : pages_) {
     if (page->dirtyTo <= page->dirtyFrom) continue;
     if (!page->allocated) {
-      page->texture.Upload(pageSize_, pageSize_, page->pixels.data(), engine::FilterMode::Point);
+      page->texture.Upload(pageSize_, pageSize_, nullptr, engine::FilterMode::Point);
       page->allocated = true;
-    } else {
-      const engine::Color32* rows =
-          page->pixels.data() + static_cast<size_t>(page->dirtyFrom) * pageSize_;
-      page->texture.UploadBlock(0, page->dirtyFrom, pageSize_, page->dirtyTo - page->dirtyFrom,
-                                rows);
+      page->dirtyFrom = 0;  // every row kept so far, the gaps between the glyphs too
+      page->dirtyTo = static_cast<int>(page->pixels.size() / pageSize_);
     }
+    const engine::Color32* rows =
+        page->pixels.data() + static_cast<size_t>(page->dirtyFrom) * pageSize_;
+    page->texture.UploadBlock(0, page->dirtyFrom, pageSize_, page->dirtyTo - page->dirtyFrom, rows);
     page->dirtyFrom = page->dirtyTo = 0;
     ++stats.textureUploads;
   }

@@ -42,7 +42,7 @@ class GlyphAtlas {
 
  private:
   struct Page {
-    std::vector<engine::Color32> pixels;  // top row first
+    std::vector<engine::Color32> pixels;  // top row first, as far as the shelves reach
     GlTexture texture;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
     int dirtyFrom = 0, dirtyTo = 0;  // rows not yet uploaded

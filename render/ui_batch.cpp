@@ -54,6 +54,7 @@ bool ShapeCutsNothing(const PixelRect& rect, const QuadShape& shape) {
 }
 
 UiBatch::UiBatch(engine::Log& log, GLuint white) : log_(log), white_(white) {
+  Compile(UiLook::TEXTURED_SHAPED);
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -102,7 +103,7 @@ void UiBatch::Add(GLuint texture, const PixelRect& rect, const QuadUv& uv, engin
   const auto look =
       static_cast<UiLook>((texture != white_ ? int(UiLook::TEXTURED) : 0) +
                           (ShapeCutsNothing(rect, shape) ? 0 : int(UiLook::PLAIN_SHAPED)));
-  Run& run = RunFor(texture, look, rect);
+  Run& run = RunFor(texture, Ready(look) ? look : UiLook::TEXTURED_SHAPED, rect);
   run.rects.push_back(rect);
   const float x0 = rect.x, y0 = rect.y, x1 = rect.x + rect.w, y1 = rect.y + rect.h;
   run.box.w = std::max(run.box.x + run.box.w, x1);
@@ -124,16 +125,19 @@ void UiBatch::Add(GLuint texture, const PixelRect& rect, const QuadUv& uv, engin
   corner(x0, y1, uv.u0, uv.vBottom);
 }
 
-const UiBatch::Look& UiBatch::LookOf(UiLook look) {
+bool UiBatch::Ready(UiLook look) const {
+  const Look& l = looks_[static_cast<int>(look)];
+  return l.program && l.program->Valid();
+}
+
+void UiBatch::Compile(UiLook look) {
   Look& l = looks_[static_cast<int>(look)];
-  if (l.program) return l;
   const std::string fragment =
       std::string(UI_FRAGMENT_LOOKS[static_cast<int>(look)]) + UI_FRAGMENT_SHADER;
   l.program = std::make_unique<GlProgram>(UI_VERTEX_SHADER, fragment.c_str(),
                                           LOOK_NAMES[static_cast<int>(look)], log_);
   l.screenSize = l.program->Uniform("uScreenSize");
   l.textureUnit = l.program->Uniform("uTexture");
-  return l;
 }
 
 void UiBatch::Submit(int widthPx, int heightPx, FrameStats& stats) {
@@ -151,7 +155,7 @@ void UiBatch::Submit(int widthPx, int heightPx, FrameStats& stats) {
     const Run& run = runs_[i];
     const auto count = static_cast<GLsizei>(run.vertices.size());
     first += count;
-    const Look& look = LookOf(run.look);
+    const Look& look = looks_[static_cast<int>(run.look)];
     if (!look.program->Valid()) continue;
     if (&look != used) {
       look.program->Use();
@@ -164,6 +168,14 @@ void UiBatch::Submit(int widthPx, int heightPx, FrameStats& stats) {
     ++stats.drawCalls;
   }
   glBindVertexArray(0);
+  // One leaner look a frame once the first is drawn (the quads of a look not yet made are drawn
+  // with the whole shader, the same pixels), so the first frame waits for one shader alone.
+  for (UiLook look : {UiLook::PLAIN, UiLook::PLAIN_SHAPED, UiLook::TEXTURED}) {
+    if (looks_[static_cast<int>(look)].program) continue;
+    if (drawn_) Compile(look);
+    break;
+  }
+  drawn_ = true;
 }
 
 }  // namespace render

@@ -3,9 +3,11 @@
 // added since then overlaps it (only overlapping quads blend into each other, so the pixels are
 // the same), so a row of buttons and their labels costs two calls. A quad's look leaves out what
 // changes none of its pixels: the texture of a plain one (the white texel), the rounded clip of
-// one that lies well inside its shape's box. The quads go to the GPU only when they differ from
-// the last ones sent, so a UI that did not change in any way (colour, place, text) costs no
-// upload, however it was changed.
+// one that lies well inside its shape's box. The first frame draws every quad with the shader that
+// does both (the same pixels), so a start waits for one shader alone; the leaner ones are made
+// one a frame after it. The quads go to the GPU only when they differ from the last ones sent, so
+// a UI that did not change in any way (colour, place, text) costs no upload, however it was
+// changed.
 #pragma once
 
 #include <cstdint>
@@ -70,12 +72,13 @@ class UiBatch {
     std::vector<PixelRect> rects;  // each quad's
     std::vector<Vertex> vertices;
   };
-  // A look's program, compiled at its first draw.
+  // A look's program; the whole shader's is made with the batch, the others after the first frame.
   struct Look {
     std::unique_ptr<GlProgram> program;
     GLint screenSize = -1, textureUnit = -1;
   };
-  const Look& LookOf(UiLook look);
+  bool Ready(UiLook look) const;
+  void Compile(UiLook look);
   // The run a quad of this kind over `rect` joins: the last one of its kind, when no quad of a
   // later run overlaps `rect`; else a new run at the end.
   Run& RunFor(GLuint texture, UiLook look, const PixelRect& rect);
@@ -83,6 +86,7 @@ class UiBatch {
   engine::Log& log_;
   GLuint white_;
   Look looks_[4];
+  bool drawn_ = false;
   GLuint vao_ = 0, vbo_ = 0;
   std::vector<Run> runs_;
   size_t used_ = 0;  // runs_[0, used_) hold this frame's quads; the rest keep their memory

@@ -37,9 +37,12 @@ void BuildGuidelinePanel(engine::Object& canvas, engine::ResourceStore& resource
       &AddText(panel, "textGuideline", {90, 690, 540, 150}, CAPTIONS[0], 32, theme::INK);
   AddButton(panel, PW_COMPONENT_HANDLER(guideline, panels::PanelGuidelineIOS, Hide),
             MENU_CLOSE_BUTTON, "Close", CLOSE_STYLE);
-  // The button belongs to the About panel's subtree, which draws before this panel's.
+  // The button belongs to the About panel's subtree, which draws before this panel's. Its face
+  // keeps its height: at the largest text size the About card already fills the canvas, so the
+  // label grows only as far as the face holds it on one line.
   AddButton(*m.panelAbout, PW_COMPONENT_HANDLER(guideline, panels::PanelGuidelineIOS, Show),
-            ABOUT_HOW_TO_BUTTON, "How to use a skin", {theme::BUTTON, theme::INK, 32});
+            ABOUT_HOW_TO_BUTTON, "How to use a skin",
+            {theme::BUTTON, theme::INK, 32, "label", true});
   // It opens over About, which opens over More: its card covers theirs however they grew.
   panel.GetComponent<TextRoom>()->covers = {m.panelMore->GetComponent<TextRoom>(),
                                             m.panelAbout->GetComponent<TextRoom>()};

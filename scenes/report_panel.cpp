@@ -22,7 +22,8 @@ engine::TextInput& AddReasonInput(engine::Object& panel) {
                         theme::INK, engine::TextAlign::Left);
   input.maxLength = main_screen::MAX_REASON_CODE_POINTS;
   input.SetText("");
-  SayPointer(field.GetObject(), "Click to tell us why (optional)", "Tap to tell us why (optional)");
+  SayPointer(field.GetObject(), "Click to tell us why (optional)", "Tap to tell us why (optional)",
+             "Type to tell us why (optional)");
   return input;
 }
 

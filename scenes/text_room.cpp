@@ -90,23 +90,22 @@ float TextRoom::Growth(Placed& p, float textScale) const {
 
 void TextRoom::Lay() {
   const float textScale = GetEngine().GetCanvas().textScale;
-  // Per row: how much it grows (or -1: closed up) and how much its gap to the next one gives up.
-  std::vector<float> growth(rows_.size()), squeezed(rows_.size(), 0);
   float grown = 0, change = 0, spare = 0;
   for (size_t i = 0; i < rows_.size(); ++i) {
     float g = 0;
     bool shown = false;
+    rows_[i].squeezed = 0;
     for (Placed& p : rows_[i].widgets) {
       if (!p.widget->GetObject().ActiveSelf()) continue;
       shown = true;
       g = std::max(g, Growth(p, textScale));
     }
     if (closeUp && !shown) {
-      growth[i] = -1;
+      rows_[i].growth = -1;
       change -= rows_[i].bottom - rows_[i].top + Gap(i);
       continue;
     }
-    growth[i] = g;
+    rows_[i].growth = g;
     grown += g;
     change += g;
     spare += std::max(0.f, Gap(i) - LEAST_GAP);
@@ -115,7 +114,7 @@ void TextRoom::Lay() {
     const float over = cardH_ + change - (engine::Canvas::HEIGHT - 2 * MARGIN);
     const float share = over > 0 && spare > 0 ? std::min(1.f, over / spare) : 0;
     for (size_t i = 0; i < rows_.size(); ++i)
-      if (growth[i] >= 0) squeezed[i] = std::max(0.f, Gap(i) - LEAST_GAP) * share;
+      if (rows_[i].growth >= 0) rows_[i].squeezed = std::max(0.f, Gap(i) - LEAST_GAP) * share;
     change -= spare * share;
   }
   float shift = 0;
@@ -131,17 +130,17 @@ void TextRoom::Lay() {
   }
   float offset = shift;
   for (size_t i = 0; i < rows_.size(); ++i) {
-    if (growth[i] < 0) {
+    if (rows_[i].growth < 0) {
       offset -= rows_[i].bottom - rows_[i].top + Gap(i);
       continue;
     }
     for (const Placed& p : rows_[i].widgets) {
-      const float g = p.text ? growth[i] : 0;
+      const float g = p.text ? rows_[i].growth : 0;
       Write(p.widget->rect.y, p.y + offset);
       Write(p.widget->rect.h, p.h + g);
       if (p.label) Write(p.label->rect.h, p.labelH + g);
     }
-    offset += growth[i] - squeezed[i];
+    offset += rows_[i].growth - rows_[i].squeezed;
   }
 }
 

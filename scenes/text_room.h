@@ -60,6 +60,9 @@ class TextRoom : public engine::Component {
   struct Row {
     std::vector<Placed> widgets;
     float top, bottom;  // as built
+    // Of the last Lay: how much the row grows (or -1: closed up) and how much its gap to the
+    // next one gives up. Kept here so a frame's Lay allocates nothing.
+    float growth = 0, squeezed = 0;
   };
   float Growth(Placed& p, float textScale) const;
   void Lay();

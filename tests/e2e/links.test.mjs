@@ -1,9 +1,9 @@
 // Links from the page open in a new tab that has no handle back to the app, and the app goes on.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { ServerAndPhone, Shot, StartIntoGrid, Stats, Tap } from './phone.mjs';
+import { ServerAndPhone, Shot, StartIntoGrid, Stats, Tap, TapObject } from './phone.mjs';
 
-const MORE = { open: [469, 56], privacy: [360, 624] };
+const MORE = { open: [469, 56] };
 
 const session = ServerAndPhone();
 
@@ -15,7 +15,7 @@ test('the privacy link opens in a new tab without an opener', async () => {
   const grid = await Shot(page);
   await Tap(page, MORE.open);
   const opened = context.waitForEvent('page');
-  await Tap(page, MORE.privacy);
+  await TapObject(page, 'panelMore/ButtonPrivacyClicked');
   const tab = await opened;
   await tab.waitForURL(privacy);
   assert.equal(await tab.evaluate(() => window.opener), null);

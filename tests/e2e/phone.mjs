@@ -166,6 +166,12 @@ export async function Tap(page, point) {
   return Settled(page, before);
 }
 
+// A tap on the middle of a drawn object (its drive name), wherever the layout puts it.
+export async function TapObject(page, name) {
+  const [x, y, w, h] = (await page.evaluate((n) => window.pebblewick.state(n), name)).rect;
+  return Tap(page, [x + w / 2, y + h / 2]);
+}
+
 // Fingers down at canvas points (CDP touch events: several at once); lift(ids) lifts the
 // fingers of those ids (1 for the first point, and so on), lift() every finger still down.
 export async function Touch(phone, points) {

@@ -7,7 +7,7 @@
 // elements, as a screen reader presses them.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { PagePoint, POINTS, ServerAndPhone, Settled, Stats } from './phone.mjs';
+import { FramesPast, PagePoint, POINTS, ServerAndPhone, Settled, Stats } from './phone.mjs';
 
 const session = ServerAndPhone();
 
@@ -81,8 +81,8 @@ const WALK = [
     readOut: [], absent: ['Menu', 'OK'],
   }],
   ['More panel', async (p) => { await Press(p, 'Close'); await Press(p, 'Menu'); }, {
-    buttons: ['Rate us', 'Privacy Policy', 'About', 'Open skin', 'Close'], texts: ['More'],
-    absent: ['Home'],
+    buttons: ['Rate us', 'Privacy Policy', 'About', 'Open skin', 'Text size : 100 %', 'Close'],
+    texts: ['More'], absent: ['Home'],
   }],
   ['About panel', (p) => Press(p, 'About'), {
     buttons: ['How to use a skin', 'Keys', 'Close'], absent: ['Privacy Policy'],
@@ -93,6 +93,27 @@ const WALK = [
     await Key(p, 'Escape');
   }, { buttons: ['Stay', 'Exit'], absent: ['Home', 'Menu'] }],
   ['viewer again', (p) => Press(p, 'Stay'), { buttons: ['Home', 'Save'], texts: ['# 8'] }],
+  // Its slideshow's timer goes on stepping once it was shown, hidden or not (so the page wakes
+  // every 2 s from then on): it comes last before the page loads again.
+  ['how to use a skin', async (p) => {
+    await Press(p, 'Menu');
+    await Press(p, 'About');
+    const before = (await Stats(p)).frames;
+    await p.getByRole('button', { name: 'How to use a skin', exact: true }).dispatchEvent('click');
+    await p.waitForFunction(() => window.pebblewick.state('panelGuidelineIOS')?.visible);
+    await FramesPast(p, before, 2);
+  }, { buttons: ['Close'], texts: ['How to use a skin'], absent: ['Keys', 'About'] }],
+  // The third start brings the rate prompt over the grid.
+  ['rate prompt', async (p) => {
+    await p.evaluate(() => localStorage.setItem('pebblewick.play_count', '2'));
+    await p.goto(`${session.server.origin}/?ads=none&scene=Main`);
+    await p.waitForFunction(() => window.pebblewick.state('panelRate')?.visible, null,
+      { timeout: 60000 });
+    await Settled(p);
+  }, {
+    buttons: ['Rate us', 'Not now'], texts: ['Enjoying Pebblewick?'],
+    absent: ['Next page', 'Skin # 1'],
+  }],
 ];
 
 test('every screen and panel offers its buttons and texts, and nothing of the screen under it',
@@ -196,13 +217,12 @@ test('the focused text box types through the page\'s own field, and Tab leaves i
   const { page } = session.phone;
   await OpenMain(page);
   await Press(page, 'Skin # 1');
-  await Press(page, 'Report');
-  const box = (await Tree(session.phone)).find((n) => n.role === 'textbox' && n.name);
-  assert.ok(box, 'the reason box');
-  const before = (await Stats(page)).frames;
-  await page.getByRole('textbox', { name: box.name, exact: true }).focus();
-  await Settled(page, before);
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'text-field');
+  await Press(page, 'Report');  // the panel's first control, the reason box, takes the focus
+  const Boxes = async () => TextBoxes(await Tree(session.phone));
+  const boxes = await Boxes();
+  assert.equal(boxes.length, 1, `one reason box: ${boxes}`);
+  const FocusedId = () => page.evaluate(() => document.activeElement.id);
+  assert.equal(await FocusedId(), 'text-field');
   await page.keyboard.type('too dark');
   await Settled(page);
   const reason = () => page.evaluate(
@@ -211,6 +231,13 @@ test('the focused text box types through the page\'s own field, and Tab leaves i
   await Key(page, 'Tab');
   assert.equal(await page.evaluate(() => document.activeElement.getAttribute('role')), 'button');
   assert.equal(await reason(), 'too dark', 'leaving keeps the text');
+  assert.deepEqual(await Boxes(), boxes, 'still one box, the mirror\'s');
+
+  // A screen reader's focus back on the box types through the page's field again.
+  const before = (await Stats(page)).frames;
+  await page.getByRole('textbox', { name: boxes[0], exact: true }).focus();
+  await Settled(page, before);
+  assert.equal(await FocusedId(), 'text-field');
 });
 
 test('a still screen with the mirror in place asks for no frame and touches no element',

@@ -11,7 +11,7 @@ import { test } from 'node:test';
 import vm from 'node:vm';
 import { deflateSync } from 'node:zlib';
 import {
-  POINTS, ServerAndPhone, Settled, ShareFiles, SITE, StartIntoGrid, Stats, Tap,
+  POINTS, ServerAndPhone, Settled, ShareFiles, SITE, StartIntoGrid, Stats, Tap, TapObject,
 } from './phone.mjs';
 
 // Canvas points of the controls these flows use.
@@ -23,7 +23,6 @@ const AT = {
   sharePack: [384, 978],
   closeFavorites: [566, 978],
   more: [469, 56],
-  openSkin: [360, 824],  // the More panel's fifth row
 };
 
 const session = ServerAndPhone({
@@ -156,7 +155,7 @@ test('Share hands the pack to a share sheet that takes files, else downloads it'
 test('Open skin picks a file that the viewer shows under its name as text', async () => {
   const { page } = session.phone;
   await Tap(page, AT.more);
-  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), Tap(page, AT.openSkin)]);
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), TapObject(page, 'panelMore/ButtonOpenSkinPressed')]);
   const before = (await Stats(page)).frames;
   await chooser.setFiles({ name: 'Moss "Golem" <b>.png', mimeType: 'image/png', buffer: Png(64, 32) });
   await LabelReads(page, 'Moss "Golem" <b>');

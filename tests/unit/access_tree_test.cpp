@@ -157,6 +157,14 @@ TEST_F(AccessTreeTest, APressThroughTheTreeDoesWhatATapDoes) {
   EXPECT_THAT(Names(AccessRole::Text), Contains("# 8"));
   EXPECT_FALSE(tree.Press(e, IndexOf("# 8"))) << "a text is no button";
   EXPECT_FALSE(tree.Press(e, tree.Nodes().size()));
+
+  // A panel a press opens takes the focus, and gives it back when it closes.
+  PressNamed("Save");
+  EXPECT_TRUE(Shown("panelSaveAndroid"));
+  EXPECT_EQ(e.GetFocus().Focused(), &Find("ButtonSaveGalleryPressed"));
+  PressNamed("Close");
+  EXPECT_FALSE(Shown("panelSaveAndroid"));
+  EXPECT_EQ(e.GetFocus().Focused(), &Find("ButtonSavePressed"));
 }
 
 TEST_F(AccessTreeTest, OneFocusTheTreesAndTheEngines) {
@@ -245,9 +253,13 @@ TEST_F(AccessTreeTest, TheAlertAndTheWaitingLineAreReadOutAsTheyShow) {
   for (const AccessNode& n : (tree.Refresh(e), tree.Nodes())) EXPECT_FALSE(n.live) << n.name;
   m->panelWaiting->Show("Sending the report of skin 4…");
   te.Frames(1);
-  tree.Refresh(e);
-  ASSERT_FALSE(tree.Nodes().empty());
-  EXPECT_THAT(All(), Contains("Sending the report of skin 4…"));
+  auto readOut = [&] {
+    std::vector<std::string> live;
+    for (const AccessNode& n : (tree.Refresh(e), tree.Nodes()))
+      if (n.live) live.push_back(n.name);
+    return live;
+  };
+  EXPECT_THAT(readOut(), ElementsAre("Sending the report of skin 4…"));
   m->panelWaiting->Hide();
   m->panelAlert->Show(true, "Skin is added!", "Skin is added to favorite.");
   te.Frames(1);
@@ -272,7 +284,11 @@ TEST_F(AccessTreeTest, TheWelcomeScreensWordsAreTheButtonThatContinues) {
   scenes::RegisterScenes(e);
   ASSERT_TRUE(e.LoadSceneNow("Welcome"));
   te.Frames(1);
-  EXPECT_THAT(Names(AccessRole::Text), IsSupersetOf({"Pebblewick", "2021 skins for your player"}));
+  EXPECT_THAT(Names(AccessRole::Text),
+              IsSupersetOf({"Pebblewick", "2021 skins for your player", "Loading skins…"}));
+  te.Frames(60);
+  EXPECT_THAT(Names(AccessRole::Text), Contains(testing::MatchesRegex("[1-9][0-9]* %")))
+      << "the count as it goes";
   for (int i = 0; i < 60 * 10 && !Shown("tapToContinueText"); ++i) te.Frames(1);
   const std::vector<std::string> buttons = Names(AccessRole::Button);
   ASSERT_EQ(buttons.size(), 1u);

@@ -177,6 +177,15 @@ TEST(PointerWords, SayClickWithAMouseAndTapWithAFinger) {
     te.engine.GetInput().PointerMoved(somewhere);  // the mouse
     te.Frames(1);
     EXPECT_EQ(words(), "Click to tell us why (optional)");
+    // Reached by Tab, the box asks for typing; a pointer's press brings the pointer's words back.
+    te.engine.GetInput().KeyDown(engine::Key::Tab);
+    te.engine.GetInput().KeyUp(engine::Key::Tab);
+    te.Frames(1);
+    EXPECT_EQ(words(), "Type to tell us why (optional)");
+    te.engine.GetInput().PointerDown(somewhere, 3);
+    te.engine.GetInput().PointerUp(somewhere, 3);
+    te.Frames(1);
+    EXPECT_EQ(words(), "Tap to tell us why (optional)");
   }
 }
 

@@ -826,6 +826,37 @@ TEST_F(UiRenderTest, QuadsOfOneKindShareADrawUnlessAnOverlappingOneLiesBetween) 
   }
 }
 
+// A fresh renderer draws its first frame with the one shader that does everything and makes
+// the leaner ones over the next frames; the pixels must not change as they take over.
+TEST_F(UiRenderTest, TheFirstFramesDrawTheSamePixelsAsTheLeanerShadersLater) {
+  auto red = std::make_shared<engine::Texture>(1, 1);
+  red->Pixels()[0] = {255, 0, 0, 255};
+  Load([&](engine::Scene& s) {
+    // Whole screen pixels (a canvas unit is 5/8 pixel), so the plain panel needs no clip.
+    Add<engine::Image>(s, "plain", {40, 40, 320, 200}).color = {0.2f, 0.4f, 0.9f, 0.7f};
+    auto& card = Add<engine::Image>(s, "rounded", {400, 40, 280, 200});
+    card.color = GREEN_COLOR;
+    card.cornerRadius = 40;
+    auto& picture = Add<engine::Image>(s, "picture", {96, 296, 200, 200});
+    picture.sprite = {red, "", 0, 0, 1, 1};
+    picture.color = {1, 1, 1, 0.5f};
+    auto& title = Add<engine::Text>(s, "title", {60, 560, 600, 100});
+    title.text = "Pebblewick";
+    title.fontSize = 60;
+    title.color = YELLOW_COLOR;
+  });
+  const Frame first = Render();
+  const int firstDraws = renderer_->LastFrame().drawCalls;
+  Frame later;
+  for (int i = 0; i < 5; ++i) later = Render();
+  EXPECT_NE(renderer_->LastFrame().drawCalls, firstDraws) << "the leaner shaders took over";
+  ASSERT_EQ(first.pixels.size(), later.pixels.size());
+  int changed = 0;
+  for (size_t i = 0; i < first.pixels.size(); ++i) changed += first.pixels[i] != later.pixels[i];
+  EXPECT_EQ(changed, 0) << "pixels that differ";
+  EXPECT_GT(CountIn(first, YELLOW, {60, 560, 600, 100}), 0) << "the title is drawn";
+}
+
 TEST_F(UiRenderTest, TextDrawsInsideItsRectInItsColour) {
   engine::Rect rect{60, 500, 600, 80};
   Load([&](engine::Scene& s) {
@@ -1101,6 +1132,30 @@ TEST_F(UiRenderTest, AnUnchangedUiIsNotUploadedAgainAndAnyChangeIs) {
   EXPECT_GT(CountIn(moved, YELLOW, title->rect), oneInk * 3 / 2);
   Render();
   EXPECT_EQ(renderer_->LastFrame().bufferUploads, 0);
+}
+
+// A glyph atlas sends its pages only as far as their shelves reach: glyphs placed on new
+// shelves in a later frame must draw as they do when a fresh renderer places them all at once.
+TEST_F(UiRenderTest, GlyphsAddedInALaterFrameDrawAsInAFreshRenderersFirstFrame) {
+  const engine::Rect rect{40, 100, 640, 1000};
+  engine::Text* text = nullptr;
+  Load([&](engine::Scene& s) {
+    text = &Add<engine::Text>(s, "t", rect);
+    text->text = "Aa";
+    text->fontSize = 40;
+    text->color = YELLOW_COLOR;
+  });
+  Render();
+  text->text =
+      "The quick brown fox jumps over the lazy dog. PACK MY BOX WITH FIVE DOZEN LIQUOR JUGS! "
+      "0123456789 (éàüß) ← → ★ ♪ «Жук» {[#@%&*+=?]}";
+  const Frame grown = Render();
+  renderer_ = std::make_unique<render::Renderer>(assets_, engine_.GetLog());
+  const Frame fresh = Render();
+  EXPECT_GT(CountIn(fresh, YELLOW, rect, 60), 2000) << "the text is drawn";
+  int changed = 0;
+  for (size_t i = 0; i < fresh.pixels.size(); ++i) changed += grown.pixels[i] != fresh.pixels[i];
+  EXPECT_EQ(changed, 0) << "pixels that differ";
 }
 
 TEST_F(UiRenderTest, TextIsBakedAtTheScreenSizeOfTheCanvas) {

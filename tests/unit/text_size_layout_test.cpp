@@ -1,7 +1,8 @@
 // Every text of every screen and panel laid out as the renderer lays it out (the real fonts, the
 // real line breaking, the pixel sizes of a phone and of a desktop window) at the larger text
-// sizes: no text's letters may leave its rect, no two texts in front may overlap, and none is cut
-// short but the file name of a player's own skin, which ends in "…" where it is too long.
+// sizes: no text's letters may leave its rect or run onto another button, no two texts in front
+// may overlap, no card or button may reach past the canvas's edge, and no text is cut short but
+// the file name of a player's own skin, which ends in "…" where it is too long.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -189,9 +190,24 @@ const struct {
      }},
 };
 
+// The index among `live` of the last widget that covers the whole canvas and takes its presses
+// (the dim of an open panel): what lies behind it is out of play.
+size_t Front(const std::vector<engine::Component*>& live) {
+  size_t front = 0;
+  for (size_t i = 0; i < live.size(); ++i) {
+    auto* w = dynamic_cast<engine::Image*>(live[i]);
+    const engine::Rect r = w ? w->CanvasRect() : engine::Rect{};
+    if (w && w->enabled && w->blocksRaycasts && r.x <= 0 && r.y <= 0 &&
+        r.x + r.w >= engine::Canvas::WIDTH && r.y + r.h >= engine::Canvas::HEIGHT)
+      front = i;
+  }
+  return front;
+}
+
 // The ink of one text on the screen, and whether its last letter is a "…" the text lacks.
 struct Inked {
   std::string path;
+  const engine::Object* object;
   Box ink;
   Box rect;
   bool cut;
@@ -203,14 +219,7 @@ struct Inked {
 std::vector<Inked> TextsInFront(engine::Engine& e, render::FontCache& fonts) {
   const engine::Canvas& canvas = e.GetCanvas();
   const std::vector<engine::Component*>& live = e.CurrentScene()->LiveComponents();
-  size_t front = 0;
-  for (size_t i = 0; i < live.size(); ++i) {
-    auto* w = dynamic_cast<engine::Image*>(live[i]);
-    const engine::Rect r = w ? w->CanvasRect() : engine::Rect{};
-    if (w && w->enabled && w->blocksRaycasts && r.x <= 0 && r.y <= 0 &&
-        r.x + r.w >= engine::Canvas::WIDTH && r.y + r.h >= engine::Canvas::HEIGHT)
-      front = i;
-  }
+  const size_t front = Front(live);
   std::vector<Inked> texts;
   const engine::Rect view = canvas.Viewport();
   const float scale = canvas.Scale();
@@ -235,10 +244,49 @@ std::vector<Inked> TextsInFront(engine::Engine& e, render::FontCache& fonts) {
     const bool endsCut = layout.glyphs.back().glyph == &atlas->Get(U'…') && !t->text.ends_with("…");
     const bool onCanvas = ink.x0 >= view.x && ink.y0 >= view.y && ink.x1 <= view.x + view.w &&
                           ink.y1 <= view.y + view.h;
-    texts.push_back(
-        {t->GetObject().Path(), ink, {px.x, px.y, px.x + px.w, px.y + px.h}, endsCut, onCanvas});
+    texts.push_back({t->GetObject().Path(),
+                     &t->GetObject(),
+                     ink,
+                     {px.x, px.y, px.x + px.w, px.y + px.h},
+                     endsCut,
+                     onCanvas});
   }
   return texts;
+}
+
+// A picture drawn in front (a card, a button's face), in pixels as the texts, and whether it lies
+// on the canvas: a card that grew off it cuts what it holds, whatever their letters do.
+struct Face {
+  std::string path;
+  const engine::Object* object;
+  Box box;
+  bool onCanvas;
+  bool button;
+};
+
+std::vector<Face> FacesInFront(engine::Engine& e) {
+  const std::vector<engine::Component*>& live = e.CurrentScene()->LiveComponents();
+  const engine::Rect view = e.GetCanvas().Viewport();
+  const float scale = e.GetCanvas().Scale();
+  std::vector<Face> faces;
+  for (size_t i = Front(live) + 1; i < live.size(); ++i) {
+    auto* w = dynamic_cast<engine::Image*>(live[i]);
+    if (!w || !w->enabled || w->color.a <= 0) continue;
+    const engine::Rect r = w->CanvasRect();
+    const Box box{view.x + r.x * scale, view.y + r.y * scale, view.x + (r.x + r.w) * scale,
+                  view.y + (r.y + r.h) * scale};
+    faces.push_back({w->GetObject().Path(), &w->GetObject(), box,
+                     r.x >= 0 && r.y >= 0 && r.x + r.w <= engine::Canvas::WIDTH &&
+                         r.y + r.h <= engine::Canvas::HEIGHT,
+                     w->GetObject().GetComponent<engine::Pressable>() != nullptr});
+  }
+  return faces;
+}
+
+bool Within(const engine::Object& o, const engine::Object& root) {
+  for (const engine::Object* at = &o; at; at = at->Parent())
+    if (at == &root) return true;
+  return false;
 }
 
 TEST(TextSizeLayout, EveryTextKeepsToItsPlaceAndClearOfTheOthersAtTheLargerSizes) {
@@ -253,6 +301,9 @@ TEST(TextSizeLayout, EveryTextKeepsToItsPlaceAndClearOfTheOthersAtTheLargerSizes
         render::FontCache fonts(s.te.engine.GetResources(), s.te.engine.GetLog());
         const std::vector<Inked> texts = TextsInFront(s.te.engine, fonts);
         ASSERT_FALSE(texts.empty());
+        const std::vector<Face> faces = FacesInFront(s.te.engine);
+        for (const Face& f : faces)
+          EXPECT_TRUE(f.onCanvas) << f.path << " " << Show(f.box) << " is cut by the canvas's edge";
         constexpr float SLACK = 1;  // a pixel of rounding
         for (size_t i = 0; i < texts.size(); ++i) {
           const Inked& a = texts[i];
@@ -262,6 +313,10 @@ TEST(TextSizeLayout, EveryTextKeepsToItsPlaceAndClearOfTheOthersAtTheLargerSizes
           EXPECT_TRUE(a.onCanvas) << a.path << ": letters " << Show(a.ink) << " off the canvas";
           EXPECT_TRUE(!a.cut || a.path.ends_with("characterShow/label"))
               << a.path << " is cut short";
+          for (const Face& f : faces)
+            EXPECT_TRUE(!f.button || Within(*a.object, *f.object) || !a.ink.Overlaps(f.box))
+                << a.path << " " << Show(a.ink) << " runs onto the button " << f.path << " "
+                << Show(f.box);
           for (size_t j = i + 1; j < texts.size(); ++j)
             EXPECT_FALSE(a.ink.Overlaps(texts[j].ink))
                 << a.path << " " << Show(a.ink) << " overlaps " << texts[j].path << " "

@@ -54,8 +54,14 @@ window.pebblewickMirror = {
       // A text box is named by its label and holds its text; the others say their name.
       const words = node.role === 'textbox' ? node.value : node.name;
       if (element.textContent !== words) element.textContent = words;
-      if (node.role === 'textbox' && element.getAttribute('aria-label') !== node.name)
-        element.setAttribute('aria-label', node.name);
+      if (node.role === 'textbox') {
+        if (element.getAttribute('aria-label') !== node.name) element.setAttribute('aria-label', node.name);
+        // While focused, the page's own text field stands in for it (one box, not two).
+        if (element.hasAttribute('aria-hidden') !== node.focused) {
+          if (node.focused) element.setAttribute('aria-hidden', 'true');
+          else element.removeAttribute('aria-hidden');
+        }
+      }
       const [x, y, w, h] = node.rect;
       const style = element.style;
       for (const [key, value] of [['left', x], ['top', y], ['width', w], ['height', h]])
