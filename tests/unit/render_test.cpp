@@ -376,6 +376,31 @@ TEST_F(FigureRenderTest, WideScreenLetterboxesTheCanvasWithBlackBars) {
   EXPECT_EQ(Seen(f, "rightArm/front"), "rightArm.front");
 }
 
+// The bars are cleared after the whole screen: every pixel outside the canvas is black and every
+// pixel of the canvas's rim (where the figure is not) is the sky, on a screen wider than the
+// canvas and on one taller.
+TEST_F(FigureRenderTest, LetterboxBarsAndCanvasMeetExactly) {
+  for (const auto& [w, h] : {std::pair{800, 800}, std::pair{400, 1000}, std::pair{451, 801}}) {
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    gl_->Resize(w, h);
+    Frame f = Render();
+    engine::Canvas canvas;
+    canvas.SetScreenSize(w, h);
+    const engine::Rect v = canvas.Viewport();
+    const int x0 = static_cast<int>(std::lround(v.x)),
+              x1 = static_cast<int>(std::lround(v.x + v.w));
+    const int y0 = static_cast<int>(std::lround(v.y)),
+              y1 = static_cast<int>(std::lround(v.y + v.h));
+    const int outside = w * h - (x1 - x0) * (y1 - y0);
+    EXPECT_EQ(f.Count(BLACK, 0, 0, w, h, 0) - f.Count(BLACK, x0, y0, x1, y1, 0), outside);
+    const int rim = 2 * (x1 - x0) + 2 * (y1 - y0 - 2);
+    const int skyOnRim = f.Count(SKY, x0, y0, x1, y0 + 1, 0) + f.Count(SKY, x0, y1 - 1, x1, y1, 0) +
+                         f.Count(SKY, x0, y0 + 1, x0 + 1, y1 - 1, 0) +
+                         f.Count(SKY, x1 - 1, y0 + 1, x1, y1 - 1, 0);
+    EXPECT_EQ(skyOnRim, rim);
+  }
+}
+
 // --- Face orientation --------------------------------------------------------------------------
 
 // Every face in its own colour (a second-layer face in its first-layer twin's), with the marker
