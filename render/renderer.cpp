@@ -140,7 +140,11 @@ void Renderer::Draw(engine::Engine& engine, int widthPx, int heightPx) {
   const engine::Scene* scene = engine.CurrentScene();
   const engine::Camera* camera = ActiveCamera(scene);
   parts_->ClearWithBars(box, camera, engine.GetCanvas().barColor, widthPx, heightPx);
+  // Each flush hands what is recorded so far to the GPU, which works on it while the next part
+  // is built (a browser's WebGL holds every command until a flush or a read-back).
+  glFlush();
   if (camera) parts_->DrawMeshes(*scene, *camera, box, stats_);
+  glFlush();
   if (scene)
     parts_->DrawUi(*scene, engine.GetFocus(), canvas, engine.GetClock().frameClock, widthPx,
                    heightPx, stats_);
