@@ -82,11 +82,15 @@ bool ResourceStore::ReadInto(const std::string& path, std::string& bytes, std::s
       if (got > maxBytes) break;
       bytes.resize(std::min(2 * got, maxBytes + 1));
     }
-    const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+    const size_t asked = bytes.size() - got;
+    const ssize_t n = read(fd, bytes.data() + got, asked);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return fail("read error");
     if (n == 0) break;
     got += static_cast<size_t>(n);
+    // A regular file that gave less than asked for, and all the size it had when opened, is
+    // at its end: no further read to be told so.
+    if (static_cast<size_t>(n) < asked && got == static_cast<size_t>(opened.st_size)) break;
   }
   if (got > maxBytes)
     return fail("larger than the " + std::to_string(maxBytes >> 20) + " MiB read for it");
