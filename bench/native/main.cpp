@@ -26,8 +26,8 @@ struct Timed {
 };
 constexpr Timed TIMED[] = {{"page_load_warm", 8},
                            {"page_load_first_visit", 16},
-                           {"page_decode_cold_vs_fast_decoder", 1.2},
-                           {"page_change_frame_vs_raw_gl", 1.5},
+                           {"page_decode_cold_vs_fast_decoder", 1.2, 3},
+                           {"page_change_frame_vs_raw_gl", 1.5, 3},
                            {"page_change_decode_ahead_vs_fast_decoder", 0},
                            {"skin_load_64", 10, 3}};
 
