@@ -1,6 +1,7 @@
 // The PNG decoder's fast path: the common files (8 bits a channel, not interlaced, grey, grey and
 // alpha, RGB or RGBA, no palette or transparency chunk) inflated by libdeflate and unfiltered
-// here. Builds without libdeflate (the web build) have no fast path.
+// here. A build without libdeflate (PW_PNG_LIBDEFLATE unset) has no fast path; the web build
+// compiles Debian's libdeflate source with emcc, so it has one too.
 #pragma once
 
 #include <memory>

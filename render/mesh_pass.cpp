@@ -5,6 +5,7 @@
 //   one draw per (texture, layer)
 // - opaque draws ignore texel alpha; cut-out draws discard texels under half alpha; draws of
 //   the white image take the vertex colour alone, which is what either would give
+// - loose shapes drawn nearest first, so the depth test hides what lies behind before shading
 // - back faces culled on closed shapes: both layers' cuboids and cube meshes. The second layer's
 //   inner sides would show only in the thin gap between the layers, as dashes at the edges
 //   (the neck, the shoulders) that flicker while the figure turns; through its transparent
@@ -30,6 +31,24 @@ void VertexAttribute(GLuint index, GLint size, GLenum type, GLboolean normalized
   glEnableVertexAttribArray(index);
   glVertexAttribPointer(index, size, type, normalized, sizeof(MeshVertex),
                         reinterpret_cast<const void*>(offset));
+}
+
+// Loose shapes by the distance of their centres from the eye, the nearest first (insertion: a
+// handful of them, in a stable order, with no allocation). The world's blocks cover most of the
+// screen, one behind another; drawn front to back, the depth test turns away the hidden ones'
+// pixels before they are shaded and written.
+void NearestFirst(std::vector<const engine::MeshRenderer*>& renderers, engine::Vec3 eye) {
+  const auto distance = [&](const engine::MeshRenderer* r) {
+    const engine::Vec3 d = r->GetTransform().Position() - eye;
+    return d.x * d.x + d.y * d.y + d.z * d.z;
+  };
+  for (size_t i = 1; i < renderers.size(); ++i) {
+    const engine::MeshRenderer* r = renderers[i];
+    const float key = distance(r);
+    size_t j = i;
+    for (; j > 0 && distance(renderers[j - 1]) > key; --j) renderers[j] = renderers[j - 1];
+    renderers[j] = r;
+  }
 }
 
 }  // namespace
@@ -73,6 +92,7 @@ void MeshPass::Draw(const engine::Scene& scene, const engine::Camera& camera,
   vertices_.clear();
   draws_.clear();
   Collect(scene);
+  NearestFirst(loose_, camera.GetTransform().Position());
   BuildFigures(stats);
   BuildLoose(textures, white, stats);
   Submit(camera, stats);

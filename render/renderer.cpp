@@ -1,5 +1,6 @@
 // Renderer:
-// - black letterbox bars, the canvas viewport cleared to the main camera's background
+// - black letterbox bars, the canvas viewport cleared to the main camera's background (one
+//   clear of the whole drawable, then the bars)
 // - the 3D view (MeshPass) inside the canvas viewport, depth tested, back faces culled by the
 //   mesh pass on closed shapes only
 // - the UI (UiPass → UiBatch) over it, blended, clipped to the canvas viewport, with the focus
@@ -7,6 +8,7 @@
 // - FrameStats counted afresh each Draw; idle GL copies freed after it
 #include "render/renderer.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/camera.h"
@@ -31,6 +33,15 @@ PixelBox CanvasBox(const engine::Canvas& canvas, int heightPx) {
   int x0 = static_cast<int>(std::lround(v.x)), x1 = static_cast<int>(std::lround(v.x + v.w));
   int y0 = static_cast<int>(std::lround(v.y)), y1 = static_cast<int>(std::lround(v.y + v.h));
   return {x0, heightPx - y1, x1 - x0, y1 - y0};
+}
+
+// The drawable outside `box`: below and above it across the whole width, left and right of it
+// beside it. An empty side has no width or height.
+std::array<PixelBox, 4> BarsAround(const PixelBox& box, int w, int h) {
+  return {{{0, 0, w, box.y},
+           {0, box.y + box.h, w, h - box.y - box.h},
+           {0, box.y, box.x, box.h},
+           {box.x + box.w, box.y, w - box.x - box.w, box.h}}};
 }
 
 const engine::Camera* ActiveCamera(const engine::Scene* scene) {
@@ -67,20 +78,29 @@ struct Renderer::Parts {
   UiPass uiPass{fonts, textures, whiteTexture.Name()};
 };
 
+// The whole drawable is cleared at once to the canvas's background, then the bars beside the
+// canvas: a software GL fills a scissored clear pixel by pixel, so clearing the canvas inside
+// bars cleared first costs nearly a second full clear.
 void Renderer::Parts::ClearWithBars(const PixelBox& box, const engine::Camera* camera,
                                     engine::Color bars, int w, int h) {
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, w, h);
   glDepthMask(GL_TRUE);
-  glClearColor(bars.r, bars.g, bars.b, 1);
+  // Alpha stays 1: a browser canvas would otherwise show the page through the picture.
+  const engine::Color fill = camera ? camera->background : bars;
+  glClearColor(fill.r, fill.g, fill.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   // Everything after this stays inside the canvas, so the bars stay clean.
   glEnable(GL_SCISSOR_TEST);
+  if (camera) {
+    glClearColor(bars.r, bars.g, bars.b, 1);
+    for (const PixelBox& bar : BarsAround(box, w, h)) {
+      if (bar.w <= 0 || bar.h <= 0) continue;
+      glScissor(bar.x, bar.y, bar.w, bar.h);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+  }
   glScissor(box.x, box.y, box.w, box.h);
-  if (!camera) return;
-  // Alpha stays 1: a browser canvas would otherwise show the page through the picture.
-  glClearColor(camera->background.r, camera->background.g, camera->background.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Renderer::Parts::DrawMeshes(const engine::Scene& scene, const engine::Camera& camera,

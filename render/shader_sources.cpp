@@ -12,7 +12,7 @@ layout(location = 3) in float aLift;  // world units towards the eye, along the 
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
 out vec2 vUv;
-out vec4 vColor;
+flat out vec4 vColor;  // one colour a face: nothing to interpolate
 void main() {
   vUv = aUv;
   vColor = aColor;
@@ -27,7 +27,7 @@ precision highp float;
 uniform sampler2D uTexture;
 uniform float uAlphaCutoff;
 in vec2 vUv;
-in vec4 vColor;
+flat in vec4 vColor;
 out vec4 fragColor;
 void main() {
   vec4 texel = texture(uTexture, vUv);
@@ -40,7 +40,7 @@ const char* const MESH_OPAQUE_FRAGMENT_SHADER = R"(#version 300 es
 precision highp float;
 uniform sampler2D uTexture;
 in vec2 vUv;
-in vec4 vColor;
+flat in vec4 vColor;
 out vec4 fragColor;
 void main() {
   fragColor = vec4(texture(uTexture, vUv).rgb * vColor.rgb, 1.0);
@@ -50,7 +50,7 @@ void main() {
 const char* const MESH_PLAIN_FRAGMENT_SHADER = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
-in vec4 vColor;
+flat in vec4 vColor;
 out vec4 fragColor;
 void main() {
   fragColor = vec4(vColor.rgb, 1.0);

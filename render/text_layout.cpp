@@ -158,7 +158,17 @@ int FittedPixelSize(FontCache& fonts, const engine::Text& text, const engine::Ca
       break;
     // Lines shrink with the size about in proportion; a step of one pixel ends it where they
     // do not.
-    const float ratio = std::min(room / trial.width, rect.h / trial.height);
+    float ratio = std::min(room / trial.width, rect.h / trial.height);
+    if (size > built && trial.lines > lines) {
+      // Wrapped onto more lines than at 100 %, its height says nothing of the size that fits
+      // (taken as it is, it falls straight back to 100 %): a one-line text's width on one line
+      // does; a longer one steps a pixel at a time.
+      ratio = 1;
+      if (lines == 1) {
+        LayoutText(*atlas, fitted, {rect.x, rect.y, 1e6f, rect.h}, text.align, 0, trial);
+        ratio = std::min(room / trial.width, rect.h / trial.height);
+      }
+    }
     const int smaller = std::max(least, std::min(size - 1, static_cast<int>(size * ratio)));
     // The size at 100 % is tried before any below it.
     size = size > built ? std::max(smaller, built) : smaller;

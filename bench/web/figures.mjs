@@ -108,6 +108,19 @@ async function PageChangeFigures(layout, pages, rounds) {
       times.push(await BenchCall(page, 'pageChange', PageIds(p)));
     return Median(times);
   };
+  // The peer takes its skins along two paths; each round keeps the faster one's median.
+  const peerPaths = { dataUrl: [], imageBitmap: [] };
+  const PeerSide = async (round) => {
+    const medians = [];
+    for (const [path, values] of Object.entries(peerPaths)) {
+      const times = [];
+      for (const p of roundPages(round))
+        times.push(await BenchCall(pages.peer, 'pageChange', { ids: PageIds(p), path }));
+      values.push(Median(times));
+      medians.push(Median(times));
+    }
+    return Math.min(...medians);
+  };
   const values = await AlternatingRounds(rounds, {
     ours: InFront(pages.ours, async (round) => {
       const times = [];
@@ -119,10 +132,11 @@ async function PageChangeFigures(layout, pages, rounds) {
       return Median(times);
     }),
     floor: InFront(pages.floor, BenchSide(pages.floor)),
-    peer: InFront(pages.peer, BenchSide(pages.peer)),
+    peer: InFront(pages.peer, PeerSide),
   });
   Note(layout, `page change ms (median of round medians): ours ${Ms(values.ours)} (its longest animation ` +
-       `frame with a read-back: ${Ms(frameChecks)}), floor ${Ms(values.floor)}, peer ${Ms(values.peer)}`);
+       `frame with a read-back: ${Ms(frameChecks)}), floor ${Ms(values.floor)}, peer ${Ms(values.peer)} ` +
+       `(the faster of data URLs ${Ms(peerPaths.dataUrl)} and ImageBitmaps ${Ms(peerPaths.imageBitmap)})`);
   return [
     { name: `web_page_change_vs_floor${layout.suffix}`, ratio: MedianRatio(values.ours, values.floor), target: '1.2' },
     { name: `web_page_change_vs_peer${layout.suffix}`, ratio: MedianRatio(values.ours, values.peer), target: '0.1' },

@@ -70,16 +70,20 @@ engine::Vec2 WebCanvas::ToCss(engine::Vec2 px) const {
   return DrawableToCss(px, cssWidth_, cssHeight_, width_, height_);
 }
 
-// The renderer leaves the bars black; the page's are the colour of its own background.
+// The page's bars are the colour of its own background. The renderer draws them in the engine
+// canvas's colour (black until a scene sets the page's); only bars of another colour are
+// cleared again.
 void WebCanvas::Present() {
   const engine::Color bar = app::App::BarColor();
-  glEnable(GL_SCISSOR_TEST);
-  glClearColor(bar.r, bar.g, bar.b, 1);
-  for (const PixelBox& box : LetterboxBars(width_, height_)) {
-    glScissor(box.x, box.y, box.w, box.h);
-    glClear(GL_COLOR_BUFFER_BIT);
+  if (!rendererCanvas_ || !(rendererCanvas_->barColor == bar)) {
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(bar.r, bar.g, bar.b, 1);
+    for (const PixelBox& box : LetterboxBars(width_, height_)) {
+      glScissor(box.x, box.y, box.w, box.h);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
   }
-  glDisable(GL_SCISSOR_TEST);
   if (!shown_) PwFirstFrameShown();
   shown_ = true;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/front_end.h"
+#include "engine/canvas.h"
 
 namespace web {
 
@@ -21,6 +22,9 @@ class WebCanvas : public app::FrontEnd {
   bool PollInput(engine::Input& input) override;
   void DrawableSize(int& widthPx, int& heightPx) override;
   void Present() override;
+  // The engine canvas the renderer takes its bar colour from: bars it already drew in the page's
+  // colour are not cleared again.
+  void BarsDrawnBy(const engine::Canvas& canvas) { rendererCanvas_ = &canvas; }
 
   // A point in CSS pixels from the element's top-left corner, in drawable pixels.
   engine::Vec2 ToDrawable(double cssX, double cssY) const;
@@ -35,6 +39,7 @@ class WebCanvas : public app::FrontEnd {
   int width_ = 0, height_ = 0;
   double cssWidth_ = 0, cssHeight_ = 0;
   bool shown_ = false;
+  const engine::Canvas* rendererCanvas_ = nullptr;
 };
 
 }  // namespace web

@@ -20,3 +20,19 @@ set_target_properties(PkgConfig::GLES PROPERTIES INTERFACE_LINK_OPTIONS
   "-sUSE_WEBGL2=1;-sMIN_WEBGL_VERSION=2;-sMAX_WEBGL_VERSION=2")
 add_library(PkgConfig::OPENAL INTERFACE IMPORTED)
 set_target_properties(PkgConfig::OPENAL PROPERTIES INTERFACE_LINK_OPTIONS "-lopenal")
+
+# libdeflate, the PNG decoder's inflater as on the desktop, compiled from Debian's source of the
+# version the desktop links (PW_LIBDEFLATE_SOURCE: platform/web/fetch_libdeflate.sh unpacks it;
+# ./pw web does this). Only decompression is built: the web build encodes with stb.
+if(NOT PW_LIBDEFLATE_SOURCE OR NOT EXISTS ${PW_LIBDEFLATE_SOURCE}/libdeflate.h)
+  message(FATAL_ERROR "PW_LIBDEFLATE_SOURCE must name a folder of libdeflate's source "
+                      "(platform/web/fetch_libdeflate.sh DEST unpacks one); ./pw web does this")
+endif()
+enable_language(C)
+add_library(pw_libdeflate STATIC ${PW_LIBDEFLATE_SOURCE}/lib/utils.c
+            ${PW_LIBDEFLATE_SOURCE}/lib/deflate_decompress.c
+            ${PW_LIBDEFLATE_SOURCE}/lib/zlib_decompress.c ${PW_LIBDEFLATE_SOURCE}/lib/adler32.c)
+target_include_directories(pw_libdeflate SYSTEM PUBLIC ${PW_LIBDEFLATE_SOURCE})
+# Its own code, as Debian ships it: not held to this project's warnings.
+target_compile_options(pw_libdeflate PRIVATE -Wno-unused-parameter)
+add_library(PkgConfig::LIBDEFLATE ALIAS pw_libdeflate)

@@ -93,6 +93,7 @@ WebProgram::WebProgram(PageStart start, std::unique_ptr<WebCanvas> canvas)
                             .automated = (host & 2) != 0,
                             .systemTextScale = app::BrowserTextScale(PwDefaultFontPx())});
   RegisterExtraScenes(app_.GetEngine());
+  canvas_->BarsDrawnBy(app_.GetEngine().GetCanvas());
 }
 
 app::ServiceSet WebProgram::MakeServices(const app::ServiceContext& context) {

@@ -24,7 +24,7 @@ WALK = [
     (["enter"], "ButtonShowFavoritePressed", ("characterShow/label", "# 7")),
     (["tab"] * 4, "ButtonAddFavoritePressed", ("panelShow", True)),
     # An alert takes the ring, and the favorites panel after it; closing gives it back.
-    (["enter"], "PanelAlert.Hide", ("panelAlert/line1", "Skin is added!")),
+    (["space"], "PanelAlert.Hide", ("panelAlert/line1", "Skin is added!")),
     (["enter"], "ButtonFavoriteSkinPresssed[0]", ("panelFavorite", True)),
     (["shift+tab"], "ButtonClosePanelFavoritePressed", ("panelFavorite", True)),
     (["enter"], "ButtonAddFavoritePressed", ("panelFavorite", False)),

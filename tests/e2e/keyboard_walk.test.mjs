@@ -23,7 +23,7 @@ const WALK = [
   [Array(4).fill('Tab'), ['characters[0]', 'Skin # 7'], ['panelIndex', true]],
   [['Enter'], ['ButtonShowFavoritePressed', 'Favorites'], ['characterShow/label', '# 7']],
   [Array(4).fill('Tab'), ['ButtonAddFavoritePressed', 'Favorite'], ['panelShow', true]],
-  [['Enter'], ['PanelAlert.Hide', 'OK'], ['panelAlert/line1', 'Skin is added!']],
+  [['Space'], ['PanelAlert.Hide', 'OK'], ['panelAlert/line1', 'Skin is added!']],
   [['Enter'], ['ButtonFavoriteSkinPresssed[0]', 'Skin # 7'], ['panelFavorite', true]],
   [['Shift+Tab'], ['ButtonClosePanelFavoritePressed', 'Close'], ['panelFavorite', true]],
   [['Enter'], ['ButtonAddFavoritePressed', 'Favorite'], ['panelFavorite', false]],

@@ -356,6 +356,31 @@ TEST(TextSizeLayout, TheListOfKeysFlowsOntoPagesWhereItNoLongerFits) {
   }
 }
 
+// A text that fits its place (the welcome screen's line under the name) grows with the text size
+// as far as the place holds it on as many lines as at 100 %, also where the larger size would
+// first wrap it: never smaller at a larger size, and larger at 160 % than at 100 %.
+TEST(TextSizeLayout, AFittedTextGrowsAsFarAsItsPlaceHoldsIt) {
+  const struct { int width, height; } SIZES[] = {{360, 640}, {1080, 1920}, {1366, 768}};
+  for (const auto& size : SIZES) {
+    SCOPED_TRACE(std::to_string(size.width) + "×" + std::to_string(size.height));
+    std::vector<int> sizes;
+    for (const float textScale : {1.f, 1.3f, 1.6f}) {
+      Screen s(textScale, size.width, size.height);
+      s.Load("Welcome");
+      const auto& subtitle = *s.Find("subtitle").GetComponent<engine::Text>();
+      ASSERT_TRUE(subtitle.fitToRect);
+      const engine::Canvas& canvas = s.te.engine.GetCanvas();
+      const engine::Rect r = subtitle.CanvasRect(), view = canvas.Viewport();
+      const float k = canvas.Scale();
+      render::FontCache fonts(s.te.engine.GetResources(), s.te.engine.GetLog());
+      sizes.push_back(render::FittedPixelSize(
+          fonts, subtitle, canvas, {view.x + r.x * k, view.y + r.y * k, r.w * k, r.h * k}));
+    }
+    EXPECT_TRUE(std::is_sorted(sizes.begin(), sizes.end())) << testing::PrintToString(sizes);
+    EXPECT_GT(sizes.back(), sizes.front()) << testing::PrintToString(sizes);
+  }
+}
+
 // The grid's bar keeps one size for its four labels, the longest one's, at every text size.
 TEST(TextSizeLayout, TheGridsBarLabelsShareOneSize) {
   for (const float textScale : {1.f, 1.3f, 1.6f}) {

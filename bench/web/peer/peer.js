@@ -1,7 +1,7 @@
 // The peer: skinview3d as its users build a gallery, one SkinViewer (and so one WebGL context) per
 // figure. Its own animation loops are paused so that they cost nothing while another page is
 // measured; each measurement renders every viewer itself, as its next frame would.
-import { Layout, Prefetch, SkinDataUrl, SkinUrl, TimedFrames, TURN_PER_FRAME, WaitForFrame, QUERY }
+import { Layout, Prefetch, SkinBlob, SkinDataUrl, SkinUrl, TimedFrames, TURN_PER_FRAME, WaitForFrame, QUERY }
   from '../pages/bench_page.js';
 
 const layout = Layout();
@@ -12,9 +12,20 @@ function DrawAll() {
   for (const viewer of viewers) WaitForFrame(viewer.renderer.getContext());
 }
 
-// Six new skins, from their PNG bytes (as data URLs, made before the clock starts) to the end of
-// the frame that shows them, in milliseconds.
-async function PageChange(ids) {
+// Six new skins, from their PNG bytes to the end of the frame that shows them, in milliseconds,
+// along one of the two ways its loadSkin takes them: `dataUrl`, an image element's source (data
+// URLs made before the clock starts: faster than blob URLs), or `imageBitmap`, an ImageBitmap
+// the page decodes from the bytes itself. The bench times both and keeps the faster.
+async function PageChange(ids, path = 'dataUrl') {
+  if (path === 'imageBitmap') {
+    const blobs = ids.map(SkinBlob);
+    const start = performance.now();
+    const images = await Promise.all(blobs.map((blob) => createImageBitmap(blob)));
+    viewers.forEach((viewer, i) => viewer.loadSkin(images[i % images.length]));
+    DrawAll();
+    return performance.now() - start;
+  }
+  if (path !== 'dataUrl') throw new Error(`peer: no page-change path "${path}" (dataUrl or imageBitmap)`);
   const urls = await Promise.all(ids.map(SkinDataUrl));
   const start = performance.now();
   await Promise.all(viewers.map((viewer, i) => viewer.loadSkin(urls[i % urls.length])));
@@ -52,7 +63,7 @@ async function Start() {
   return {
     firstFrameMs,
     prefetch: Prefetch,
-    pageChange: PageChange,
+    pageChange: ({ ids, path }) => PageChange(ids, path),
     turnFrames: TurnFrames,
     liveContexts: LiveContexts,
     pixels: viewers.map((viewer) => [viewer.canvas.width, viewer.canvas.height]),
