@@ -1,7 +1,8 @@
 // DecodePngFast: one zlib inflate of the joined image data into a buffer kept per thread, then
-// each row unfiltered in place and copied out as RGBA, bottom row first. A file takes this path
-// only when stb would read every chunk of it the same way: any critical chunk besides IHDR, IDAT
-// and IEND, and any transparency chunk, leaves it to stb.
+// each row unfiltered: an RGBA row straight into the image, bottom row first, the others in place
+// and widened to RGBA. A file takes this path only when stb would read every chunk of it the same
+// way: any critical chunk besides IHDR, IDAT and IEND, and any transparency chunk, leaves it to
+// stb.
 #include "engine/png_inflate.h"
 
 #if PW_PNG_LIBDEFLATE
@@ -16,6 +17,8 @@
 namespace engine {
 
 namespace {
+
+static_assert(sizeof(Color32) == 4 && alignof(Color32) == 1, "a pixel is its four RGBA bytes");
 
 constexpr uint32_t MOST_SIDE = 8192;  // stb's limit as png.cpp sets it
 constexpr size_t SIGNATURE_BYTES = 8, CHUNK_OVERHEAD = 12;
@@ -91,7 +94,7 @@ bool ImageData(std::string_view bytes, std::string_view& data, std::vector<uint8
 // The Paeth filter a pixel at a time, each channel its own lane: the lanes do not wait on one
 // another, so they run side by side, and the predictor's choice is made without branches.
 template <size_t BPP>
-void UndoPaeth(uint8_t* row, const uint8_t* above, size_t length) {
+void UndoPaeth(const uint8_t* in, const uint8_t* above, uint8_t* out, size_t length) {
   int left[BPP] = {}, upperLeft[BPP] = {};
   for (size_t i = 0; i < length; i += BPP)
     for (size_t k = 0; k < BPP; ++k) {
@@ -99,54 +102,54 @@ void UndoPaeth(uint8_t* row, const uint8_t* above, size_t length) {
       // With p = a + b - c: |p - a|, |p - b| and |p - c|.
       const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
       const int nearest = pb < pa ? b : a, distance = pb < pa ? pb : pa;
-      left[k] = row[i + k] = static_cast<uint8_t>(row[i + k] + (pc < distance ? c : nearest));
+      left[k] = out[i + k] = static_cast<uint8_t>(in[i + k] + (pc < distance ? c : nearest));
       upperLeft[k] = b;
     }
 }
 
-// Undoes the row filter `filter` in place; `above` is the unfiltered row above (zeros for the
-// first). False for a filter PNG does not define.
+// Undoes the row filter `filter` of `in` into `out`, which may be `in` itself; `above` is the
+// unfiltered row above (zeros for the first). False for a filter PNG does not define.
 template <size_t BPP>
-bool Unfilter(uint8_t filter, uint8_t* row, const uint8_t* above, size_t length) {
+bool Unfilter(uint8_t filter, const uint8_t* in, const uint8_t* above, uint8_t* out,
+              size_t length) {
   switch (filter) {
     case 0:
+      if (out != in) std::memcpy(out, in, length);
       return true;
     case 1:
-      for (size_t i = BPP; i < length; ++i) row[i] += row[i - BPP];
+      for (size_t i = 0; i < BPP; ++i) out[i] = in[i];
+      for (size_t i = BPP; i < length; ++i) out[i] = static_cast<uint8_t>(in[i] + out[i - BPP]);
       return true;
     case 2:
-      for (size_t i = 0; i < length; ++i) row[i] += above[i];
+      for (size_t i = 0; i < length; ++i) out[i] = static_cast<uint8_t>(in[i] + above[i]);
       return true;
     case 3:
-      for (size_t i = 0; i < BPP; ++i) row[i] += above[i] >> 1;
-      for (size_t i = BPP; i < length; ++i) row[i] += (row[i - BPP] + above[i]) >> 1;
+      for (size_t i = 0; i < BPP; ++i) out[i] = static_cast<uint8_t>(in[i] + (above[i] >> 1));
+      for (size_t i = BPP; i < length; ++i)
+        out[i] = static_cast<uint8_t>(in[i] + ((out[i - BPP] + above[i]) >> 1));
       return true;
     case 4:
-      UndoPaeth<BPP>(row, above, length);
+      UndoPaeth<BPP>(in, above, out, length);
       return true;
     default:
       return false;
   }
 }
 
-bool Unfilter(uint8_t filter, uint8_t* row, const uint8_t* above, size_t length, int bpp) {
+// In place, for the samples ToRgba then widens.
+bool UnfilterInPlace(uint8_t filter, uint8_t* row, const uint8_t* above, size_t length, int bpp) {
   switch (bpp) {
-    case 4:
-      return Unfilter<4>(filter, row, above, length);
     case 3:
-      return Unfilter<3>(filter, row, above, length);
+      return Unfilter<3>(filter, row, above, row, length);
     case 2:
-      return Unfilter<2>(filter, row, above, length);
+      return Unfilter<2>(filter, row, above, row, length);
     default:
-      return Unfilter<1>(filter, row, above, length);
+      return Unfilter<1>(filter, row, above, row, length);
   }
 }
 
 void ToRgba(const uint8_t* samples, int channels, int width, Color32* out) {
   switch (channels) {
-    case 4:
-      std::memcpy(out, samples, static_cast<size_t>(width) * 4);
-      return;
     case 3:
       for (int x = 0; x < width; ++x, samples += 3)
         out[x] = {samples[0], samples[1], samples[2], 255};
@@ -188,11 +191,21 @@ bool DecodePngFast(std::string_view bytes, PngSize size, std::vector<Color32>& r
   scratch.zeros.resize(stride);
   const uint8_t* above = scratch.zeros.data();
   for (int row = 0; row < height; ++row) {
-    uint8_t* line = scratch.rows.data() + row * rowBytes;
-    if (!Unfilter(line[0], line + 1, above, stride, channels)) return false;
+    const uint8_t* line = scratch.rows.data() + row * rowBytes;
     // PNG rows run top-down; ours run bottom-up.
-    ToRgba(line + 1, channels, width, pixels + static_cast<size_t>(height - 1 - row) * width);
-    above = line + 1;
+    Color32* out = pixels + static_cast<size_t>(height - 1 - row) * width;
+    if (channels == 4) {
+      // RGBA samples are the pixels' bytes: unfiltered straight into the image, the row above
+      // read back from it.
+      auto* bytesOut = reinterpret_cast<uint8_t*>(out);
+      if (!Unfilter<4>(line[0], line + 1, above, bytesOut, stride)) return false;
+      above = bytesOut;
+    } else {
+      uint8_t* samples = scratch.rows.data() + row * rowBytes + 1;
+      if (!UnfilterInPlace(line[0], samples, above, stride, channels)) return false;
+      ToRgba(samples, channels, width, out);
+      above = samples;
+    }
   }
   image = std::move(decoded);
   return true;

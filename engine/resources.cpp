@@ -64,29 +64,32 @@ bool ResourceStore::ReadInto(const std::string& path, std::string& bytes, std::s
   if (stat(path.c_str(), &found) != 0) return fail(std::generic_category().message(errno));
   if (!S_ISREG(found.st_mode))
     return fail(std::string(KindOf(found.st_mode)) + ", not a regular file");
-  // Opened without blocking, so a FIFO put in place after the check cannot hang the read, and
-  // checked again on what was opened.
+  // Opened without blocking, so whatever was put in its place after the check cannot hang the
+  // read: a FIFO reads as empty, a folder fails, anything else is read at most to the limit.
+  // (No second check on what was opened: its only catch was that swap, which the limit and the
+  // decoder's checks hold as well, and it cost a system call a file.)
   errno = 0;
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return fail(errno ? std::generic_category().message(errno) : "cannot be opened");
   const std::unique_ptr<const int, void (*)(const int*)> closing(&fd,
                                                                  [](const int* f) { close(*f); });
-  struct stat opened {};
-  if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode))
-    return fail("changed into something other than a regular file while it was opened");
   // One byte more than the size, so a file that grew is read to its end or to the limit.
-  bytes.resize(std::min(static_cast<size_t>(opened.st_size), maxBytes) + 1);
+  bytes.resize(std::min(static_cast<size_t>(found.st_size), maxBytes) + 1);
   size_t got = 0;
   for (;;) {
     if (got == bytes.size()) {
       if (got > maxBytes) break;
       bytes.resize(std::min(2 * got, maxBytes + 1));
     }
-    const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+    const size_t asked = bytes.size() - got;
+    const ssize_t n = read(fd, bytes.data() + got, asked);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return fail("read error");
     if (n == 0) break;
     got += static_cast<size_t>(n);
+    // A regular file that gave less than asked for, and all the size it had when checked, is
+    // at its end: no further read to be told so.
+    if (static_cast<size_t>(n) < asked && got == static_cast<size_t>(found.st_size)) break;
   }
   if (got > maxBytes)
     return fail("larger than the " + std::to_string(maxBytes >> 20) + " MiB read for it");

@@ -24,10 +24,10 @@ struct Timed {
   double bound;         // 0: the figure is only reported
   int roundsTimes = 1;  // a figure of a few microseconds takes more rounds to hold steady
 };
-constexpr Timed TIMED[] = {{"page_load_warm", 8},
+constexpr Timed TIMED[] = {{"page_load_warm", 8, 3},
                            {"page_load_first_visit", 16},
-                           {"page_decode_cold_vs_fast_decoder", 1.2},
-                           {"page_change_frame_vs_raw_gl", 1.5},
+                           {"page_decode_cold_vs_fast_decoder", 1.2, 3},
+                           {"page_change_frame_vs_raw_gl", 1.5, 3},
                            {"page_change_decode_ahead_vs_fast_decoder", 0},
                            {"skin_load_64", 10, 3}};
 

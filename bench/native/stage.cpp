@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 
 #include "engine/widgets.h"
 #include "scenes/scenes.h"
@@ -79,30 +78,22 @@ void Stage::ShowPage(int page) {
   main->LoadPage();
 }
 
-namespace {
-
-// The screen point of the named widget's centre, if it is there.
-std::optional<engine::Vec2> CentreOf(engine::Engine& engine, const char* name) {
-  engine::Object* object = engine.CurrentScene()->Find(name);
+std::optional<engine::Vec2> Stage::Where(const char* name) {
+  engine::Object* object = te.engine.CurrentScene()->Find(name);
   const engine::Widget* widget = object ? object->GetComponent<engine::Widget>() : nullptr;
   if (!widget) return std::nullopt;
-  return engine.GetCanvas().CanvasToScreen(widget->CanvasRect().Center());
+  return te.engine.GetCanvas().CanvasToScreen(widget->CanvasRect().Center());
 }
 
-}  // namespace
-
 bool Stage::HoldRotateRight() {
-  const std::optional<engine::Vec2> at = CentreOf(te.engine, "ButtonRotateRightHold");
+  const std::optional<engine::Vec2> at = Where("ButtonRotateRightHold");
   if (at) te.engine.GetInput().PointerDown(*at);
   return at.has_value();
 }
 
-bool Stage::Tap(const char* name) {
-  const std::optional<engine::Vec2> at = CentreOf(te.engine, name);
-  if (!at) return false;
-  te.engine.GetInput().PointerDown(*at);
-  te.engine.GetInput().PointerUp(*at);
-  return true;
+void Stage::TapAt(engine::Vec2 point) {
+  te.engine.GetInput().PointerDown(point);
+  te.engine.GetInput().PointerUp(point);
 }
 
 }  // namespace bench

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "main_screen/scene_main_manager.h"
@@ -35,9 +36,11 @@ class Stage {
   // The viewer's rotate button held down as a player holds it, so a frame also runs the
   // button's pressed look and the event system's choice of looks; false when it is not there.
   bool HoldRotateRight();
-  // A tap on the named button as a player taps it: pointer down and up at its centre, handled
-  // in the next frame. False when it is not there.
-  bool Tap(const char* name);
+  // The screen point of the named widget's centre, if it is there: found before a figure's
+  // clock starts, as a player's finger needs no search of the scene.
+  std::optional<engine::Vec2> Where(const char* name);
+  // A tap as a player taps: pointer down and up at `point`, handled in the next frame.
+  void TapAt(engine::Vec2 point);
 
   std::unique_ptr<headless::OffscreenGl> gl;  // first: the app's renderer needs it at its end
   testing_services::TestEngine te;

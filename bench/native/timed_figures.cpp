@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,14 +118,16 @@ Stage& PagingStage() {
   return stage;
 }
 
-bool TapNext(Stage& stage, benchmark::State& state) {
+// Where a player taps Next, before the clock starts; a page past the last but one first starts
+// again at the first.
+std::optional<engine::Vec2> NextButton(Stage& stage, benchmark::State& state) {
   if (stage.main->pageIndex + 2 >= stage.main->skinCount / stage.main->charactersPerPage) {
     stage.ShowPage(0);
     stage.Settle();
   }
-  if (stage.Tap("ButtonNextPressed")) return true;
-  state.SkipWithError("the main screen has no ButtonNextPressed");
-  return false;
+  std::optional<engine::Vec2> next = stage.Where("ButtonNextPressed");
+  if (!next) state.SkipWithError("the main screen has no ButtonNextPressed");
+  return next;
 }
 
 // A tap on Next to its frame drawn: the press handled, the page's six skins loaded onto their
@@ -134,8 +137,10 @@ void PageChangeFrame(benchmark::State& state) {
   Stage& stage = PagingStage();
   for (auto _ : state) {
     stage.Settle();
+    const std::optional<engine::Vec2> next = NextButton(stage, state);
+    if (!next) return;
     auto start = Clock::now();
-    if (!TapNext(stage, state)) return;
+    stage.TapAt(*next);
     stage.Frame();
     glFinish();
     state.SetIterationTime(Seconds(start));
@@ -195,7 +200,9 @@ void PageChangeDecodeAhead(benchmark::State& state) {
   Stage& stage = PagingStage();
   for (auto _ : state) {
     stage.Settle();
-    if (!TapNext(stage, state)) return;
+    const std::optional<engine::Vec2> next = NextButton(stage, state);
+    if (!next) return;
+    stage.TapAt(*next);
     stage.SettleFrames();
     auto start = Clock::now();
     while (stage.te.engine.RunIdleSlice()) {

@@ -16,7 +16,7 @@ import time
 
 import window_census
 
-ROUNDS = 7
+ROUNDS = 15
 
 
 def first_frame_ms(command, env, log):
