@@ -1,5 +1,5 @@
-// ResourceStore: files are checked with stat, which follows links, so a link
-// to a device or a FIFO is refused as what it points to, and never opened; the read itself stops
+// ResourceStore: a file is opened without blocking and checked with fstat on what was opened, so a
+// link to a device or a FIFO is refused as what it points to and never read; the read itself stops
 // one byte past the limit, so a file that grows after the check cannot make it read without end.
 // Reading goes through open and read, which take half the time of a stream for a skin's file.
 // Paging through the catalog allocates nothing once it runs: the path and the file's bytes go to
@@ -60,19 +60,17 @@ bool ResourceStore::ReadInto(const std::string& path, std::string& bytes, std::s
     bytes.clear();
     return false;
   };
-  struct stat found {};
-  if (stat(path.c_str(), &found) != 0) return fail(std::generic_category().message(errno));
-  if (!S_ISREG(found.st_mode))
-    return fail(std::string(KindOf(found.st_mode)) + ", not a regular file");
-  // Opened without blocking, so whatever was put in its place after the check cannot hang the
-  // read: a FIFO reads as empty, a folder fails, anything else is read at most to the limit.
-  // (No second check on what was opened: its only catch was that swap, which the limit and the
-  // decoder's checks hold as well, and it cost a system call a file.)
+  // Opened without blocking, so a FIFO cannot hang the open or the read, and checked on what was
+  // opened, so nothing put in its place after a check is read.
   errno = 0;
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return fail(errno ? std::generic_category().message(errno) : "cannot be opened");
   const std::unique_ptr<const int, void (*)(const int*)> closing(&fd,
                                                                  [](const int* f) { close(*f); });
+  struct stat found {};
+  if (fstat(fd, &found) != 0) return fail(std::generic_category().message(errno));
+  if (!S_ISREG(found.st_mode))
+    return fail(std::string(KindOf(found.st_mode)) + ", not a regular file");
   // One byte more than the size, so a file that grew is read to its end or to the limit.
   bytes.resize(std::min(static_cast<size_t>(found.st_size), maxBytes) + 1);
   size_t got = 0;
