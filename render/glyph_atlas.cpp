@@ -5,11 +5,15 @@
 // - a page keeps and uploads only the rows its shelves reach: its texture is allocated empty and
 //   the rows below the last shelf, which no glyph's box reaches, are never written (a start
 //   wrote and uploaded 4 to 16 MB of empty pages for its first few words)
+// - an outline glyph per glyph, rim width and opacity, made from the glyph's coverage on its
+//   page: 1 - product of (1 - opacity × coverage) over the eight offsets, rounded once to 8
+//   bits, which is what the eight copies blended one over another leave
 // - coverage stored as white with alpha, so one UI shader tints images and text alike
 // - upload of the rows that changed, one call per page
 #include "render/glyph_atlas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace render {
 
@@ -60,6 +64,49 @@ Glyph GlyphAtlas::Make(char32_t codePoint) {
   glyph.height = bitmap.height;
   if (keepsPixels_ && !bitmap.coverage.empty()) Place(bitmap, glyph);
   return glyph;
+}
+
+const Glyph& GlyphAtlas::Outline(const Glyph& glyph, int rim, int opacity) {
+  const std::tuple key{&glyph, rim, opacity};
+  auto it = outlines_.find(key);
+  if (it == outlines_.end()) it = outlines_.emplace(key, MakeOutline(glyph, rim, opacity)).first;
+  return it->second;
+}
+
+Glyph GlyphAtlas::MakeOutline(const Glyph& glyph, int rim, int opacity) {
+  Glyph outline = glyph;
+  outline.page = -1;
+  outline.left = glyph.left - rim;
+  outline.top = glyph.top - rim;
+  outline.width = glyph.width + 2 * rim;
+  outline.height = glyph.height + 2 * rim;
+  if (glyph.page < 0 || rim <= 0) return outline;
+  // Read the glyph's coverage before placing the rim: placing may grow the page it lies on.
+  const Page& page = *pages_[glyph.page];
+  const int x0 = static_cast<int>(glyph.u0 * pageSize_),
+            y0 = static_cast<int>(glyph.v0 * pageSize_);
+  const float alpha = std::clamp(opacity, 0, 255) / (255.f * 255.f);
+  auto clear = [&](int x, int y) {  // what one copy leaves showing at its pixel (x, y)
+    if (x < 0 || y < 0 || x >= glyph.width || y >= glyph.height) return 1.f;
+    return 1.f - alpha * page.pixels[static_cast<size_t>(y0 + y) * pageSize_ + x0 + x].a;
+  };
+  GlyphBitmap bitmap;
+  bitmap.left = outline.left;
+  bitmap.top = outline.top;
+  bitmap.width = outline.width;
+  bitmap.height = outline.height;
+  bitmap.coverage.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
+  for (int y = 0; y < bitmap.height; ++y)
+    for (int x = 0; x < bitmap.width; ++x) {
+      float through = 1;  // how much of what lies beneath the eight copies leave showing
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          if (dx != 0 || dy != 0) through *= clear(x - rim - dx * rim, y - rim - dy * rim);
+      bitmap.coverage[static_cast<size_t>(y) * bitmap.width + x] =
+          static_cast<unsigned char>(std::lround((1 - through) * 255));
+    }
+  Place(bitmap, outline);
+  return outline;
 }
 
 float GlyphAtlas::Kerning(const Glyph& left, const Glyph& right) const {

@@ -3,7 +3,9 @@
 // has can be shown. Pages never move a glyph, so quads built earlier in a frame stay valid.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +33,12 @@ class GlyphAtlas {
              bool keepsPixels = true);
 
   const Glyph& Get(char32_t codePoint);
+  // The rim of `glyph` (one of this atlas's), `rim` whole pixels wide and `opacity` (0-255)
+  // opaque, as a glyph of its own: its box is the glyph's grown by `rim` on every side, and its
+  // coverage is what the glyph's eight copies `rim` pixels away (sideways, up, down and
+  // diagonally), each that opaque, cover when blended over each other, so one quad drawn at full
+  // alpha draws the whole rim. No page when the glyph has none.
+  const Glyph& Outline(const Glyph& glyph, int rim, int opacity);
   float Kerning(const Glyph& left, const Glyph& right) const;
   float Ascent() const { return ascent_; }
   float Descent() const { return descent_; }  // negative: below the baseline
@@ -50,6 +58,7 @@ class GlyphAtlas {
   };
 
   Glyph Make(char32_t codePoint);
+  Glyph MakeOutline(const Glyph& glyph, int rim, int opacity);
   bool Place(const GlyphBitmap& bitmap, Glyph& glyph);
   bool PlaceOn(Page& page, int width, int height, int& x, int& y);
 
@@ -60,6 +69,8 @@ class GlyphAtlas {
   bool keepsPixels_;
   float ascent_ = 0, descent_ = 0, lineGap_ = 0;
   std::unordered_map<char32_t, Glyph> glyphs_;
+  // By glyph, rim and opacity; node-based, so references stay valid.
+  std::map<std::tuple<const Glyph*, int, int>, Glyph> outlines_;
   std::vector<std::unique_ptr<Page>> pages_;
 };
 

@@ -4,7 +4,8 @@
 //   region cut to fillAmount from the left, clipped to the full rect rounded by cornerRadius
 // - Text: baked at fontSize × text scale × canvas scale in whole pixels (a text that fits its
 //   rect smaller, down to its size at 100 %); bold picks the bold face; an
-//   outline is the letters drawn again around themselves, its width away in whole pixels
+//   outline is a rim of its width in whole pixels under the letters, one rim glyph a letter
+//   (GlyphAtlas::Outline)
 // - caret: after the text's caret byte, on for the first half of every second
 // - the focus ring (render/focus_ring.h) after the last widget of the focused item's subtree, or
 //   before every widget for a figure
@@ -124,29 +125,31 @@ void UiPass::AddText(const engine::Text& text, const engine::TextInput* focused,
   if (!atlas) return;
   // An empty input's view shows the placeholder; the caret then sits before its first letter.
   size_t caretByte = focused && !focused->GetText().empty() ? focused->Caret() : 0;
-  const TextLayout& layout = Layout(text, *atlas, caretByte);
-  auto glyphs = [&](float dx, float dy, engine::Color color) {
-    for (const PlacedGlyph& p : layout.glyphs) {
-      const Glyph& g = *p.glyph;
-      out.Add(atlas->PageTexture(g.page),
-              {p.x + dx, p.y + dy, static_cast<float>(g.width), static_cast<float>(g.height)},
-              {g.u0, g.v0, g.u1, g.v1}, color);
-    }
+  LaidOut& kept = Layout(text, *atlas, caretByte);
+  const TextLayout& layout = kept.layout;
+  auto quad = [&](const PlacedGlyph& p, const Glyph& g, float grow, engine::Color color) {
+    out.Add(atlas->PageTexture(g.page),
+            {p.x - grow, p.y - grow, static_cast<float>(g.width), static_cast<float>(g.height)},
+            {g.u0, g.v0, g.u1, g.v1}, color);
   };
   if (text.color.a > 0 && text.outlineWidth > 0 && text.outline.a > 0) {
-    // The letters again in the rim's colour all around, whole pixels away, under the letters.
-    const float rim = std::max(1.f, std::round(text.outlineWidth * scale_));
+    // The rim under the letters: one quad a letter, from the atlas's rim glyph for this width.
+    const int rim = std::max(1, static_cast<int>(std::lround(text.outlineWidth * scale_)));
+    // The rim's own opacity is in its glyphs (overlapping copies are more opaque together);
+    // the text's fades the whole rim.
+    const int opacity = static_cast<int>(std::lround(std::clamp(text.outline.a, 0.f, 1.f) * 255));
     engine::Color rimColor = text.outline;
-    rimColor.a *= text.color.a;
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy)
-        if (dx != 0 || dy != 0) glyphs(dx * rim, dy * rim, rimColor);
+    rimColor.a = text.color.a;
+    const std::vector<const Glyph*>& outlines = Outlines(kept, *atlas, rim, opacity);
+    for (size_t i = 0; i < layout.glyphs.size(); ++i)
+      if (outlines[i]->page >= 0) quad(layout.glyphs[i], *outlines[i], rim, rimColor);
   }
-  if (text.color.a > 0) glyphs(0, 0, text.color);
+  if (text.color.a > 0)
+    for (const PlacedGlyph& p : layout.glyphs) quad(p, *p.glyph, 0, text.color);
   if (focused) AddCaret(*focused, layout, out);
 }
 
-const TextLayout& UiPass::Layout(const engine::Text& text, GlyphAtlas& atlas, size_t caretByte) {
+UiPass::LaidOut& UiPass::Layout(const engine::Text& text, GlyphAtlas& atlas, size_t caretByte) {
   const PixelRect rect = ToPixels(text.CanvasRect());
   LaidOut& kept = laidOut_[&text];
   kept.frame = frame_;
@@ -161,8 +164,21 @@ const TextLayout& UiPass::Layout(const engine::Text& text, GlyphAtlas& atlas, si
     kept.caretByte = caretByte;
     kept.oneLine = text.oneLine;
     LayoutText(atlas, text.text, rect, text.align, caretByte, kept.layout, text.oneLine);
+    kept.rim = 0;
   }
-  return kept.layout;
+  return kept;
+}
+
+const std::vector<const Glyph*>& UiPass::Outlines(LaidOut& kept, GlyphAtlas& atlas, int rim,
+                                                  int opacity) {
+  if (kept.rim != rim || kept.rimOpacity != opacity) {
+    kept.rim = rim;
+    kept.rimOpacity = opacity;
+    kept.outlines.clear();
+    for (const PlacedGlyph& p : kept.layout.glyphs)
+      kept.outlines.push_back(&atlas.Outline(*p.glyph, rim, opacity));
+  }
+  return kept.outlines;
 }
 
 void UiPass::AddCaret(const engine::TextInput& input, const TextLayout& layout, UiBatch& out) {

@@ -55,6 +55,10 @@ class UiPass {
     size_t caretByte = 0;
     bool oneLine = false;
     TextLayout layout;
+    // The rim glyph of each laid-out glyph, for the rim width `rim` (0: none made yet) and
+    // opacity `rimOpacity`.
+    int rim = 0, rimOpacity = 0;
+    std::vector<const Glyph*> outlines;
     uint64_t frame = 0;
   };
   // The scene's images and texts in draw order, sorted out once per change of the tree.
@@ -63,7 +67,9 @@ class UiPass {
     const engine::Text* text;
   };
   const std::vector<Drawn>& DrawOrder(const engine::Scene& scene);
-  const TextLayout& Layout(const engine::Text& text, GlyphAtlas& atlas, size_t caretByte);
+  LaidOut& Layout(const engine::Text& text, GlyphAtlas& atlas, size_t caretByte);
+  static const std::vector<const Glyph*>& Outlines(LaidOut& kept, GlyphAtlas& atlas, int rim,
+                                                   int opacity);
   // The place in draw order after which the focus ring goes: NO_RING, BEFORE_ALL, or an index.
   static constexpr long NO_RING = -2, BEFORE_ALL = -1;
   long RingAfter(const engine::Focus& focus) const;

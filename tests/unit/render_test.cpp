@@ -1069,6 +1069,51 @@ TEST_F(UiRenderTest, AnOutlinedTextHasARimAroundItsLettersAndTheLettersOverIt) {
   EXPECT_NEAR(rim[1].y1, extent[1].y1 + pixels, 1);
 }
 
+// A rim drawn as one quad a letter looks as the letters' eight copies around them, each in the
+// rim's colour and opacity, blended over each other (where they overlap, a translucent rim is
+// more opaque), up to the rounding of blending once instead of eight times.
+TEST_F(UiRenderTest, AnOutlinedTextLooksAsItsLettersEightCopiesAroundThemUnderTheLetters) {
+  const engine::Rect rect{60, 500, 600, 80};
+  const engine::Color rimColor{0, 1, 0, 0.6f};
+  const float rimPixels = std::round(3 * ScreenCanvas().Scale());
+  const float step = rimPixels / ScreenCanvas().Scale();  // canvas units
+  auto letters = [](engine::Text& text, engine::Color color) -> engine::Text& {
+    text.text = "# 12 Wg";
+    text.bold = true;
+    text.color = color;
+    return text;
+  };
+  auto draw = [&](const std::function<void(engine::Scene&)>& build) {
+    testing_services::TestEngine te(PW_ASSET_DIR);
+    te.engine.RegisterScene("Test", build);
+    te.engine.LoadSceneNow("Test");
+    renderer_->Draw(te.engine, WIDTH, HEIGHT);
+    return Frame{WIDTH, HEIGHT, gl_->ReadPixels()};
+  };
+  Frame outlined = draw([&](engine::Scene& s) {
+    engine::Text& text = letters(Add<engine::Text>(s, "t", rect), YELLOW_COLOR);
+    text.outline = rimColor;
+    text.outlineWidth = 3;
+  });
+  Frame copies = draw([&](engine::Scene& s) {
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        if (dx != 0 || dy != 0) {
+          engine::Rect at{rect.x + dx * step, rect.y + dy * step, rect.w, rect.h};
+          letters(Add<engine::Text>(s, "copy", at), rimColor);
+        }
+    letters(Add<engine::Text>(s, "t", rect), YELLOW_COLOR);
+  });
+  int worst = 0, rim = 0;
+  for (size_t i = 0; i < outlined.pixels.size(); ++i) {
+    const engine::Color32 a = outlined.pixels[i], b = copies.pixels[i];
+    worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    rim += a.g > 100 && a.r < 60;
+  }
+  EXPECT_GT(rim, 200) << "the rim is drawn";
+  EXPECT_LE(worst, 2) << "the rim differs from the eight copies by more than rounding";
+}
+
 TEST_F(UiRenderTest, FocusedTextInputBlinksACaretAfterItsText) {
   engine::TextInput* input = nullptr;
   engine::Rect rect{100, 600, 500, 60};
