@@ -5,12 +5,11 @@
 // the way.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { POINTS, ServerAndPhone, Settled, Stats, Tap } from './phone.mjs';
+import { POINTS, ServerAndPhone, Settled, State, Stats, Tap } from './phone.mjs';
 
 const session = ServerAndPhone();
 const pressed = new Set();
 
-const State = (page, path) => page.evaluate((p) => window.pebblewick.state(p), path);
 
 async function Key(page, key) {
   const before = (await Stats(page)).frames;

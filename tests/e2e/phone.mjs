@@ -166,9 +166,12 @@ export async function Tap(page, point) {
   return Settled(page, before);
 }
 
+// What the app says of a drawn object (its drive name): visible, text, rect in canvas points, ….
+export const State = (page, name) => page.evaluate((n) => window.pebblewick.state(n), name);
+
 // A tap on the middle of a drawn object (its drive name), wherever the layout puts it.
 export async function TapObject(page, name) {
-  const [x, y, w, h] = (await page.evaluate((n) => window.pebblewick.state(n), name)).rect;
+  const [x, y, w, h] = (await State(page, name)).rect;
   return Tap(page, [x + w / 2, y + h / 2]);
 }
 

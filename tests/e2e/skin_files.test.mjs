@@ -11,7 +11,7 @@ import { test } from 'node:test';
 import vm from 'node:vm';
 import { deflateSync } from 'node:zlib';
 import {
-  POINTS, ServerAndPhone, Settled, ShareFiles, SITE, StartIntoGrid, Stats, Tap, TapObject,
+  POINTS, ServerAndPhone, Settled, ShareFiles, SITE, StartIntoGrid, State, Stats, Tap, TapObject,
 } from './phone.mjs';
 
 // Canvas points of the controls these flows use.
@@ -66,7 +66,6 @@ function Png(width, height) {
     chunk('IDAT', deflateSync(Buffer.concat(Array(height).fill(row)))), chunk('IEND', Buffer.alloc(0))]);
 }
 
-const State = (page, name) => page.evaluate((n) => window.pebblewick.state(n), name);
 const Label = async (page) => (await State(page, 'characterShow/label')).text;
 // Waits until the viewer's label reads `text`.
 const LabelReads = (page, text) => page.waitForFunction(

@@ -8,34 +8,29 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { chromium } from 'playwright-core';
 import {
-  FindChromium, PHONE, ServerAndPhone, StartIntoGrid, Tap,
+  FindChromium, PHONE, ServerAndPhone, StartIntoGrid, State, TapObject,
 } from './phone.mjs';
 
 const session = ServerAndPhone();
 const TEXT_SIZE = 'panelMore/ButtonTextSizeClicked/currentTextSizeText';
 const LONGEST_ROW = 'panelMore/ButtonSaveMCPCPressed';
 
-const State = (page, name) => page.evaluate((n) => window.pebblewick.state(n), name);
-const Centre = ([x, y, w, h]) => [x + w / 2, y + h / 2];
-async function Press(page, name) {
-  return Tap(page, Centre((await State(page, name)).rect));
-}
 
 test('160 % chosen in More grows the texts at once and is kept across a reload', async () => {
   const { page } = session.phone;
   await StartIntoGrid(page, `${session.server.origin}/?ads=none`);
-  await Press(page, 'ButtonMorePressed');
+  await TapObject(page, 'ButtonMorePressed');
   assert.equal((await State(page, TEXT_SIZE)).text, 'Text size : 100 %');
   const usual = (await State(page, LONGEST_ROW)).rect;
   for (const percent of [130, 160]) {
-    await Press(page, 'ButtonTextSizeClicked');
+    await TapObject(page, 'ButtonTextSizeClicked');
     assert.equal((await State(page, TEXT_SIZE)).text, `Text size : ${percent} %`);
   }
   const large = (await State(page, LONGEST_ROW)).rect;
   assert.ok(large[3] > usual[3] * 1.4, `its label takes two lines: ${usual} → ${large}`);
 
   await StartIntoGrid(page, `${session.server.origin}/?ads=none`);
-  await Press(page, 'ButtonMorePressed');
+  await TapObject(page, 'ButtonMorePressed');
   assert.equal((await State(page, TEXT_SIZE)).text, 'Text size : 160 %');
   assert.deepEqual((await State(page, LONGEST_ROW)).rect, large);
 });
@@ -66,7 +61,7 @@ for (const [px, percent] of [[16, 100], [20, 130], [24, 160]]) {
   test(`a browser whose default font size is ${px} px opens at ${percent} %`, () =>
     WithDefaultFontSize(px, async (page) => {
       await StartIntoGrid(page, `${session.server.origin}/?ads=none`);
-      await Press(page, 'ButtonMorePressed');
+      await TapObject(page, 'ButtonMorePressed');
       assert.equal((await State(page, TEXT_SIZE)).text, `Text size : ${percent} %`);
     }));
 }
