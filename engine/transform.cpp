@@ -11,19 +11,7 @@ uint64_t FreshWorldRevision() {
   static uint64_t last = 0;
   return ++last;
 }
-
-// The settled stretch now running (0: none) and how deep its scopes nest.
-uint64_t settledStretch = 0, lastStretch = 0;
-int settledDepth = 0;
 }  // namespace
-
-Transform::Settled::Settled() {
-  if (settledDepth++ == 0) settledStretch = ++lastStretch;
-}
-
-Transform::Settled::~Settled() {
-  if (--settledDepth == 0) settledStretch = 0;
-}
 
 Transform* Transform::Parent() const {
   Object* p = owner_.Parent();
@@ -31,8 +19,6 @@ Transform* Transform::Parent() const {
 }
 
 void Transform::Refresh() const {
-  if (settledStretch != 0 && checkedIn_ == settledStretch) return;
-  checkedIn_ = settledStretch;
   const Transform* p = Parent();
   const uint64_t parentRevision = p ? p->WorldRevision() : 0;
   const Local now{localPosition, localRotation, localScale};

@@ -39,18 +39,6 @@ class Transform {
   Vec3 InverseTransformPoint(Vec3 world) const;
   Vec3 InverseTransformDirection(Vec3 world) const;
 
-  // A stretch of code that only reads transforms (the renderer drawing a frame) holds one: while
-  // it lives, each transform compares its local values and its parent's revision once, not once
-  // for every descendant that asks. No local value may be assigned while one lives; a change
-  // made before it or after it ends is seen as ever. Scopes nest.
-  class Settled {
-   public:
-    Settled();
-    ~Settled();
-    Settled(const Settled&) = delete;
-    Settled& operator=(const Settled&) = delete;
-  };
-
  private:
   struct Local {
     Vec3 position;
@@ -64,7 +52,6 @@ class Transform {
   mutable Mat4 world_;
   mutable uint64_t revision_ = 0;  // 0: world_ never made
   mutable uint64_t parentRevision_ = 0;
-  mutable uint64_t checkedIn_ = 0;  // the settled stretch in which it was last compared
 };
 
 }  // namespace engine

@@ -13,7 +13,6 @@
 
 #include "engine/camera.h"
 #include "engine/engine.h"
-#include "engine/transform.h"
 #include "render/font_cache.h"
 #include "render/gl_texture.h"
 #include "render/mesh_pass.h"
@@ -134,8 +133,6 @@ Renderer::~Renderer() = default;
 void Renderer::Draw(engine::Engine& engine, int widthPx, int heightPx) {
   stats_ = {};
   if (widthPx <= 0 || heightPx <= 0) return;
-  // Drawing only reads the scene's transforms: each is checked for changes once a frame.
-  const engine::Transform::Settled settled;
   // The engine's canvas (its text scale) on the drawable at hand.
   engine::Canvas canvas = engine.GetCanvas();
   canvas.SetScreenSize(widthPx, heightPx);

@@ -159,27 +159,4 @@ TEST(WorldMatrix, IsKeptUntilALocalValueOnTheWayUpChanges) {
   EXPECT_EQ(leaf.WorldRevision(), last);
 }
 
-// Inside a settled stretch a transform is compared once: what it was when the stretch began
-// holds for it and its descendants, and a change made after the stretch ends is seen again.
-TEST(WorldMatrix, InASettledStretchIsComparedOnceAndAfterItAgain) {
-  Tree t;
-  engine::Transform& leaf = t.grandchild->GetTransform();
-  t.root->GetTransform().localPosition = {1, 2, 3};  // before the stretch: seen in it
-  uint64_t during = 0;
-  {
-    const engine::Transform::Settled settled;
-    ExpectNear(leaf.LocalToWorld(), Expected(*t.grandchild), "in the stretch");
-    during = leaf.WorldRevision();
-    {
-      const engine::Transform::Settled nested;
-      EXPECT_EQ(leaf.WorldRevision(), during) << "a nested scope is the same stretch";
-    }
-    // Against the rule, so that the test can tell a kept answer from one compared again.
-    t.child->GetTransform().localPosition = {0, 4, 0};
-    EXPECT_EQ(leaf.WorldRevision(), during) << "compared once in the stretch";
-  }
-  EXPECT_NE(leaf.WorldRevision(), during) << "the parent's change after the stretch";
-  ExpectNear(leaf.LocalToWorld(), Expected(*t.grandchild), "after the stretch");
-}
-
 }  // namespace
